@@ -1,0 +1,20 @@
+#include "platform/core/Clock.h"
+
+#include <thread>
+
+namespace engine {
+
+float RealClock::NextFrame(int targetFrameRate) {
+    if (targetFrameRate > 0 && !first_) {
+        const auto due = last_ + std::chrono::duration_cast<SteadyClock::duration>(
+                                     std::chrono::duration<double>(1.0 / targetFrameRate));
+        std::this_thread::sleep_until(due);
+    }
+    const auto now = SteadyClock::now();
+    const float seconds = first_ ? 0.0f : std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    first_ = false;
+    return seconds;
+}
+
+}  // namespace engine

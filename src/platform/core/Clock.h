@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+
+namespace engine {
+
+// Source of frame durations. Headless runs use a fixed frame time so that a run repeats exactly.
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    // Seconds since the previous frame began; may wait to hold the target frame rate.
+    virtual float NextFrame(int targetFrameRate) = 0;
+};
+
+class FixedClock final : public Clock {
+  public:
+    explicit FixedClock(float frameSeconds = 1.0f / 60.0f) : frameSeconds_(frameSeconds) {}
+    float NextFrame(int) override { return frameSeconds_; }
+
+  private:
+    float frameSeconds_;
+};
+
+class RealClock final : public Clock {
+  public:
+    float NextFrame(int targetFrameRate) override;
+
+  private:
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point last_ = SteadyClock::now();
+    bool first_ = true;
+};
+
+}  // namespace engine

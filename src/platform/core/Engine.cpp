@@ -1,0 +1,349 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace engine {
+
+Engine::Engine(EngineConfig config)
+    : clock_(std::move(config.clock)),
+      random_(config.randomSeed),
+      store_(std::make_unique<KeyValueStore>(config.storePath)),
+      headless_(config.headless) {
+    activeScene_ = &CreateScene("Untitled");
+    persistentScene_ = &CreateScene("DontDestroyOnLoad");
+}
+
+Engine::~Engine() {
+    DestroyEverything();
+    store_->Commit();
+    // Systems go after the scenes, so components could use them until their last hook.
+    while (!systems_.empty())
+        systems_.pop_back();
+}
+
+void Engine::DestroyEverything() {
+    for (const auto& scene : scenes_) {
+        for (const auto& root : scene->roots_)
+            Destroy(*root);
+    }
+    ProcessDestructions();
+    scenes_.clear();
+}
+
+Scene& Engine::CreateScene(std::string name, int buildIndex) {
+    scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), buildIndex));
+    return *scenes_.back();
+}
+
+Scene* Engine::FindScene(std::string_view name) const {
+    for (const auto& scene : scenes_) {
+        if (scene->loaded_ && scene->name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+void Engine::SetActiveScene(Scene& scene) {
+    activeScene_ = &scene;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    if (!scene.loaded_ || &scene == persistentScene_) return;
+    scene.loaded_ = false;
+    for (const auto& root : scene.roots_)
+        Destroy(*root);
+    scenesToUnload_.push_back(&scene);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    root->MoveToScene(*persistentScene_);
+}
+
+void Engine::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (const auto& component : object.components_)
+        component->destroying_ = true;
+    for (const auto& child : object.children_)
+        MarkDestroying(*child);
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroying_) return;
+    MarkDestroying(object);
+    destroyObjects_.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    destroyComponents_.emplace_back(&component);
+}
+
+void Engine::ForEachObject(bool includeInactive,
+                           const std::function<bool(GameObject&)>& visit) const {
+    std::vector<GameObject*> stack;
+    for (const auto& scene : scenes_) {
+        if (!scene->loaded_) continue;
+        for (auto root = scene->roots_.rbegin(); root != scene->roots_.rend(); ++root) {
+            stack.push_back(root->get());
+        }
+        while (!stack.empty()) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (!visit(*object)) return;
+            for (auto child = object->children_.rbegin(); child != object->children_.rend();
+                 ++child) {
+                stack.push_back(child->get());
+            }
+        }
+    }
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    if (name.find('/') != std::string_view::npos) {
+        for (const auto& scene : scenes_) {
+            GameObject* object = scene->loaded_ ? scene->Find(name) : nullptr;
+            if (object && object->activeInHierarchy_ && !object->destroying_) return object;
+        }
+        return nullptr;
+    }
+    ForEachObject(false, [&](GameObject& object) {
+        if (object.name() == name) found = &object;
+        return found == nullptr;
+    });
+    return found;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject(false, [&](GameObject& object) {
+        if (object.CompareTag(tag)) found = &object;
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    ForEachObject(false, [&](GameObject& object) {
+        if (object.CompareTag(tag)) found.push_back(&object);
+        return true;
+    });
+    return found;
+}
+
+Engine::CreationBatch::CreationBatch(Engine& engine) : engine_(engine) {
+    ++engine_.openBatches_;
+}
+
+Engine::CreationBatch::~CreationBatch() {
+    if (--engine_.openBatches_ > 0) return;
+    // Creation may build more objects (a component instantiating a template): take turns.
+    while (!engine_.unborn_.empty()) {
+        std::vector<Handle<GameObject>> unborn = std::move(engine_.unborn_);
+        engine_.unborn_.clear();
+        for (auto& object : unborn) {
+            if (object) object->born_ = true;
+        }
+        for (auto& object : unborn) {
+            if (object) engine_.BringToLife(*object);
+        }
+    }
+}
+
+void Engine::OnObjectCreated(GameObject& object) {
+    if (creationDeferred()) {
+        unborn_.emplace_back(&object);
+    } else {
+        object.born_ = true;
+    }
+}
+
+void Engine::BringToLife(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        object.components_[i]->RefreshLiveState();
+    }
+}
+
+void Engine::OnComponentAttached(Component& component) {
+    fixedSteppers_.push_back(&component);
+    frameSteppers_.push_back(&component);
+    afterFrameSteppers_.push_back(&component);
+    component.RefreshLiveState();
+}
+
+void Engine::OnComponentLive(Component& component) {
+    if (!component.started_) pendingStarts_.push_back(&component);
+}
+
+void Engine::AtEndOfFrame(std::function<void()> action) {
+    endOfFrameActions_.push_back(std::move(action));
+}
+
+void Engine::Step() {
+    pointer_.Snapshot();
+    time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
+    RunFixedSteps();
+    RunStarts();
+    RunSteps(frameSteppers_, Component::kFrameStep, &Component::OnUpdate);
+    scheduler_.Run(time_);
+    RunSteps(afterFrameSteppers_, Component::kAfterFrameStep, &Component::OnLateUpdate);
+    EndFrame();
+    if (!headless_) {
+        for (const auto& system : systems_)
+            system->Render();
+    }
+}
+
+void Engine::Run(long frames) {
+    for (long frame = 0; frame < frames && !quitRequested_; ++frame)
+        Step();
+}
+
+void Engine::RunUntilQuit() {
+    while (!quitRequested_)
+        Step();
+}
+
+void Engine::RunFixedSteps() {
+    while (time_.NextFixedStep()) {
+        for (const auto& system : systems_)
+            system->FixedStep(time_.fixedDeltaTime());
+        RunSteps(fixedSteppers_, Component::kFixedStep, &Component::OnFixedUpdate);
+    }
+    time_.EndFixedSteps();
+}
+
+void Engine::RunStarts() {
+    // Components that go live during this pass start next frame.
+    std::vector<Component*> starting = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (Component* component : starting) {
+        if (component->destroying_ || component->started_ || !component->live_) continue;
+        component->started_ = true;
+        component->OnStart();
+    }
+}
+
+void Engine::RunSteps(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)()) {
+    // Components added during the pass are stepped from the next frame on.
+    const std::size_t count = list.size();
+    bool dropped = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list[i];
+        if (component->destroying_ || !component->live_ || !component->started_) continue;
+        (component->*hook)();
+        if (!(component->steps_ & bit)) {
+            list[i] = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase(list, nullptr);
+}
+
+void Engine::EndFrame() {
+    ProcessDestructions();
+    std::vector<std::function<void()>> actions = std::move(endOfFrameActions_);
+    endOfFrameActions_.clear();
+    for (auto& action : actions)
+        action();
+    ProcessDestructions();
+    for (Scene* scene : scenesToUnload_) {
+        if (activeScene_ == scene) activeScene_ = nullptr;
+        std::erase_if(scenes_, [scene](const auto& owned) { return owned.get() == scene; });
+    }
+    scenesToUnload_.clear();
+    if (!activeScene_) {
+        for (const auto& scene : scenes_) {
+            if (scene.get() != persistentScene_) {
+                activeScene_ = scene.get();
+                break;
+            }
+        }
+        if (!activeScene_) activeScene_ = &CreateScene("Untitled");
+    }
+    for (const auto& system : systems_)
+        system->EndOfFrame();
+    store_->Commit();
+}
+
+void Engine::ProcessDestructions() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+        for (auto& handle : destroyObjects_) {
+            if (handle) objects.push_back(handle.Get());
+        }
+        for (auto& handle : destroyComponents_) {
+            if (handle) components.push_back(handle.Get());
+        }
+        destroyObjects_.clear();
+        destroyComponents_.clear();
+        DestroyNow(objects, components);
+    }
+}
+
+void Engine::DestroyNow(const std::vector<GameObject*>& objects,
+                        const std::vector<Component*>& components) {
+    // A component or child whose object is dying too goes with that object.
+    std::vector<Component*> dying;
+    for (Component* component : components) {
+        if (!component->owner_.destroying_) dying.push_back(component);
+    }
+    std::vector<GameObject*> roots;
+    for (GameObject* object : objects) {
+        if (!object->parent_ || !object->parent_->destroying_) roots.push_back(object);
+    }
+    const std::size_t looseComponents = dying.size();
+    for (GameObject* root : roots) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            for (const auto& component : object->components_)
+                dying.push_back(component.get());
+            for (const auto& child : object->children_)
+                stack.push_back(child.get());
+        }
+    }
+    // Every dying component is disabled before any is told it is destroyed.
+    for (Component* component : dying) {
+        if (component->live_) {
+            component->live_ = false;
+            component->OnDisable();
+        }
+    }
+    for (Component* component : dying) {
+        if (component->created_) component->OnDestroy();
+    }
+    for (Component* component : dying)
+        scheduler_.Forget(*component);
+    auto isDying = [](const Component* component) { return component->destroying_; };
+    std::erase_if(fixedSteppers_, isDying);
+    std::erase_if(frameSteppers_, isDying);
+    std::erase_if(afterFrameSteppers_, isDying);
+    std::erase_if(pendingStarts_, isDying);
+
+    for (std::size_t i = 0; i < looseComponents; ++i) {
+        auto& owned = dying[i]->owner_.components_;
+        std::erase_if(owned, [&](const auto& entry) { return entry.get() == dying[i]; });
+    }
+    // One pass over each sibling list, so unloading a crowded scene stays linear.
+    std::unordered_set<const GameObject*> leaving(roots.begin(), roots.end());
+    std::unordered_set<std::vector<std::unique_ptr<GameObject>>*> lists;
+    for (GameObject* root : roots)
+        lists.insert(&root->siblings());
+    for (auto* list : lists) {
+        std::erase_if(*list, [&](const auto& object) { return leaving.contains(object.get()); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Component.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Time.h"
+#include "platform/input/Pointer.h"
+#include "platform/input/Screen.h"
+
+namespace engine {
+
+class KeyValueStore;
+
+struct EngineConfig {
+    // Headless runs keep the default fixed frame time; a window passes a RealClock.
+    std::unique_ptr<Clock> clock = std::make_unique<FixedClock>();
+    // File of the persistent store; empty keeps the store in memory (tests).
+    std::string storePath;
+    uint32_t randomSeed = 1;
+    bool headless = true;
+};
+
+// The engine instance: scenes and their objects, the frame loop, time, input, the random source,
+// the persistent store and the scheduler. Single-threaded: everything runs on the caller's thread.
+//
+// One frame (Step), in this order:
+//   1. pointer snapshot;
+//   2. zero or more fixed steps: systems (physics and its callbacks), then OnFixedUpdate;
+//   3. OnStart of components that have not had it, then OnUpdate;
+//   4. due delayed calls and step routines;
+//   5. OnLateUpdate;
+//   6. end of frame: destructions, then requested end-of-frame actions (scene loads and
+//      unloads), then the store commits this frame's writes;
+//   7. render (not headless).
+class Engine {
+  public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Pointer& pointer() { return pointer_; }
+    Screen& screen() { return screen_; }
+    KeyValueStore& store() { return *store_; }
+    Scheduler& scheduler() { return scheduler_; }
+    bool headless() const { return headless_; }
+
+    // Scenes. The active scene receives objects created without a scene.
+    Scene& CreateScene(std::string name, int buildIndex = -1);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    Scene* FindScene(std::string_view name) const;
+    Scene& activeScene() const { return *activeScene_; }
+    void SetActiveScene(Scene& scene);
+    // Destroys every object of the scene at the end of the frame, then the scene itself.
+    void UnloadScene(Scene& scene);
+    // Moves a root object into the scene that survives scene unloads.
+    void DontDestroyOnLoad(GameObject& object);
+    Scene& persistentScene() { return *persistentScene_; }
+
+    // Destruction is requested now and carried out at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Lookups over every loaded scene, active objects only unless told otherwise.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Objects created while a batch is open are created together when the outermost batch
+    // closes: every component's OnCreate runs before any of them is started, and fields can be
+    // set between AddComponent and creation (scene loading and template instantiation do this).
+    class CreationBatch {
+      public:
+        explicit CreationBatch(Engine& engine);
+        ~CreationBatch();
+        CreationBatch(const CreationBatch&) = delete;
+        CreationBatch& operator=(const CreationBatch&) = delete;
+
+      private:
+        Engine& engine_;
+    };
+
+    // Runs at the end of this frame, after destructions (scene loads use this).
+    void AtEndOfFrame(std::function<void()> action);
+
+    // Platform services the frame drives (physics, rendering, audio). The engine owns them and
+    // destroys them after its scenes, so components may use them until their last hook.
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args);
+    template <class T>
+    T* GetSystem() const;
+
+    void Step();
+    // Steps `frames` frames, or stops early when Quit is called.
+    void Run(long frames);
+    // Steps until Quit is called.
+    void RunUntilQuit();
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+  private:
+    friend class Component;
+    friend class GameObject;
+    friend class Scene;
+
+    // Called by objects and components as they come into being.
+    void OnObjectCreated(GameObject& object);
+    void OnComponentAttached(Component& component);
+    void OnComponentLive(Component& component);
+    bool creationDeferred() const { return openBatches_ > 0; }
+    void BringToLife(GameObject& object);
+
+    void RunFixedSteps();
+    void RunStarts();
+    void RunSteps(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)());
+    void EndFrame();
+    void ProcessDestructions();
+    void DestroyNow(const std::vector<GameObject*>& objects,
+                    const std::vector<Component*>& components);
+    void MarkDestroying(GameObject& object);
+    void DestroyEverything();
+    void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
+
+    std::unique_ptr<Clock> clock_;
+    Time time_;
+    Random random_;
+    Pointer pointer_;
+    Screen screen_;
+    std::unique_ptr<KeyValueStore> store_;
+    Scheduler scheduler_;
+    bool headless_;
+    bool quitRequested_ = false;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* persistentScene_ = nullptr;
+    std::vector<Scene*> scenesToUnload_;
+
+    std::vector<Component*> fixedSteppers_, frameSteppers_, afterFrameSteppers_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    std::vector<Handle<GameObject>> unborn_;
+    int openBatches_ = 0;
+    std::vector<std::function<void()>> endOfFrameActions_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+};
+
+template <class T, class... Args>
+T& Engine::AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *system;
+    systems_.push_back(std::move(system));
+    return added;
+}
+
+template <class T>
+T* Engine::GetSystem() const {
+    for (const auto& system : systems_) {
+        if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachObject(includeInactive, [&](GameObject& object) {
+        found = object.GetComponent<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    ForEachObject(includeInactive, [&](GameObject& object) {
+        for (T* component : object.GetComponents<T>())
+            found.push_back(component);
+        return true;
+    });
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "platform/core/Transform.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // Values a hair below 360 read as 0, as an editor would show them.
+    return wrapped > 359.9999f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* parent = owner_.parent();
+    return parent ? &parent->transform() : nullptr;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& value) {
+    localPosition_ = value;
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalRotation(const glm::quat& value) {
+    localRotation_ = glm::normalize(value);
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalScale(const glm::vec3& value) {
+    localScale_ = value;
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+    // A dirty transform always has dirty descendants, so the walk stops at the first one.
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (const auto& child : owner_.children())
+        child->transform().MarkWorldDirty();
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        const Transform* up = parent();
+        world_ = up ? up->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* up = parent();
+    return up ? up->rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* up = parent();
+    return up ? up->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+    const Transform* up = parent();
+    SetLocalPosition(up ? up->InverseTransformPoint(world) : world);
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    const Transform* up = parent();
+    SetLocalRotation(up ? glm::inverse(up->rotation()) * world : world);
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& rotation) {
+    SetPosition(world);
+    SetRotation(rotation);
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 direction = target - position();
+    if (glm::dot(direction, direction) < 1e-12f) return;
+    direction = glm::normalize(direction);
+    glm::vec3 up = worldUp;
+    if (std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f) up = {0, 0, 1};
+    SetRotation(glm::quatLookAtLH(direction, up));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Transform::EulerFromQuat(const glm::quat& rotation) {
+    // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX), y, z;
+    if (std::abs(sinX) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
+            WrapDegrees(glm::degrees(z))};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The game's log, written through spdlog. It can be switched off as a whole (the start scene
+// does so in release builds); listeners see every line that is written, which is how tests and
+// the headless dump observe it.
+class Log {
+  public:
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
+
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        if (Enabled()) Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        if (Enabled()) Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        if (Enabled()) Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static void Write(LogLevel level, std::string_view message);
+
+    // Returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "platform/log/StackTrace.h"
+
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// backtrace_symbols gives "binary(mangled+0xoff) [0xaddr]": demangle the part in parentheses.
+std::string Demangle(const char* symbol) {
+    std::string line = symbol;
+    const auto open = line.find('(');
+    const auto plus = line.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return line;
+    const std::string mangled = line.substr(open + 1, plus - open - 1);
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
+    if (status != 0 || !name) return line;
+    return "  at " + std::string(name.get()) + " (" + line.substr(0, open) + ")";
+}
+
+}  // namespace
+
+std::string CaptureStackTrace(int skip) {
+    constexpr int kMaxFrames = 48;
+    void* frames[kMaxFrames];
+    const int count = backtrace(frames, kMaxFrames);
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count),
+                                                         &std::free);
+    std::string trace;
+    if (!symbols) return trace;
+    for (int i = 1 + skip; i < count; ++i) {
+        if (!trace.empty()) trace += '\n';
+        trace += Demangle(symbols.get()[i]);
+    }
+    return trace;
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include <string>
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Handle;
+
+// Records every hook it receives into a shared journal, as "name:hook".
+class Recorder : public engine::Component {
+  public:
+    explicit Recorder(std::vector<std::string>& journal) : journal_(journal) {}
+
+    void Note(const std::string& hook) { journal_.push_back(gameObject().name() + ":" + hook); }
+
+  protected:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFixedUpdate() override { Note("fixed"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+  private:
+    std::vector<std::string>& journal_;
+};
+
+// The journal is a base listed first, so it outlives the engine and its last hooks.
+struct Journal {
+    std::vector<std::string> journal;
+};
+
+class LifecycleTest : public Journal, public testing_support::EngineFixture {};
+
+TEST_F(LifecycleTest, BatchCreatesEveryObjectBeforeAnyIsStarted) {
+    {
+        Engine::CreationBatch batch(engine);
+        Create("a").AddComponent<Recorder>(journal);
+        Create("b").AddComponent<Recorder>(journal);
+        EXPECT_TRUE(journal.empty()) << "creation waits for the batch to close";
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a:enable", "b:create", "b:enable"}));
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update",
+                                                 "a:late", "b:late"}));
+}
+
+TEST_F(LifecycleTest, FrameOrderIsFixedStepsThenFrameThenAfterFrame) {
+    engine.time().SetFixedDeltaTime(1.0f / 120.0f);  // two fixed steps per 1/60 s frame
+    Create("a").AddComponent<Recorder>(journal);
+    engine.Step();
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:fixed", "a:fixed", "a:update", "a:late"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsAreNotCreatedUntilActivated) {
+    GameObject& parent = Create("parent");
+    parent.SetActive(false);
+    Create("child", &parent).AddComponent<Recorder>(journal);
+    engine.Step();
+    EXPECT_TRUE(journal.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:create", "child:enable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(journal.back(), "child:disable");
+}
+
+TEST_F(LifecycleTest, DestructionHappensAtEndOfFrameAndHandlesTurnToNone) {
+    GameObject& parent = Create("parent");
+    GameObject& child = Create("child", &parent);
+    auto& recorder = child.AddComponent<Recorder>(journal);
+    Handle<GameObject> parentHandle = &parent;
+    Handle<GameObject> childHandle = &child;
+    Handle<Recorder> recorderHandle = &recorder;
+    engine.Step();
+
+    engine.Destroy(parent);
+    EXPECT_TRUE(parentHandle) << "still there until the end of the frame";
+    EXPECT_TRUE(parent.IsDestroying());
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:disable", "child:destroy"}));
+    EXPECT_TRUE(parentHandle == nullptr);
+    EXPECT_TRUE(childHandle == nullptr);
+    EXPECT_TRUE(recorderHandle == nullptr);
+    EXPECT_FALSE(recorderHandle);
+    EXPECT_TRUE(scene().roots().empty());
+
+    // A new object may reuse the slot; the old handle must not see it.
+    GameObject& reused = Create("reused");
+    EXPECT_TRUE(parentHandle == nullptr);
+    EXPECT_TRUE(Handle<GameObject>(&reused));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentAloneKeepsItsObject) {
+    GameObject& object = Create("a");
+    auto& recorder = object.AddComponent<Recorder>(journal);
+    engine.Step();
+    engine.Destroy(recorder);
+    engine.Destroy(recorder);  // twice is harmless
+    engine.Step();
+    EXPECT_EQ(object.components().size(), 0u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:destroy"), 1);
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartOnTheNextOne) {
+    class Spawner : public engine::Component {
+      public:
+        explicit Spawner(std::vector<std::string>& journal) : journal_(journal) {}
+
+      protected:
+        void OnUpdate() override {
+            if (!spawned_) Create();
+        }
+
+      private:
+        void Create() {
+            spawned_ = true;
+            gameObject().scene().CreateObject("spawned").AddComponent<Recorder>(journal_);
+        }
+        std::vector<std::string>& journal_;
+        bool spawned_ = false;
+    };
+    Create("spawner").AddComponent<Spawner>(journal);
+    engine.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawned:create", "spawned:enable"}));
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal.front(), "spawned:start");
+}
+
+TEST_F(LifecycleTest, FindsByNameTagPathAndType) {
+    GameObject& level = Create("Level 1");
+    GameObject& enemies = Create("Enemies", &level);
+    GameObject& enemy = Create("Enemy", &enemies);
+    enemy.SetTag("Target");
+    enemy.AddComponent<Recorder>(journal);
+    EXPECT_EQ(engine.Find("Enemy"), &enemy);
+    EXPECT_EQ(engine.Find("Level 1/Enemies/Enemy"), &enemy);
+    EXPECT_EQ(level.Find("Enemies/Enemy"), &enemy);
+    EXPECT_EQ(engine.FindWithTag("Target"), &enemy);
+    EXPECT_EQ(engine.FindObjectOfType<Recorder>(), enemy.GetComponent<Recorder>());
+    EXPECT_EQ(level.GetComponentInChildren<Recorder>(), enemy.GetComponent<Recorder>());
+    enemies.SetActive(false);
+    EXPECT_EQ(engine.Find("Enemy"), nullptr);
+    EXPECT_EQ(engine.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(engine.FindObjectOfType<Recorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, UnloadedSceneIsGoneAtEndOfFrameAndPersistentObjectsSurvive) {
+    engine::Scene& world = engine.CreateScene("World 1", 2);
+    GameObject& keeper = world.CreateObject("Keeper");
+    world.CreateObject("Level").AddComponent<Recorder>(journal);
+    engine.DontDestroyOnLoad(keeper);
+    Handle<GameObject> keeperHandle = &keeper;
+    engine.UnloadScene(world);
+    engine.Step();
+    EXPECT_EQ(engine.FindScene("World 1"), nullptr);
+    EXPECT_TRUE(keeperHandle);
+    EXPECT_EQ(&keeperHandle->scene(), &engine.persistentScene());
+    EXPECT_EQ(journal.back(), "Level:destroy");
+}
+
+}  // namespace

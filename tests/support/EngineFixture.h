@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+
+namespace testing_support {
+
+// A headless engine on the fixed 1/60 s clock, with an in-memory store and every log line kept.
+class EngineFixture : public ::testing::Test {
+  protected:
+    EngineFixture() {
+        listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    ~EngineFixture() override { engine::Log::RemoveListener(listener_); }
+
+    engine::Scene& scene() { return engine.activeScene(); }
+    engine::GameObject& Create(const std::string& name, engine::GameObject* parent = nullptr) {
+        return scene().CreateObject(name, parent);
+    }
+
+    engine::Engine engine;
+    std::vector<std::string> errors;
+
+  private:
+    int listener_ = 0;
+};
+
+}  // namespace testing_support

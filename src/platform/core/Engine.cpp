@@ -189,6 +189,7 @@ void Engine::AtEndOfFrame(std::function<void()> action) {
 }
 
 void Engine::Step() {
+    for (const auto& system : systems_) system->BeginFrame();
     pointer_.Snapshot();
     time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
     RunFixedSteps();

@@ -35,7 +35,7 @@ struct EngineConfig {
 // the persistent store and the scheduler. Single-threaded: everything runs on the caller's thread.
 //
 // One frame (Step), in this order:
-//   1. pointer snapshot;
+//   1. systems' frame start (window events), then the pointer snapshot;
 //   2. zero or more fixed steps: systems (physics and its callbacks), then OnFixedUpdate;
 //   3. OnStart of components that have not had it, then OnUpdate;
 //   4. due delayed calls and step routines;

@@ -21,33 +21,54 @@ class Follower : public engine::Component {
 // Only lifecycle hooks: costs nothing per frame once it leaves the step lists.
 class Marker : public engine::Component {};
 
+// Steps that do almost nothing, to show what the engine itself costs per step.
+class Counter : public engine::Component {
+  protected:
+    void OnUpdate() override { ++count_; }
+    void OnLateUpdate() override { ++count_; }
+
+  private:
+    int count_ = 0;
+};
+
+template <class... Components>
 void Populate(engine::Engine& engine, int count) {
     engine::Engine::CreationBatch batch(engine);
     for (int i = 0; i < count; ++i) {
         engine::GameObject& object = engine.activeScene().CreateObject("object");
         object.transform().SetLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
-        object.AddComponent<Spinner>();
-        object.AddComponent<Follower>();
-        object.AddComponent<Marker>();
+        (object.AddComponent<Components>(), ...);
     }
 }
 
-// One full frame over 10,000 objects of three components each.
-void BM_FrameWithTenThousandObjects(benchmark::State& state) {
+template <class... Components>
+void SteadyFrames(benchmark::State& state) {
     engine::Engine engine;
-    Populate(engine, static_cast<int>(state.range(0)));
+    Populate<Components...>(engine, static_cast<int>(state.range(0)));
     engine.Step();  // starts
     for (auto _ : state)
         engine.Step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// One frame over 10,000 objects of three components each: a transform written in the frame step
+// and read in the after-frame step.
+void BM_FrameWithTenThousandObjects(benchmark::State& state) {
+    SteadyFrames<Spinner, Follower, Marker>(state);
+}
 BENCHMARK(BM_FrameWithTenThousandObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same frame with near-empty steps: the engine's own cost of 20,000 step calls.
+void BM_FrameStepOverhead(benchmark::State& state) {
+    SteadyFrames<Counter, Marker, Marker>(state);
+}
+BENCHMARK(BM_FrameStepOverhead)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Creating 10,000 objects, then destroying them at the end of a frame.
 void BM_CreateAndDestroyTenThousandObjects(benchmark::State& state) {
     engine::Engine engine;
     for (auto _ : state) {
-        Populate(engine, static_cast<int>(state.range(0)));
+        Populate<Spinner, Follower, Marker>(engine, static_cast<int>(state.range(0)));
         engine.UnloadScene(engine.activeScene());
         engine.Step();
     }

@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
 
@@ -48,8 +47,12 @@ void Transform::MarkWorldDirty() {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        // Translation * rotation * scale, composed directly: the rotation's columns scaled.
+        const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+        glm::mat4 local(1.0f);
+        for (int axis = 0; axis < 3; ++axis)
+            local[axis] = glm::vec4(rotation[axis] * localScale_[axis], 0.0f);
+        local[3] = glm::vec4(localPosition_, 1.0f);
         const Transform* up = parent();
         world_ = up ? up->localToWorldMatrix() * local : local;
         worldDirty_ = false;
@@ -104,9 +107,13 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
 }
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {
+    // Yaw * pitch * roll; most rotations turn about one axis, so zero angles are skipped.
     const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
+    if (r.y != 0.0f) q = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    if (r.x != 0.0f) q = q * glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    if (r.z != 0.0f) q = q * glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return q;
 }
 
 glm::vec3 Transform::EulerFromQuat(const glm::quat& rotation) {

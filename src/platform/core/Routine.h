@@ -1,29 +1,26 @@
 #pragma once
 
 #include <coroutine>
-#include <functional>
 #include <utility>
 
 namespace engine {
 
 // What a suspended step routine waits for before the scheduler resumes it.
 struct RoutineWait {
-    enum class Kind { NextFrame, ScaledTime, UnscaledTime, Condition };
+    enum class Kind { NextFrame, ScaledTime, UnscaledTime };
     Kind kind = Kind::NextFrame;
     double until = 0.0;  // frame number, or clock value (scaled or unscaled), ending the wait
-    std::function<bool()> condition;
 };
 
-// Awaitables for step routines: `co_await WaitSeconds{0.5f};`
+// Awaitables for step routines: `co_await WaitSeconds{0.5f};`. A routine waits for a condition
+// by checking it once a frame: `while (!ready()) co_await NextFrame{};`. (There is deliberately
+// no condition awaitable: g++ 12 destroys a lambda temporary inside a co_await expression twice.)
 struct NextFrame {};
 struct WaitSeconds {
     float seconds;
 };
 struct WaitRealtime {
     float seconds;
-};
-struct WaitUntil {
-    std::function<bool()> condition;
 };
 
 // A step routine: a C++20 coroutine that runs on the main thread and waits a time, a frame or a
@@ -45,19 +42,15 @@ class Routine {
         void unhandled_exception();
 
         std::suspend_always await_transform(NextFrame) {
-            wait = {RoutineWait::Kind::NextFrame, static_cast<double>(frameNow + 1), {}};
+            wait = {RoutineWait::Kind::NextFrame, static_cast<double>(frameNow + 1)};
             return {};
         }
         std::suspend_always await_transform(WaitSeconds w) {
-            wait = {RoutineWait::Kind::ScaledTime, scaledNow + w.seconds, {}};
+            wait = {RoutineWait::Kind::ScaledTime, scaledNow + w.seconds};
             return {};
         }
         std::suspend_always await_transform(WaitRealtime w) {
-            wait = {RoutineWait::Kind::UnscaledTime, unscaledNow + w.seconds, {}};
-            return {};
-        }
-        std::suspend_always await_transform(WaitUntil w) {
-            wait = {RoutineWait::Kind::Condition, 0.0, std::move(w.condition)};
+            wait = {RoutineWait::Kind::UnscaledTime, unscaledNow + w.seconds};
             return {};
         }
     };

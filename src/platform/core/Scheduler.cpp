@@ -74,8 +74,6 @@ bool Scheduler::Ready(const RoutineWait& wait, const Time& time) {
             return time.time() >= wait.until;
         case RoutineWait::Kind::UnscaledTime:
             return time.unscaledTime() >= wait.until;
-        case RoutineWait::Kind::Condition:
-            return !wait.condition || wait.condition();
     }
     return true;
 }

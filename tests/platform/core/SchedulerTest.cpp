@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ class Timer : public engine::Component {
         co_await engine::WaitRealtime{seconds};
         unscaledDone = true;
     }
-    engine::Routine WaitFor(const bool& flag) {
-        co_await engine::WaitUntil{[&flag] { return flag; }};
+    engine::Routine WaitFor(std::shared_ptr<bool> flag) {
+        while (!*flag)
+            co_await engine::NextFrame{};
         conditionDone = true;
     }
 
@@ -81,7 +83,7 @@ TEST_F(SchedulerTest, UnknownOperationIsLoggedNotCalled) {
 }
 
 TEST_F(SchedulerTest, RoutinesWaitFramesTimeAndConditions) {
-    bool flag = false;
+    auto flag = std::make_shared<bool>(false);
     timer.StartRoutine(timer.CountFrames(3));
     timer.StartRoutine(timer.WaitScaled(0.5f));
     timer.StartRoutine(timer.WaitFor(flag));
@@ -92,7 +94,7 @@ TEST_F(SchedulerTest, RoutinesWaitFramesTimeAndConditions) {
     engine.Run(27);  // 0.5 s
     EXPECT_TRUE(timer.scaledDone);
     EXPECT_FALSE(timer.conditionDone);
-    flag = true;
+    *flag = true;
     engine.Step();
     EXPECT_TRUE(timer.conditionDone);
     EXPECT_EQ(engine.scheduler().runningRoutines(), 0u);

@@ -302,6 +302,27 @@ void WriteEnum(Json& out, std::type_index type, int64_t value) {
     out = value;
 }
 
+bool ReadName(const Json& in, std::string& out, FieldContext& context) {
+    if (in.is_null()) {
+        out.clear();
+        return true;
+    }
+    if (!in.is_string()) {
+        context.Error("expected a name or null");
+        return false;
+    }
+    out = in.get<std::string>();
+    return true;
+}
+
+void WriteName(Json& out, const std::string& name) {
+    if (name.empty()) {
+        out = nullptr;
+    } else {
+        out = name;
+    }
+}
+
 }  // namespace field_detail
 
 }  // namespace engine

@@ -86,6 +86,9 @@ void ReportMissingComponent(const GameObject& object, std::type_index type, Fiel
 // An enumeration value: a number, or a name registered for the type.
 bool ReadEnum(const Json& in, std::type_index type, int64_t& out, FieldContext& context);
 void WriteEnum(Json& out, std::type_index type, int64_t value);
+// A name (of a template or an asset): a text, or null for none, read as "".
+bool ReadName(const Json& in, std::string& out, FieldContext& context);
+void WriteName(Json& out, const std::string& name);
 }  // namespace field_detail
 
 // Enumerations, written by name when their names are registered (ComponentRegistry::Enum).

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include "platform/core/ComponentRegistry.h"
 
 namespace engine {
@@ -27,10 +29,16 @@ bool ReadNumbers(const Json& in, float* out, std::size_t count, FieldContext& co
     return true;
 }
 
+// The shortest decimal that reads back as the same float, so 0.1f is written 0.1 and not as
+// the double nearest to it.
+double ShortestDecimal(float value) {
+    return std::strtod(fmt::format("{}", value).c_str(), nullptr);
+}
+
 void WriteNumbers(Json& out, const float* values, std::size_t count) {
     out = Json::array();
     for (std::size_t i = 0; i < count; ++i)
-        out.push_back(values[i]);
+        out.push_back(ShortestDecimal(values[i]));
 }
 
 template <int N>
@@ -100,7 +108,7 @@ bool FieldCodec<float>::Read(const Json& in, float& out, FieldContext& context) 
 }
 
 void FieldCodec<float>::Write(Json& out, const float& value, FieldContext&) {
-    out = value;
+    out = ShortestDecimal(value);
 }
 
 bool FieldCodec<std::string>::Read(const Json& in, std::string& out, FieldContext& context) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +15,13 @@ class ObjectPaths {
   public:
     // Records an object and answers its path.
     std::string Add(std::string_view parentPath, std::string_view name, Object* object) {
-        const std::string base =
-            parentPath.empty() ? std::string(name) : fmt::format("{}/{}", parentPath, name);
+        std::string base(parentPath);
+        if (!base.empty()) base += '/';
+        base += name;
         std::string path = base;
-        for (int repeat = 1; byPath_.contains(path); ++repeat)
-            path = fmt::format("{}#{}", base, repeat);
+        // Counting repeats keeps a parent with many like-named children linear.
+        for (int& repeat = repeats_[base]; byPath_.contains(path);)
+            path = base + '#' + std::to_string(++repeat);
         byPath_.emplace(path, object);
         byObject_.emplace(object, path);
         return path;
@@ -41,6 +41,7 @@ class ObjectPaths {
   private:
     std::unordered_map<std::string, Object*> byPath_;
     std::unordered_map<const Object*, std::string> byObject_;
+    std::unordered_map<std::string, int> repeats_;
 };
 
 }  // namespace engine

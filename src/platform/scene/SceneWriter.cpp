@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -87,6 +88,48 @@ Json TreeWriter::Write(const GameObject& object) {
     return out;
 }
 
+// Values short enough stay on one line ([1, 2, 3], a small component), longer ones open up one
+// member per line: files stay compact and a change touches few lines.
+constexpr std::size_t kLineWidth = 100;
+
+// Appends `value` on one line; false as soon as it grows past `limit`.
+bool AppendInline(const Json& value, std::string& out, std::size_t limit) {
+    if (value.is_object() || value.is_array()) {
+        const bool object = value.is_object();
+        out += object ? '{' : '[';
+        bool first = true;
+        for (const auto& [key, item] : value.items()) {
+            if (!first) out += ", ";
+            first = false;
+            if (object) out += Json(key).dump() + ": ";
+            if (!AppendInline(item, out, limit)) return false;
+        }
+        out += object ? '}' : ']';
+    } else {
+        out += value.dump();
+    }
+    return out.size() <= limit;
+}
+
+void AppendIndented(const Json& value, std::string& out, std::size_t indent) {
+    const std::size_t start = out.size();
+    if (AppendInline(value, out, start + kLineWidth - std::min(indent, kLineWidth / 2))) return;
+    out.resize(start);
+    const bool object = value.is_object();
+    out += object ? "{\n" : "[\n";
+    bool first = true;
+    for (const auto& [key, item] : value.items()) {
+        if (!first) out += ",\n";
+        first = false;
+        out.append(indent + 2, ' ');
+        if (object) out += Json(key).dump() + ": ";
+        AppendIndented(item, out, indent + 2);
+    }
+    out += '\n';
+    out.append(indent, ' ');
+    out += object ? '}' : ']';
+}
+
 }  // namespace
 
 Json SceneWriter::SceneToJson(const Scene& scene) {
@@ -110,7 +153,9 @@ Json SceneWriter::TemplateToJson(const GameObject& root) {
 
 bool SceneWriter::Save(const Json& document, const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << document.dump(2) << '\n';
+    std::string text;
+    AppendIndented(document, text, 0);
+    out << text << '\n';
     out.close();
     if (!out) {
         Log::Error("{}: cannot be written", path);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <cstdlib>
 
 #include "platform/core/ComponentRegistry.h"
@@ -70,15 +71,27 @@ bool ReadHexColor(const std::string& text, Color& out) {
     return true;
 }
 
+// A value of one JSON kind; `matches` says whether `in` is of it.
+template <class T>
+bool ReadScalar(const Json& in, T& out, bool matches, const char* expected, FieldContext& context) {
+    if (!matches) {
+        context.Error(expected);
+        return false;
+    }
+    out = in.get<T>();
+    return true;
+}
+
+// A whole number that an int holds.
+bool IsInt(const Json& in) {
+    if (in.is_number_unsigned()) return in.get<uint64_t>() <= INT_MAX;
+    return in.is_number_integer() && in.get<int64_t>() >= INT_MIN && in.get<int64_t>() <= INT_MAX;
+}
+
 }  // namespace
 
 bool FieldCodec<bool>::Read(const Json& in, bool& out, FieldContext& context) {
-    if (!in.is_boolean()) {
-        context.Error("expected true or false");
-        return false;
-    }
-    out = in.get<bool>();
-    return true;
+    return ReadScalar(in, out, in.is_boolean(), "expected true or false", context);
 }
 
 void FieldCodec<bool>::Write(Json& out, const bool& value, FieldContext&) {
@@ -86,12 +99,7 @@ void FieldCodec<bool>::Write(Json& out, const bool& value, FieldContext&) {
 }
 
 bool FieldCodec<int>::Read(const Json& in, int& out, FieldContext& context) {
-    if (!in.is_number_integer()) {
-        context.Error("expected a whole number");
-        return false;
-    }
-    out = in.get<int>();
-    return true;
+    return ReadScalar(in, out, IsInt(in), "expected a whole number", context);
 }
 
 void FieldCodec<int>::Write(Json& out, const int& value, FieldContext&) {
@@ -99,12 +107,7 @@ void FieldCodec<int>::Write(Json& out, const int& value, FieldContext&) {
 }
 
 bool FieldCodec<float>::Read(const Json& in, float& out, FieldContext& context) {
-    if (!in.is_number()) {
-        context.Error("expected a number");
-        return false;
-    }
-    out = in.get<float>();
-    return true;
+    return ReadScalar(in, out, in.is_number(), "expected a number", context);
 }
 
 void FieldCodec<float>::Write(Json& out, const float& value, FieldContext&) {
@@ -112,12 +115,7 @@ void FieldCodec<float>::Write(Json& out, const float& value, FieldContext&) {
 }
 
 bool FieldCodec<std::string>::Read(const Json& in, std::string& out, FieldContext& context) {
-    if (!in.is_string()) {
-        context.Error("expected a text");
-        return false;
-    }
-    out = in.get<std::string>();
-    return true;
+    return ReadScalar(in, out, in.is_string(), "expected a text", context);
 }
 
 void FieldCodec<std::string>::Write(Json& out, const std::string& value, FieldContext&) {

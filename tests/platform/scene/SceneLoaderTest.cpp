@@ -91,6 +91,8 @@ TEST_F(SceneLoaderTest, FaultsAreLoggedAndTheRestLoads) {
         {"Dangling", "Everything.mover", "\"Typed\" has no Mover component"},
         {"Assets", "Everything.material", "no material named \"Unobtainium\""},
         {"Assets", "Everything.spawn", "NoTemplate.json: cannot be read"},
+        {"Escape", "Everything.spawn", "\"../scenes/Everything\" is not a template name"},
+        {"Escape", "Everything.count", "expected a whole number"},
         {"Unknown", "Mover.sped", "unknown field"},
         {"Unknown", "layer", "expected a layer from 0 to 31"},
         {"(file)", "object", "expected an object"},

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "SceneTestTypes.h"
@@ -30,6 +32,24 @@ TEST_F(SceneManagerTest, ReadsTheBuildSceneList) {
     EXPECT_EQ(scenes.FindBuildScene(4)->name, "World");
     EXPECT_EQ(scenes.FindBuildScene("Everything")->buildIndex, 1);
     EXPECT_EQ(scenes.FindBuildScene(9), nullptr);
+}
+
+TEST_F(SceneManagerTest, BadSceneListEntriesAreLoggedAndLeftOut) {
+    const std::filesystem::path directory = testing::TempDir() + "scene_list";
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "scenes.json") << R"({"scenes": [
+        {"buildIndex": 0, "name": "Start"},
+        {"buildIndex": 0, "name": "Again"},
+        {"buildIndex": 1, "name": "../Start"},
+        {"name": "NoIndex"},
+        {"buildIndex": 2, "name": "Fine"}]})";
+    engine::SceneManager manager(engine, directory.string());
+    ASSERT_EQ(manager.sceneCountInBuildSettings(), 2);
+    EXPECT_EQ(manager.FindBuildScene(2)->name, "Fine");
+    EXPECT_TRUE(Logged({"\"Again\"", "repeats a build index or name"}));
+    EXPECT_TRUE(Logged({"../Start", "plain name"}));
+    EXPECT_TRUE(Logged({"NoIndex", "plain name"}));
+    std::filesystem::remove_all(directory);
 }
 
 TEST_F(SceneManagerTest, ASingleLoadReplacesEverySceneButThePersistentOne) {

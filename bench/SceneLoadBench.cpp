@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -122,13 +124,33 @@ void BM_LoadWorldScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWorldScene)->Unit(benchmark::kMillisecond);
 
+// An asynchronous load: the file is parsed on a worker thread, so the main thread's worst frame
+// is the activation (build and creation). Reported time: that longest frame.
+void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
+    const std::string& directory = ContentDirectory();
+    for (auto _ : state) {
+        auto engine = std::make_unique<engine::Engine>();
+        auto& scenes = engine->AddSystem<engine::SceneManager>(*engine, directory);
+        auto operation = scenes.LoadSceneAsync("Big");
+        double longest = 0.0;
+        while (!operation->isDone()) {
+            const auto start = std::chrono::steady_clock::now();
+            engine->Step();
+            longest = std::max(
+                longest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(longest);
+    }
+}
+BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Reading and parsing alone.
 void BM_ParseSceneFile(benchmark::State& state) {
     const std::string path = ContentDirectory() + "/scenes/Big.json";
     std::string error;
     for (auto _ : state) {
-        auto text = engine::ContentLibrary::ReadText(path, error);
-        benchmark::DoNotOptimize(engine::ContentLibrary::Parse(path, *text, error));
+        benchmark::DoNotOptimize(engine::ContentLibrary::Read(path, error));
     }
 }
 BENCHMARK(BM_ParseSceneFile)->Unit(benchmark::kMillisecond);
@@ -138,8 +160,7 @@ void BM_BuildParsedScene(benchmark::State& state) {
     const std::string& directory = ContentDirectory();
     std::string error;
     const std::string path = directory + "/scenes/Big.json";
-    auto document =
-        engine::ContentLibrary::Parse(path, *engine::ContentLibrary::ReadText(path, error), error);
+    auto document = engine::ContentLibrary::Read(path, error);
     engine::ContentLibrary content(directory);
     for (auto _ : state) {
         state.PauseTiming();

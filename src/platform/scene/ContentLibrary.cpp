@@ -25,9 +25,7 @@ std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view n
         return nullptr;
     }
     const std::string path = TemplatePath(name);
-    auto text = ReadText(path, error);
-    if (!text) return nullptr;
-    auto document = Parse(path, *text, error);
+    auto document = Read(path, error);
     if (document && !document->json.is_object()) {
         error = fmt::format("{}: a template is one object", path);
         document = nullptr;
@@ -36,27 +34,23 @@ std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view n
     return document;
 }
 
-std::optional<std::string> ContentLibrary::ReadText(const std::string& path, std::string& error) {
+std::shared_ptr<const SceneDocument> ContentLibrary::Read(const std::string& path,
+                                                          std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = fmt::format("{}: cannot be read", path);
-        return std::nullopt;
+        return nullptr;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return std::move(text).str();
-}
-
-std::shared_ptr<const SceneDocument> ContentLibrary::Parse(std::string file, std::string_view text,
-                                                           std::string& error) {
     auto document = std::make_shared<SceneDocument>();
     try {
-        document->json = Json::parse(text);
+        document->json = Json::parse(std::move(text).str());
     } catch (const Json::parse_error& failure) {
-        error = fmt::format("{}: malformed JSON: {}", file, failure.what());
+        error = fmt::format("{}: malformed JSON: {}", path, failure.what());
         return nullptr;
     }
-    document->file = std::move(file);
+    document->file = path;
     return document;
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,11 +24,9 @@ class ContentLibrary {
     // The parsed template, or nullptr with `error` set.
     std::shared_ptr<const SceneDocument> Template(std::string_view name, std::string& error);
 
-    // The text of a file, or nothing with `error` set.
-    static std::optional<std::string> ReadText(const std::string& path, std::string& error);
-    // A parsed document, or nullptr with `error` set.
-    static std::shared_ptr<const SceneDocument> Parse(std::string file, std::string_view text,
-                                                      std::string& error);
+    // A file read and parsed, or nullptr with `error` set. Touches nothing shared, so it may
+    // run on another thread.
+    static std::shared_ptr<const SceneDocument> Read(const std::string& path, std::string& error);
 
   private:
     std::string directory_;

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -17,8 +19,7 @@ SceneManager::SceneManager(Engine& engine, std::string contentDirectory)
 void SceneManager::ReadManifest() {
     const std::string path = content_.directory() + "/scenes.json";
     std::string error;
-    auto text = ContentLibrary::ReadText(path, error);
-    auto document = text ? ContentLibrary::Parse(path, *text, error) : nullptr;
+    auto document = ContentLibrary::Read(path, error);
     if (!document) {
         Log::Error("{}", error);
         return;
@@ -94,9 +95,9 @@ std::shared_ptr<SceneOperation> SceneManager::LoadNow(std::shared_ptr<SceneOpera
     if (!operation) return nullptr;
     operation->stage_ = SceneOperation::Stage::Activating;
     engine_.AtEndOfFrame([this, operation] {
-        operation->stage_ = SceneOperation::Stage::Read;
-        while (operation->stage_ != SceneOperation::Stage::Ready)
-            Advance(*operation);
+        std::string error;
+        operation->document_ = ContentLibrary::Read(content_.ScenePath(operation->name_), error);
+        if (!operation->document_) Log::Error("{}", error);
         Activate(*operation);
     });
     return operation;
@@ -126,29 +127,23 @@ void SceneManager::BeginFrame() {
 }
 
 void SceneManager::Advance(SceneOperation& operation) {
-    std::string error;
-    switch (operation.stage_) {
-        case SceneOperation::Stage::Read:
-            if (auto text = ContentLibrary::ReadText(content_.ScenePath(operation.name_), error)) {
-                operation.text_ = std::move(*text);
-            } else {
-                Log::Error("{}", error);
-            }
-            operation.stage_ = SceneOperation::Stage::Parse;
-            operation.progress_ = 0.3f;
-            break;
-        case SceneOperation::Stage::Parse:
-            if (!operation.text_.empty()) {
-                operation.document_ = ContentLibrary::Parse(content_.ScenePath(operation.name_),
-                                                            operation.text_, error);
-                if (!operation.document_) Log::Error("{}", error);
-            }
-            operation.text_.clear();
-            operation.stage_ = SceneOperation::Stage::Ready;
-            operation.progress_ = 0.9f;
-            break;
-        default:
-            break;
+    using Stage = SceneOperation::Stage;
+    if (operation.stage_ == Stage::Read) {
+        operation.reading_ =
+            std::async(std::launch::async, [path = content_.ScenePath(operation.name_)] {
+                SceneOperation::ReadResult result;
+                result.document = ContentLibrary::Read(path, result.error);
+                return result;
+            });
+        operation.stage_ = Stage::Reading;
+        operation.progress_ = 0.1f;
+    } else if (operation.stage_ == Stage::Reading &&
+               operation.reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        SceneOperation::ReadResult result = operation.reading_.get();
+        if (!result.document) Log::Error("{}", result.error);
+        operation.document_ = std::move(result.document);
+        operation.stage_ = Stage::Ready;
+        operation.progress_ = 0.9f;
     }
 }
 

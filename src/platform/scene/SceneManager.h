@@ -30,7 +30,8 @@ struct BuildScene {
 };
 
 // Loads the build's scenes by build index or by name, alone or additively, at once or over
-// frames, and unloads them; instantiates templates. Every load takes effect at the end of the
+// frames (the file read and parsed on a worker thread, everything else on this one), and unloads
+// them; instantiates templates. Every load takes effect at the end of the
 // frame it completes in (Engine::AtEndOfFrame), so what the frame did before (store writes
 // included) is done when the new scene's objects are created. A single load unloads every other
 // scene except the persistent one (Engine::DontDestroyOnLoad).
@@ -69,7 +70,8 @@ class SceneManager final : public EngineSystem {
 
     ContentLibrary& content() { return content_; }
 
-    // Advances asynchronous loads by one stage.
+    // Advances asynchronous loads: starts their reading, takes what has been read, activates
+    // those that are ready and allowed.
     void BeginFrame() override;
 
   private:

@@ -17,7 +17,6 @@ void SceneOperation::Finish(Scene* scene) {
     stage_ = Stage::Done;
     progress_ = 1.0f;
     done_ = true;
-    text_.clear();
     document_.reset();
     if (completed) completed(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,9 @@ class Engine;
 class Scene;
 struct SceneDocument;
 
-// A scene load or unload under way. A load reads, then parses, its file on separate frames and
-// reports 0.3, 0.6 and 0.9 as it goes; it stays below 1 until the scene is activated at the end
-// of a frame, which waits while `allowSceneActivation` is false.
+// A scene load or unload under way. An asynchronous load reads and parses its file on a worker
+// thread (0.1 while it does), then is ready (0.9); it stays below 1 until the scene is activated
+// at the end of a frame, which waits while `allowSceneActivation` is false.
 class SceneOperation {
   public:
     explicit SceneOperation(Engine& engine) : engine_(engine) {}
@@ -28,7 +29,11 @@ class SceneOperation {
 
   private:
     friend class SceneManager;
-    enum class Stage { Read, Parse, Ready, Activating, Done };
+    enum class Stage { Read, Reading, Ready, Activating, Done };
+    struct ReadResult {
+        std::shared_ptr<const SceneDocument> document;
+        std::string error;
+    };
 
     void Finish(Scene* scene);
 
@@ -40,7 +45,7 @@ class SceneOperation {
     int buildIndex_ = -1;
     std::string name_;
     bool additive_ = false;
-    std::string text_;
+    std::future<ReadResult> reading_;
     std::shared_ptr<const SceneDocument> document_;
 };
 

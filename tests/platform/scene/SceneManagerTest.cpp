@@ -1,5 +1,7 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "SceneTestTypes.h"
@@ -94,13 +96,20 @@ TEST_F(SceneManagerTest, AnAdditiveLoadReportsProgressOverFramesUntilActivated) 
         ++completions;
         EXPECT_EQ(done.scene()->name(), "World");
     };
+    // The file is read on a worker thread: step until it is ready, then a few frames more.
     std::vector<float> progress;
-    for (int frame = 0; frame < 5; ++frame) {
+    for (int frame = 0; frame < 2000 && operation->progress() < 0.9f; ++frame) {
+        engine.Step();
+        progress.push_back(operation->progress());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
         engine.Step();
         progress.push_back(operation->progress());
     }
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_LT(progress.front(), progress.back());
+    EXPECT_GT(progress.front(), 0.0f);
+    EXPECT_LT(progress.front(), 0.9f);
     EXPECT_FLOAT_EQ(progress.back(), 0.9f);
     EXPECT_FALSE(operation->isDone());
     EXPECT_EQ(engine.FindScene("World"), nullptr);

@@ -22,9 +22,7 @@ class SceneWriterTest : public SceneFixture {
     // Reads a saved file back into a new scene.
     engine::Scene& Reload(const std::string& path) {
         std::string error;
-        auto text = engine::ContentLibrary::ReadText(path, error);
-        EXPECT_TRUE(text) << error;
-        auto document = engine::ContentLibrary::Parse(path, *text, error);
+        auto document = engine::ContentLibrary::Read(path, error);
         EXPECT_TRUE(document) << error;
         engine::Scene& copy = engine.CreateScene("Copy");
         engine::SceneLoader(scenes.content()).LoadScene(*document, copy);

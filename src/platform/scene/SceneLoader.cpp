@@ -27,6 +27,7 @@ constexpr int kMaxTemplateDepth = 16;
 struct TemplateScope {
     std::string rootName;
     std::string instancePath;
+    std::string file;
 };
 
 struct PendingFields {
@@ -56,9 +57,15 @@ class TreeBuilder final : public ContentFieldContext {
     void ReadFields();
     void FileError(std::string_view message) { Log::Error("{}: {}", file_, message); }
 
+    // Faults that lie in a template name the template's file and the instance's path.
     void Error(std::string_view message) override {
-        Log::Error("{}: {}: {}: {}", file_, objectPath_.empty() ? "(file)" : objectPath_, where_,
-                   message);
+        const std::string_view path =
+            objectPath_.empty() ? std::string_view("(file)") : objectPath_;
+        if (scope_) {
+            Log::Error("{} (in {}): {}: {}: {}", scope_->file, file_, path, where_, message);
+        } else {
+            Log::Error("{}: {}: {}: {}", file_, path, where_, message);
+        }
     }
     GameObject* FindObject(std::string_view path) override;
     std::optional<std::string> PathOf(const GameObject&) override { return std::nullopt; }
@@ -92,6 +99,7 @@ class TreeBuilder final : public ContentFieldContext {
     std::vector<PendingFields> pending_;
     std::deque<TemplateScope> scopes_;
     std::string objectPath_, where_;
+    // The template whose content is being built or read, if any.
     const TemplateScope* scope_ = nullptr;
 };
 
@@ -126,10 +134,12 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
     const std::string path = objects_.Add(parentPath, name, &object);
 
     if (base) {
-        const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path});
+        const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
+        scope_ = &own;
         ApplyProperties(base->json, object, path);
         AddComponents(base->json, object, path, &own, false);
         AddChildren(base->json, object, path, &own, depth + 1);
+        scope_ = scope;
     }
     ApplyProperties(entry, object, path);
     AddComponents(entry, object, path, scope, base != nullptr);

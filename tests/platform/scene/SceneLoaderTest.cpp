@@ -102,6 +102,9 @@ TEST_F(SceneLoaderTest, FaultsAreLoggedAndTheRestLoads) {
         EXPECT_TRUE(Logged({"scenes/Faulty.json", fault.object, fault.where, fault.says}))
             << fault.object << " " << fault.where << " " << fault.says;
     }
+    // A fault inside a template names the template's file too.
+    EXPECT_TRUE(Logged({"templates/Flawed.json (in ",
+                        "scenes/Faulty.json): Flawed copy: ", "Mover.speed: expected a number"}));
 
     EXPECT_EQ(scene.Find("Ghost")->GetComponent<Mover>()->speed, 4.0f);
     const auto& typed = *scene.Find("Typed")->GetComponent<Everything>();

@@ -110,6 +110,9 @@ std::shared_ptr<SceneOperation> SceneManager::LoadOverFrames(
 }
 
 void SceneManager::BeginFrame() {
+    std::erase_if(releases_, [](const std::future<void>& release) {
+        return release.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     // Loads activate in the order they were asked for; later ones may get ready meanwhile.
     bool earlierWaiting = false;
     for (const auto& operation : loads_) {
@@ -158,6 +161,10 @@ void SceneManager::Activate(SceneOperation& operation) {
     Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
     if (!operation.additive_) engine_.SetActiveScene(scene);
     if (operation.document_) loader_.LoadScene(*operation.document_, scene);
+    // Freeing a large parsed file takes as long as building from it: a worker does it.
+    releases_.push_back(
+        std::async(std::launch::async,
+                   [document = std::move(operation.document_)]() mutable { document.reset(); }));
     operation.Finish(&scene);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,8 @@ class SceneManager final : public EngineSystem {
     SceneLoader loader_{content_};
     std::vector<BuildScene> buildScenes_;
     std::vector<std::shared_ptr<SceneOperation>> loads_;
+    // Parsed files being freed on worker threads; waited for on destruction.
+    std::vector<std::future<void>> releases_;
 };
 
 }  // namespace engine

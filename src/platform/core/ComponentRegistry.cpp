@@ -17,6 +17,28 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type,
     return added;
 }
 
+void ComponentType::AddField(ComponentField field) {
+    for (ComponentField& existing : fields_) {
+        if (existing.name == field.name) {
+            existing = std::move(field);
+            return;
+        }
+    }
+    fields_.push_back(std::move(field));
+}
+
+const ComponentField* ComponentType::FindField(std::string_view name) const {
+    for (const ComponentField& field : fields_) {
+        if (field.name == name) return &field;
+    }
+    return nullptr;
+}
+
+const ComponentRegistry::EnumNames* ComponentRegistry::FindEnum(std::type_index type) const {
+    auto found = enums_.find(type);
+    return found == enums_.end() ? nullptr : &found->second;
+}
+
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second.get();

@@ -1,20 +1,38 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/FieldCodec.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
 
-// What the engine knows of one component type by name: how to add it to an object and which of
-// its public operations can be called by name (delayed calls, animation events, button bindings).
+// One authored field of a component type: its name in files and how to read and write it.
+struct ComponentField {
+    using Reader = std::function<bool(Component&, const Json&, FieldContext&)>;
+    using Writer = std::function<void(const Component&, Json&, FieldContext&)>;
+
+    std::string name;
+    Reader read;
+    Writer write;
+};
+
+// What the engine knows of one component type by name: how to add it to an object, its authored
+// fields, and which of its public operations can be called by name (delayed calls, animation
+// events, button bindings).
 class ComponentType {
   public:
     using Operation = std::function<void(Component&)>;
@@ -35,11 +53,18 @@ class ComponentType {
         return found == operations_.end() ? nullptr : &found->second;
     }
 
+    // Registering a field name again replaces it.
+    void AddField(ComponentField field);
+    const ComponentField* FindField(std::string_view name) const;
+    // In registration order, which is the order files are written in.
+    const std::vector<ComponentField>& fields() const { return fields_; }
+
   private:
     std::string name_;
     std::type_index type_;
     Factory factory_;
     std::map<std::string, Operation, std::less<>> operations_;
+    std::vector<ComponentField> fields_;
 };
 
 // Typed front of a ComponentType, for registration code: `.Operation("StartLayer2",
@@ -52,6 +77,21 @@ class ComponentTypeBuilder {
     ComponentTypeBuilder& Operation(std::string name, void (T::*method)()) {
         type_.AddOperation(std::move(name),
                            [method](Component& c) { (static_cast<T&>(c).*method)(); });
+        return *this;
+    }
+
+    // An authored field, `.Field("mass", &Rigidbody::mass)`; its codec follows the member's type
+    // (FieldCodec<M>). Members of a base class are accepted.
+    template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name,
+                                                                     M Owner::*member) {
+        type_.AddField({std::move(name),
+                        [member](Component& c, const Json& in, FieldContext& context) {
+                            return FieldCodec<M>::Read(in, static_cast<T&>(c).*member, context);
+                        },
+                        [member](const Component& c, Json& out, FieldContext& context) {
+                            FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
+                        }});
         return *this;
     }
     ComponentType& type() { return type_; }
@@ -72,11 +112,20 @@ class ComponentRegistry {
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index type) const;
 
+    // Names of an enumeration's values, so files may write `"kind": "Boss"` instead of a number.
+    // Without names an enumeration is read and written as a number.
+    template <class E>
+    requires std::is_enum_v<E>
+    void Enum(std::initializer_list<std::pair<std::string, E>> names);
+    using EnumNames = std::vector<std::pair<std::string, int64_t>>;
+    const EnumNames* FindEnum(std::type_index type) const;
+
   private:
     ComponentType& Add(std::string name, std::type_index type, ComponentType::Factory factory);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::unordered_map<std::type_index, ComponentType*> byType_;
+    std::unordered_map<std::type_index, EnumNames> enums_;
 };
 
 }  // namespace engine
@@ -90,6 +139,15 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
     return ComponentTypeBuilder<T>(
         Add(std::move(name), typeid(T),
             [](GameObject& object) -> Component& { return object.AddComponent<T>(); }));
+}
+
+template <class E>
+requires std::is_enum_v<E>
+void ComponentRegistry::Enum(std::initializer_list<std::pair<std::string, E>> names) {
+    EnumNames& entry = enums_[typeid(E)];
+    entry.clear();
+    for (const auto& [name, value] : names)
+        entry.emplace_back(name, static_cast<int64_t>(value));
 }
 
 }  // namespace engine

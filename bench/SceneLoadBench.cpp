@@ -1,0 +1,177 @@
+// Load time of a world-sized scene: 5,000 objects with 3 components each, read from its file,
+// parsed, built and created; and the build alone from an already parsed file.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/SceneDocument.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneWriter.h"
+
+namespace {
+
+constexpr int kGroups = 50;
+constexpr int kObjectsPerGroup = 99;  // with the group objects: 5,000 objects in all
+
+enum class Role { Scenery, Enemy, Prop };
+
+class Body : public engine::Component {
+  public:
+    glm::vec3 velocity{0.0f};
+    float mass = 1.0f;
+    bool isKinematic = false;
+    engine::LayerMask mask;
+};
+
+class Health : public engine::Component {
+  public:
+    int points = 2;
+    float regeneration = 0.0f;
+    std::string label;
+    Role role = Role::Scenery;
+};
+
+class Link : public engine::Component {
+  public:
+    engine::Handle<engine::GameObject> target;
+    std::vector<float> weights;
+};
+
+void RegisterTypes() {
+    auto& registry = engine::ComponentRegistry::Global();
+    registry.Enum<Role>({{"Scenery", Role::Scenery}, {"Enemy", Role::Enemy}, {"Prop", Role::Prop}});
+    registry.Register<Body>("Body")
+        .Field("velocity", &Body::velocity)
+        .Field("mass", &Body::mass)
+        .Field("isKinematic", &Body::isKinematic)
+        .Field("mask", &Body::mask);
+    registry.Register<Health>("Health")
+        .Field("points", &Health::points)
+        .Field("regeneration", &Health::regeneration)
+        .Field("label", &Health::label)
+        .Field("role", &Health::role);
+    registry.Register<Link>("Link").Field("target", &Link::target).Field("weights", &Link::weights);
+}
+
+// Builds the scene in an engine and saves it, so the file is exactly what the writer produces.
+std::string WriteContent() {
+    RegisterTypes();
+    const std::string directory =
+        (std::filesystem::temp_directory_path() / "scene_load_bench").string();
+    std::filesystem::create_directories(directory + "/scenes");
+    engine::SceneWriter::Save(
+        engine::Json::parse(R"({"scenes": [{"buildIndex": 0, "name": "Big"}]})"),
+        directory + "/scenes.json");
+    engine::Engine engine;
+    engine::Scene& scene = engine.activeScene();
+    for (int group = 0; group < kGroups; ++group) {
+        engine::GameObject& parent = scene.CreateObject("Group " + std::to_string(group));
+        engine::GameObject* previous = &parent;
+        for (int i = 0; i < kObjectsPerGroup; ++i) {
+            engine::GameObject& object = scene.CreateObject("Item", &parent);
+            object.SetLayer(16);
+            object.transform().SetLocalPosition({i * 0.5f, 0.0f, group * 2.0f});
+            object.transform().SetLocalEulerAngles({0.0f, i * 3.0f, 0.0f});
+            auto& body = object.AddComponent<Body>();
+            body.velocity = {0.0f, -1.0f, i * 0.1f};
+            body.mass = 2.5f;
+            body.mask = engine::LayerMask::Of(0);
+            auto& health = object.AddComponent<Health>();
+            health.label = "enemy " + std::to_string(i);
+            health.role = Role::Enemy;
+            auto& link = object.AddComponent<Link>();
+            link.target = previous;
+            link.weights = {0.25f, 0.5f, 0.25f};
+            previous = &object;
+        }
+    }
+    engine::SceneWriter::Save(engine::SceneWriter::SceneToJson(scene),
+                              directory + "/scenes/Big.json");
+    return directory;
+}
+
+const std::string& ContentDirectory() {
+    static const std::string directory = WriteContent();
+    return directory;
+}
+
+// Reading, parsing, building and creating, as a scene load does at the end of a frame.
+void BM_LoadWorldScene(benchmark::State& state) {
+    const std::string& directory = ContentDirectory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        auto& scenes = engine->AddSystem<engine::SceneManager>(*engine, directory);
+        state.ResumeTiming();
+        scenes.LoadScene("Big");
+        engine->Step();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(engine->Find("Group 49"));
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("5,000 objects x 3 components");
+}
+BENCHMARK(BM_LoadWorldScene)->Unit(benchmark::kMillisecond);
+
+// An asynchronous load: the file is parsed on a worker thread, so the main thread's worst frame
+// is the activation (build and creation). Reported time: that longest frame.
+void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
+    const std::string& directory = ContentDirectory();
+    for (auto _ : state) {
+        auto engine = std::make_unique<engine::Engine>();
+        auto& scenes = engine->AddSystem<engine::SceneManager>(*engine, directory);
+        auto operation = scenes.LoadSceneAsync("Big");
+        double longest = 0.0;
+        while (!operation->isDone()) {
+            const auto start = std::chrono::steady_clock::now();
+            engine->Step();
+            longest = std::max(
+                longest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(longest);
+    }
+}
+BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Reading and parsing alone.
+void BM_ParseSceneFile(benchmark::State& state) {
+    const std::string path = ContentDirectory() + "/scenes/Big.json";
+    std::string error;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::ContentLibrary::Read(path, error));
+    }
+}
+BENCHMARK(BM_ParseSceneFile)->Unit(benchmark::kMillisecond);
+
+// Building and creating alone, from a parsed file.
+void BM_BuildParsedScene(benchmark::State& state) {
+    const std::string& directory = ContentDirectory();
+    std::string error;
+    const std::string path = directory + "/scenes/Big.json";
+    auto document = engine::ContentLibrary::Read(path, error);
+    engine::ContentLibrary content(directory);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        state.ResumeTiming();
+        engine::SceneLoader(content).LoadScene(*document, engine->activeScene());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildParsedScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/scene/ContentLibrary.h"
+#include "platform/scene/ObjectPaths.h"
+#include "platform/scene/SceneDocument.h"
+
+namespace engine {
+
+namespace {
+
+// A template may name other templates, but never itself through any chain.
+constexpr int kMaxTemplateDepth = 16;
+
+// Paths written inside a template's own file start at the template's root; while its instance is
+// built they are read as paths below `instancePath` of the file being built.
+struct TemplateScope {
+    std::string rootName;
+    std::string instancePath;
+    std::string file;
+};
+
+struct PendingFields {
+    Component* component;
+    const ComponentType* type;
+    const Json* fields;
+    std::string objectPath;
+    const TemplateScope* scope;
+};
+
+bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+    for (std::string_view known : keys) {
+        if (key == known) return true;
+    }
+    return false;
+}
+
+// Builds one file's objects in two passes: first every object and component, so references may
+// point forwards, then every field.
+class TreeBuilder final : public ContentFieldContext {
+  public:
+    TreeBuilder(ContentLibrary& content, std::string file, Scene& scene)
+        : content_(content), file_(std::move(file)), scene_(scene) {}
+
+    GameObject* Build(const Json& entry, GameObject* parent, const std::string& parentPath,
+                      const TemplateScope* scope, int depth);
+    void ReadFields();
+    void FileError(std::string_view message) { Log::Error("{}: {}", file_, message); }
+
+    // Faults that lie in a template name the template's file and the instance's path.
+    void Error(std::string_view message) override {
+        const std::string_view path =
+            objectPath_.empty() ? std::string_view("(file)") : objectPath_;
+        if (scope_) {
+            Log::Error("{} (in {}): {}: {}: {}", scope_->file, file_, path, where_, message);
+        } else {
+            Log::Error("{}: {}: {}: {}", file_, path, where_, message);
+        }
+    }
+    GameObject* FindObject(std::string_view path) override;
+    std::optional<std::string> PathOf(const GameObject&) override { return std::nullopt; }
+    ContentLibrary& content() override { return content_; }
+
+  private:
+    void At(const std::string& objectPath, std::string where) {
+        objectPath_ = objectPath;
+        where_ = std::move(where);
+    }
+    void ApplyProperties(const Json& entry, GameObject& object, const std::string& path);
+    void ApplyTransform(const Json& transform, GameObject& object);
+    // Components of an entry. On a template's instance, a type the template already put on the
+    // object is not added again: the entry's fields override the template's.
+    void AddComponents(const Json& entry, GameObject& object, const std::string& path,
+                       const TemplateScope* scope, bool overrideTemplate);
+    void AddChildren(const Json& entry, GameObject& object, const std::string& path,
+                     const TemplateScope* scope, int depth);
+    template <class T>
+    bool ReadProperty(const Json& entry, const char* key, T& out) {
+        auto found = entry.find(key);
+        if (found == entry.end()) return false;
+        where_ = key;
+        return FieldCodec<T>::Read(*found, out, *this);
+    }
+
+    ContentLibrary& content_;
+    std::string file_;
+    Scene& scene_;
+    ObjectPaths<GameObject> objects_;
+    std::vector<PendingFields> pending_;
+    std::deque<TemplateScope> scopes_;
+    std::string objectPath_, where_;
+    // The template whose content is being built or read, if any.
+    const TemplateScope* scope_ = nullptr;
+};
+
+GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std::string& parentPath,
+                               const TemplateScope* scope, int depth) {
+    if (!entry.is_object()) {
+        At(parentPath, "object");
+        Error("expected an object");
+        return nullptr;
+    }
+    std::shared_ptr<const SceneDocument> base;
+    if (auto named = entry.find("template"); named != entry.end()) {
+        At(parentPath, "template");
+        std::string error;
+        if (!named->is_string()) {
+            Error("expected a template name");
+        } else if (depth >= kMaxTemplateDepth) {
+            Error(fmt::format("templates nest deeper than {}", kMaxTemplateDepth));
+        } else {
+            base = content_.Template(named->get<std::string>(), error);
+            if (!base) Error(error);
+        }
+        if (!base) return nullptr;
+    }
+
+    std::string baseName = "GameObject";
+    At(parentPath, "name");
+    if (base) ReadProperty(base->json, "name", baseName);
+    std::string name = baseName;
+    ReadProperty(entry, "name", name);
+    GameObject& object = scene_.CreateObject(name, parent);
+    const std::string path = objects_.Add(parentPath, name, &object);
+
+    if (base) {
+        const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
+        scope_ = &own;
+        ApplyProperties(base->json, object, path);
+        AddComponents(base->json, object, path, &own, false);
+        AddChildren(base->json, object, path, &own, depth + 1);
+        scope_ = scope;
+    }
+    ApplyProperties(entry, object, path);
+    AddComponents(entry, object, path, scope, base != nullptr);
+    AddChildren(entry, object, path, scope, depth);
+    return &object;
+}
+
+void TreeBuilder::ApplyProperties(const Json& entry, GameObject& object, const std::string& path) {
+    objectPath_ = path;
+    for (const auto& [key, value] : entry.items()) {
+        if (!IsOneOf(key, {"name", "template", "tag", "layer", "active", "transform", "components",
+                           "children"})) {
+            where_ = key;
+            Error("unknown key");
+        }
+    }
+    std::string tag;
+    if (ReadProperty(entry, "tag", tag)) object.SetTag(std::move(tag));
+    int layer = 0;
+    if (ReadProperty(entry, "layer", layer)) {
+        if (layer < 0 || layer > 31) {
+            Error("expected a layer from 0 to 31");
+        } else {
+            object.SetLayer(layer);
+        }
+    }
+    bool active = true;
+    if (ReadProperty(entry, "active", active)) object.SetActive(active);
+    if (auto transform = entry.find("transform"); transform != entry.end()) {
+        ApplyTransform(*transform, object);
+    }
+}
+
+void TreeBuilder::ApplyTransform(const Json& transform, GameObject& object) {
+    where_ = "transform";
+    if (!transform.is_object()) {
+        Error("expected { \"position\", \"rotation\", \"scale\" }");
+        return;
+    }
+    for (const auto& [key, value] : transform.items()) {
+        if (!IsOneOf(key, {"position", "rotation", "scale"})) {
+            where_ = "transform." + key;
+            Error("unknown key");
+        }
+    }
+    glm::vec3 position{0.0f}, scale{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    if (ReadProperty(transform, "position", position)) {
+        object.transform().SetLocalPosition(position);
+    }
+    if (ReadProperty(transform, "rotation", rotation)) {
+        object.transform().SetLocalRotation(rotation);
+    }
+    if (ReadProperty(transform, "scale", scale)) object.transform().SetLocalScale(scale);
+}
+
+void TreeBuilder::AddComponents(const Json& entry, GameObject& object, const std::string& path,
+                                const TemplateScope* scope, bool overrideTemplate) {
+    auto list = entry.find("components");
+    if (list == entry.end()) return;
+    At(path, "components");
+    if (!list->is_array()) {
+        Error("expected a list");
+        return;
+    }
+    for (const Json& item : *list) {
+        At(path, "components");
+        auto typeName = item.is_object() ? item.find("type") : item.end();
+        if (!item.is_object() || typeName == item.end() || !typeName->is_string()) {
+            Error("expected { \"type\": name, \"fields\": { ... } }");
+            continue;
+        }
+        const std::string& name = typeName->get_ref<const std::string&>();
+        where_ = name;
+        const ComponentType* type = ComponentRegistry::Global().Find(name);
+        if (!type) {
+            Error("unknown component type");
+            continue;
+        }
+        for (const auto& [key, value] : item.items()) {
+            if (!IsOneOf(key, {"type", "enabled", "fields"})) {
+                where_ = name + "." + key;
+                Error("unknown key");
+            }
+        }
+        Component* component = nullptr;
+        if (overrideTemplate) {
+            for (const auto& existing : object.components()) {
+                if (std::type_index(typeid(*existing)) == type->type()) component = existing.get();
+            }
+        }
+        if (!component) component = &type->AddTo(object);
+        bool enabled = true;
+        where_ = name;
+        if (ReadProperty(item, "enabled", enabled)) component->SetEnabled(enabled);
+        if (auto fields = item.find("fields"); fields != item.end()) {
+            where_ = name + ".fields";
+            if (fields->is_object()) {
+                pending_.push_back({component, type, &*fields, path, scope});
+            } else {
+                Error("expected { field: value, ... }");
+            }
+        }
+    }
+}
+
+void TreeBuilder::AddChildren(const Json& entry, GameObject& object, const std::string& path,
+                              const TemplateScope* scope, int depth) {
+    auto children = entry.find("children");
+    if (children == entry.end()) return;
+    if (!children->is_array()) {
+        At(path, "children");
+        Error("expected a list");
+        return;
+    }
+    for (const Json& child : *children)
+        Build(child, &object, path, scope, depth);
+}
+
+void TreeBuilder::ReadFields() {
+    for (const PendingFields& pending : pending_) {
+        scope_ = pending.scope;
+        for (const auto& [key, value] : pending.fields->items()) {
+            At(pending.objectPath, pending.type->name() + "." + key);
+            if (const ComponentField* field = pending.type->FindField(key)) {
+                field->read(*pending.component, value, *this);
+            } else {
+                Error("unknown field");
+            }
+        }
+    }
+    scope_ = nullptr;
+}
+
+GameObject* TreeBuilder::FindObject(std::string_view path) {
+    if (!scope_) return objects_.Find(path);
+    // Inside a template, paths start at its root and never leave it.
+    const std::string_view root = path.substr(0, path.find('/'));
+    if (root != scope_->rootName) return nullptr;
+    return objects_.Find(scope_->instancePath + std::string(path.substr(root.size())));
+}
+
+}  // namespace
+
+void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
+    Engine::CreationBatch batch(scene.engine());
+    TreeBuilder builder(content_, document.file, scene);
+    auto objects = document.json.is_object() ? document.json.find("objects") : document.json.end();
+    if (objects == document.json.end() || !objects->is_array()) {
+        builder.FileError("expected { \"objects\": [ ... ] }");
+        return;
+    }
+    for (const Json& entry : *objects)
+        builder.Build(entry, nullptr, "", nullptr, 0);
+    builder.ReadFields();
+}
+
+GameObject* SceneLoader::LoadTemplate(const SceneDocument& document, Scene& scene,
+                                      GameObject* parent) {
+    Engine::CreationBatch batch(scene.engine());
+    TreeBuilder builder(content_, document.file, scene);
+    GameObject* root = builder.Build(document.json, parent, "", nullptr, 0);
+    builder.ReadFields();
+    return root;
+}
+
+}  // namespace engine

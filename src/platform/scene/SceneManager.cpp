@@ -1,0 +1,229 @@
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneDocument.h"
+#include "platform/scene/TemplateRef.h"
+
+namespace engine {
+
+SceneManager::SceneManager(Engine& engine, std::string contentDirectory)
+    : engine_(engine), content_(std::move(contentDirectory)) {
+    ReadManifest();
+}
+
+void SceneManager::ReadManifest() {
+    const std::string path = content_.directory() + "/scenes.json";
+    std::string error;
+    auto document = ContentLibrary::Read(path, error);
+    if (!document) {
+        Log::Error("{}", error);
+        return;
+    }
+    const Json& json = document->json;
+    auto scenes = json.is_object() ? json.find("scenes") : json.end();
+    if (scenes == json.end() || !scenes->is_array()) {
+        Log::Error("{}: expected {{ \"scenes\": [ ... ] }}", path);
+        return;
+    }
+    for (const Json& entry : *scenes) {
+        auto index = entry.is_object() ? entry.find("buildIndex") : entry.end();
+        auto name = entry.is_object() ? entry.find("name") : entry.end();
+        const bool wellFormed = index != entry.end() && index->is_number_integer() &&
+                                index->get<int>() >= 0 && name != entry.end() &&
+                                name->is_string() && !name->get<std::string>().empty() &&
+                                name->get<std::string>().find_first_of("/\\") == std::string::npos;
+        if (!wellFormed) {
+            Log::Error("{}: scene entry {} needs a buildIndex from 0 and a plain name", path,
+                       entry.dump());
+            continue;
+        }
+        if (FindBuildScene(index->get<int>()) || FindBuildScene(name->get<std::string>())) {
+            Log::Error("{}: scene entry {} repeats a build index or name", path, entry.dump());
+            continue;
+        }
+        buildScenes_.push_back({index->get<int>(), name->get<std::string>()});
+    }
+    std::ranges::sort(buildScenes_, {}, &BuildScene::buildIndex);
+}
+
+const BuildScene* SceneManager::FindBuildScene(int buildIndex) const {
+    auto found = std::ranges::find(buildScenes_, buildIndex, &BuildScene::buildIndex);
+    return found == buildScenes_.end() ? nullptr : &*found;
+}
+
+const BuildScene* SceneManager::FindBuildScene(std::string_view name) const {
+    auto found = std::ranges::find(buildScenes_, name, &BuildScene::name);
+    return found == buildScenes_.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::Request(const BuildScene* scene,
+                                                      std::string_view asked, LoadSceneMode mode) {
+    if (!scene) {
+        Log::Error("Scene {} is not in the build's scene list", asked);
+        return nullptr;
+    }
+    auto operation = std::make_shared<SceneOperation>(engine_);
+    operation->buildIndex_ = scene->buildIndex;
+    operation->name_ = scene->name;
+    operation->additive_ = mode == LoadSceneMode::Additive;
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    return LoadNow(Request(FindBuildScene(buildIndex), std::to_string(buildIndex), mode));
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    return LoadNow(Request(FindBuildScene(name), name, mode));
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    return LoadOverFrames(Request(FindBuildScene(buildIndex), std::to_string(buildIndex), mode));
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
+    return LoadOverFrames(Request(FindBuildScene(name), name, mode));
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadNow(std::shared_ptr<SceneOperation> operation) {
+    if (!operation) return nullptr;
+    operation->stage_ = SceneOperation::Stage::Activating;
+    engine_.AtEndOfFrame([this, operation] {
+        std::string error;
+        operation->document_ = ContentLibrary::Read(content_.ScenePath(operation->name_), error);
+        if (!operation->document_) Log::Error("{}", error);
+        Activate(*operation);
+    });
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadOverFrames(
+    std::shared_ptr<SceneOperation> operation) {
+    if (operation) loads_.push_back(operation);
+    return operation;
+}
+
+void SceneManager::BeginFrame() {
+    std::erase_if(releases_, [](const std::future<void>& release) {
+        return release.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // Loads activate in the order they were asked for; later ones may get ready meanwhile.
+    bool earlierWaiting = false;
+    for (const auto& operation : loads_) {
+        if (operation->stage_ != SceneOperation::Stage::Ready) {
+            Advance(*operation);
+        } else if (!earlierWaiting && operation->allowSceneActivation) {
+            operation->stage_ = SceneOperation::Stage::Activating;
+            engine_.AtEndOfFrame([this, operation] { Activate(*operation); });
+        }
+        earlierWaiting = earlierWaiting || operation->stage_ != SceneOperation::Stage::Activating;
+    }
+    std::erase_if(loads_, [](const auto& operation) {
+        return operation->stage_ == SceneOperation::Stage::Activating;
+    });
+}
+
+void SceneManager::Advance(SceneOperation& operation) {
+    using Stage = SceneOperation::Stage;
+    if (operation.stage_ == Stage::Read) {
+        operation.reading_ =
+            std::async(std::launch::async, [path = content_.ScenePath(operation.name_)] {
+                SceneOperation::ReadResult result;
+                result.document = ContentLibrary::Read(path, result.error);
+                return result;
+            });
+        operation.stage_ = Stage::Reading;
+        operation.progress_ = 0.1f;
+    } else if (operation.stage_ == Stage::Reading &&
+               operation.reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        SceneOperation::ReadResult result = operation.reading_.get();
+        if (!result.document) Log::Error("{}", result.error);
+        operation.document_ = std::move(result.document);
+        operation.stage_ = Stage::Ready;
+        operation.progress_ = 0.9f;
+    }
+}
+
+// A scene whose file is missing or malformed is still created, empty, so the game goes on with
+// the scene set it asked for.
+void SceneManager::Activate(SceneOperation& operation) {
+    if (!operation.additive_) {
+        for (const auto& scene : engine_.scenes()) {
+            if (scene.get() != &engine_.persistentScene()) engine_.UnloadScene(*scene);
+        }
+    }
+    Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
+    if (!operation.additive_) engine_.SetActiveScene(scene);
+    if (operation.document_) loader_.LoadScene(*operation.document_, scene);
+    // Freeing a large parsed file takes as long as building from it: a worker does it.
+    releases_.push_back(
+        std::async(std::launch::async,
+                   [document = std::move(operation.document_)]() mutable { document.reset(); }));
+    operation.Finish(&scene);
+}
+
+Scene* SceneManager::FindLoaded(int buildIndex) const {
+    for (const auto& scene : engine_.scenes()) {
+        if (scene->isLoaded() && scene->buildIndex() == buildIndex) return scene.get();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
+    auto operation = std::make_shared<SceneOperation>(engine_);
+    operation->name_ = scene.name();
+    operation->buildIndex_ = scene.buildIndex();
+    operation->stage_ = SceneOperation::Stage::Activating;
+    engine_.AtEndOfFrame([this, operation, target = &scene] {
+        for (const auto& loaded : engine_.scenes()) {
+            if (loaded.get() == target) engine_.UnloadScene(*target);
+        }
+        operation->Finish(nullptr);
+    });
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
+    if (Scene* scene = FindLoaded(buildIndex)) return UnloadSceneAsync(*scene);
+    Log::Error("No loaded scene has build index {}", buildIndex);
+    return nullptr;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    if (Scene* scene = engine_.FindScene(name)) return UnloadSceneAsync(*scene);
+    Log::Error("No loaded scene is named {}", name);
+    return nullptr;
+}
+
+GameObject* SceneManager::Instantiate(const TemplateRef& source, GameObject* parent) {
+    return Build(source, parent, std::nullopt, std::nullopt);
+}
+
+GameObject* SceneManager::Instantiate(const TemplateRef& source, const glm::vec3& position,
+                                      const glm::quat& rotation, GameObject* parent) {
+    return Build(source, parent, position, rotation);
+}
+
+GameObject* SceneManager::Build(const TemplateRef& source, GameObject* parent,
+                                const std::optional<glm::vec3>& position,
+                                const std::optional<glm::quat>& rotation) {
+    if (!source) {
+        Log::Error("Instantiate: the template reference \"{}\" is empty", source.name());
+        return nullptr;
+    }
+    // One batch around building and placing, so OnCreate already sees the placement.
+    Engine::CreationBatch batch(engine_);
+    Scene& scene = parent ? parent->scene() : engine_.activeScene();
+    GameObject* root = loader_.LoadTemplate(*source.document(), scene, parent);
+    if (root && position) root->transform().SetPosition(*position);
+    if (root && rotation) root->transform().SetRotation(*rotation);
+    return root;
+}
+
+}  // namespace engine

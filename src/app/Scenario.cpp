@@ -13,10 +13,14 @@ using Kind = engine::Pointer::EventKind;
 namespace {
 
 bool ReadKind(const std::string& word, Kind& kind) {
-    if (word == "press") kind = Kind::Press;
-    else if (word == "release") kind = Kind::Release;
-    else if (word == "move") kind = Kind::Move;
-    else return false;
+    if (word == "press")
+        kind = Kind::Press;
+    else if (word == "release")
+        kind = Kind::Release;
+    else if (word == "move")
+        kind = Kind::Move;
+    else
+        return false;
     return true;
 }
 

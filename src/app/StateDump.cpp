@@ -84,8 +84,8 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
     }
 
     std::ofstream file(path);
-    file << json{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}}
-                .dump(2)
+    file << json{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}}.dump(
+                2)
          << '\n';
     if (!file) {
         Log::Error("State dump: cannot write {}", path);

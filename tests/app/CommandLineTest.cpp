@@ -21,17 +21,19 @@ class CommandLineTest : public testing_support::EngineFixture {
 
     app::Scenario& Play(const std::string& script) {
         std::istringstream input(script);
-        app::Scenario& scenario = engine.AddSystem<app::Scenario>(app::Scenario::Parse(input, "test"));
+        app::Scenario& scenario =
+            engine.AddSystem<app::Scenario>(app::Scenario::Parse(input, "test"));
         scenario.Attach(engine);
         return scenario;
     }
 };
 
 TEST_F(CommandLineTest, ScenarioEventsReachThePointerOnTheFrameTheyAreDue) {
-    Play("# frame numbers count from 1; times are game seconds\n"
-         "3 press 10 20\n"
-         "3 move 30 40\n"
-         "0.1s release 50 60   # 0.1 s is reached at the end of frame 6\n");
+    Play(
+        "# frame numbers count from 1; times are game seconds\n"
+        "3 press 10 20\n"
+        "3 move 30 40\n"
+        "0.1s release 50 60   # 0.1 s is reached at the end of frame 6\n");
     struct Seen {
         long frame;
         bool pressed, held, released;
@@ -42,8 +44,8 @@ TEST_F(CommandLineTest, ScenarioEventsReachThePointerOnTheFrameTheyAreDue) {
         engine.Step();
         const Pointer& pointer = engine.pointer();
         if (pointer.pressedThisFrame() || pointer.releasedThisFrame())
-            seen.push_back({engine.time().frameCount(), pointer.pressedThisFrame(),
-                            pointer.held(), pointer.releasedThisFrame(), pointer.position()});
+            seen.push_back({engine.time().frameCount(), pointer.pressedThisFrame(), pointer.held(),
+                            pointer.releasedThisFrame(), pointer.position()});
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].frame, 3);
@@ -55,14 +57,15 @@ TEST_F(CommandLineTest, ScenarioEventsReachThePointerOnTheFrameTheyAreDue) {
 }
 
 TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
-    const app::Scenario& scenario = Play("12 press 1 2\n"
-                                         "12 jump 1 2\n"
-                                         "-1 press 1 2\n"
-                                         "2x release 1 2\n"
-                                         "4 move 1\n"
-                                         "5 move 1 2 3\n"
-                                         "dump\n"
-                                         "dump Player\n");
+    const app::Scenario& scenario = Play(
+        "12 press 1 2\n"
+        "12 jump 1 2\n"
+        "-1 press 1 2\n"
+        "2x release 1 2\n"
+        "4 move 1\n"
+        "5 move 1 2 3\n"
+        "dump\n"
+        "dump Player\n");
     EXPECT_EQ(scenario.steps().size(), 1u);
     EXPECT_EQ(scenario.dumpedObjects(), std::vector<std::string>{"Player"});
     ASSERT_EQ(errors.size(), 6u);
@@ -74,10 +77,12 @@ TEST_F(CommandLineTest, SeededStoreValuesTakeTheirType) {
         const char* assignment;
         engine::KeyValueStore::Value expected;
     };
-    for (const Case& c : {Case{"Level=3", 3}, Case{"FX=0.5", 0.5f}, Case{"SpecialWorld=Boss", std::string("Boss")},
-                          Case{"Name=3 apples", std::string("3 apples")}, Case{"Empty=", std::string()}}) {
+    for (const Case& c :
+         {Case{"Level=3", 3}, Case{"FX=0.5", 0.5f}, Case{"SpecialWorld=Boss", std::string("Boss")},
+          Case{"Name=3 apples", std::string("3 apples")}, Case{"Empty=", std::string()}}) {
         ASSERT_TRUE(app::SeedStoreValue(engine, c.assignment)) << c.assignment;
-        const std::string key = std::string(c.assignment).substr(0, std::string(c.assignment).find('='));
+        const std::string key =
+            std::string(c.assignment).substr(0, std::string(c.assignment).find('='));
         EXPECT_EQ(engine.store().values().at(key), c.expected) << c.assignment;
     }
     EXPECT_FALSE(app::SeedStoreValue(engine, "=3"));

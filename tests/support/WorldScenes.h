@@ -117,7 +117,9 @@ class WorldSceneBuilder {
 // Loads the fixture world scenes in place of every loaded scene, at the end of the frame.
 class WorldSceneLoader : public game::SceneLoader {
   public:
-    explicit WorldSceneLoader(engine::Engine& engine) : engine_(engine) {}
+    explicit WorldSceneLoader(engine::Engine& engine,
+                              std::vector<std::string> names = FixtureBuildList())
+        : engine_(engine), names_(std::move(names)) {}
 
     int sceneCountInBuildSettings() const override { return static_cast<int>(names_.size()); }
     std::string GetSceneNameByBuildIndex(int buildIndex) const override {
@@ -150,7 +152,7 @@ class WorldSceneLoader : public game::SceneLoader {
     }
 
     engine::Engine& engine_;
-    std::vector<std::string> names_ = FixtureBuildList();
+    std::vector<std::string> names_;
 };
 
 // Static state of the game that outlives scenes, reset so each test starts as a fresh install.

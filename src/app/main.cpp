@@ -4,6 +4,7 @@
 
 #include "app/Scenario.h"
 #include "app/StateDump.h"
+#include "flow/SceneLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
@@ -43,8 +44,13 @@ int main(int argc, char** argv) {
         app::SeedStoreValue(engine, seed);
     for (const std::string& seed : remoteSeeds)
         app::SeedRemoteValue(seed);
-    if (!scene.empty())
-        engine::Log::Error("--scene {}: scene loading by name is not available yet", scene);
+    if (!scene.empty()) {
+        if (game::SceneLoader* loader = game::SceneLoader::Of(engine)) {
+            loader->LoadScene(scene);
+        } else {
+            engine::Log::Error("--scene {}: no scene loader; scenes cannot be opened yet", scene);
+        }
+    }
 
     engine.Run(frames);
     std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("

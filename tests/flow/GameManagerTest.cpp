@@ -62,6 +62,39 @@ TEST_F(GameManagerTest, FreshInstallInWorldThreePlaysItsFirstLevel) {
     EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions[0].state, 0);
     EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions[0].v_LevelName, "Level 91");
     EXPECT_TRUE(errors.empty());
+
+    // 0.1 s after creation the controller knows the enemies of the level it kept.
+    EXPECT_TRUE(manager._enemies.empty());
+    engine.Run(6);
+    ASSERT_EQ(manager._enemies.size(), 2u);
+    for (const auto& enemy : manager._enemies)
+        EXPECT_TRUE(enemy->gameObject().IsChildOf(*engine.Find("Level 1")));
+}
+
+TEST_F(GameManagerTest, TheStartSceneControllerLeavesProgressAlone) {
+    store().SetInt("Visit", 1);
+    store().SetInt("Level Visit", 4);
+    engine::GameObject* sequencerObject = nullptr;
+    {
+        engine::Engine::CreationBatch batch(engine);
+        sequencerObject = &Create("Sequencer");
+        sequencerObject->AddComponent<game::ScriptsSequenceOrder>();
+        auto& manager = Create("GameManager").AddComponent<GameManager>();
+        manager.startScene = true;
+        for (int level = 1; level <= 5; ++level) {
+            engine::GameObject& root = Create("Level " + std::to_string(level));
+            root.SetActive(false);
+            manager.levels.emplace_back(&root);
+        }
+    }
+    engine.Step();
+    const GameManager& manager = *GameManager::Instance;
+    EXPECT_TRUE(manager.IsFirstInitiateLoaded);
+    EXPECT_EQ(manager.level, 4);
+    EXPECT_EQ(store().GetInt("Visit"), 1);
+    EXPECT_FALSE(store().HasKey("World"));
+    EXPECT_EQ(sequencerObject->GetComponent<game::ScriptsSequenceOrder>()->MaxInvokeCount, 0);
+    EXPECT_EQ(LiveLevelRoots(), std::vector<std::string>{"Level 4"});
 }
 
 struct LevelChoice {

@@ -239,4 +239,18 @@ TEST_F(PlayerTest, AFullChargePlaysHeavyHapticsWithTheImprovedHapticsSwitch) {
     EXPECT_EQ(game::Haptics::played(game::HapticType::MediumImpact), 0);
 }
 
+TEST_F(PlayerTest, AHeroWithoutAuthoredReferencesStillRuns) {
+    engine::GameObject& level = Create("Level");
+    level.AddComponent<game::GameManager>().start = true;
+    Player& player = Create("Hero").AddComponent<Player>();
+    engine.Run(3);
+    EXPECT_TRUE(player.gameStarted);
+    Tap(0.7f);
+    Tap(1.0f / 60.0f);
+    player.RemoveShoot();
+    engine.Run(30);
+    EXPECT_FALSE(player._charging);
+    EXPECT_TRUE(Balls().empty());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "enemies/EnemiesParent.h"
+#include "enemies/Enemy.h"
 #include "flow/GameManager.h"
 #include "flow/SceneLoader.h"
 #include "flow/ScriptsSequenceOrder.h"
@@ -66,9 +67,10 @@ class WorldSceneBuilder {
         engine::GameObject& root = scene.CreateObject(name);
         root.SetActive(false);
         for (int stop = 1; stop <= 2; ++stop) {
-            auto& group = scene.CreateObject("Enemies " + std::to_string(stop), &root)
-                              .AddComponent<game::EnemiesParent>();
-            group.num = 3 - stop;  // authored out of order on purpose
+            engine::GameObject& group =
+                scene.CreateObject("Enemies " + std::to_string(stop), &root);
+            group.AddComponent<game::EnemiesParent>().num = 3 - stop;  // out of order on purpose
+            scene.CreateObject("Enemy", &group).AddComponent<game::Enemy>();
         }
         return root;
     }

@@ -23,12 +23,19 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Get(std::string url, Callback callback) {
-    std::erase_if(workers_, [](const std::jthread& worker) { return !worker.joinable(); });
-    workers_.emplace_back([this, url = std::move(url), callback = std::move(callback)]() mutable {
-        Response response = Fetch(url);
-        std::lock_guard lock(mutex_);
-        done_.push_back({std::move(callback), std::move(response)});
-    });
+    // Finished workers are joined (at once) and forgotten.
+    std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(); });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread(
+        [this, finished, url = std::move(url), callback = std::move(callback)]() mutable {
+            Response response = Fetch(url);
+            {
+                std::lock_guard lock(mutex_);
+                done_.push_back({std::move(callback), std::move(response)});
+            }
+            finished->store(true);
+        });
+    workers_.push_back({std::move(finished), std::move(thread)});
 }
 
 void HttpClient::BeginFrame() {

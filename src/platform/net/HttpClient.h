@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,12 +37,17 @@ class HttpClient : public EngineSystem {
         Response response;
     };
 
+    struct Worker {
+        std::shared_ptr<std::atomic<bool>> finished;
+        std::jthread thread;
+    };
+
     Response Fetch(const std::string& url) const;
 
     long timeoutSeconds_;
     std::mutex mutex_;  // guards done_: workers append, the main thread takes
     std::vector<Done> done_;
-    std::vector<std::jthread> workers_;
+    std::vector<Worker> workers_;
 };
 
 }  // namespace engine

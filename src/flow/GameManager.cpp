@@ -211,6 +211,24 @@ void GameManager::FindEnemies() {
 void GameManager::StartLayer1() {
     if (UI* ui = UI::Instance.Get()) coin = ui->coinText;
     coinWeHave = engine().store().GetInt("Coin", 0);
+    if (level != 2) return;
+    try {
+        StartRoutine(AppReveiw());
+    } catch (...) {
+        // The review prompt is optional: a failure to start it changes nothing.
+    }
+}
+
+engine::Routine GameManager::AppReveiw() {
+    std::shared_ptr<ReviewOperation> request = InAppReview::RequestReviewFlow();
+    while (!request->isDone)
+        co_await engine::NextFrame{};
+    if (!request->error.empty() || !request->info) co_return;
+    _playReviewInfo = request->info;
+    std::shared_ptr<ReviewOperation> launch = InAppReview::LaunchReviewFlow(*_playReviewInfo);
+    while (!launch->isDone)
+        co_await engine::NextFrame{};
+    _playReviewInfo.reset();
 }
 
 void GameManager::AdsShowed(bool won) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "services/InAppReview.h"
 
 namespace game {
 
@@ -57,6 +59,7 @@ class GameManager : public engine::Component {
     std::string countryCode = "NoCountry";
     engine::Event<> onCountryCodeFetchResult;
     bool IsFirstInitiateLoaded = false;
+    std::optional<ReviewInfo> _playReviewInfo;
     float timeCheck = 0.0f;
     bool sendEvent = false;
 

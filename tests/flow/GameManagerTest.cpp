@@ -123,6 +123,10 @@ TEST_P(LevelChoiceTest, PicksAndNumbersTheLevel) {
     EXPECT_EQ(LiveLevelRoots(), std::vector<std::string>{choice.activeRoot});
     EXPECT_EQ(Shown(), choice.shown);
     EXPECT_EQ(engine.Find("World Objects") != nullptr, choice.playedLevel != 5);
+    // The store's review prompt is asked for in level 2 only.
+    engine.Run(2);
+    EXPECT_EQ(game::InAppReview::launched(), choice.playedLevel == 2 ? 1 : 0);
+    EXPECT_FALSE(manager._playReviewInfo.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(

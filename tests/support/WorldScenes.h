@@ -165,6 +165,7 @@ inline void ResetGameStatics() {
     game::AirGameVersionManager::OnCache = false;
     game::AirGameVersionManager::GameVersion = 0;
     game::Haptics::Reset();
+    game::InAppReview::Reset();
 }
 
 }  // namespace testing_support

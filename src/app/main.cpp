@@ -2,7 +2,13 @@
 
 #include <iostream>
 
+#include "app/Scenario.h"
+#include "app/StateDump.h"
+#include "flow/SceneLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/net/HttpClient.h"
+#include "services/Settings.h"
 
 // The game's executable. The window arrives with the renderer; until then the game runs its
 // headless loop, which is also how tests and scripts drive it.
@@ -11,17 +17,45 @@ int main(int argc, char** argv) {
     bool headless = false;
     long frames = 600;
     std::string dataDir = "out/data";
+    std::string contentDir = "content";
+    std::string scene, scriptPath, dumpPath;
+    std::vector<std::string> storeSeeds, remoteSeeds;
     app.add_flag("--headless", headless, "run without a window, on a fixed clock");
     app.add_option("--frames", frames, "frames to run before quitting")->check(CLI::PositiveNumber);
-    app.add_option("--data-dir", dataDir, "folder of the persistent store");
+    app.add_option("--data-dir", dataDir, "folder of the persistent store and user settings");
+    app.add_option("--content", contentDir, "folder of the game's content");
+    app.add_option("--scene", scene, "scene to open (by name)");
+    app.add_option("--script", scriptPath, "scenario of pointer events (see README.md)");
+    app.add_option("--dump", dumpPath, "write the end state as JSON to this file");
+    app.add_option("--set", storeSeeds, "seed a store key: KEY=VALUE (int, float or text)");
+    app.add_option("--remote", remoteSeeds, "seed a remote value: KEY=VALUE");
     CLI11_PARSE(app, argc, argv);
 
     if (!headless) std::cout << "webhero: no window yet, running the headless loop\n";
+    game::Settings::Load(contentDir + "/settings.json", dataDir + "/settings.json");
     engine::EngineConfig config;
     config.storePath = dataDir + "/store.db";
     engine::Engine engine(std::move(config));
+    engine.AddSystem<engine::HttpClient>();
+    app::Scenario& scenario = engine.AddSystem<app::Scenario>(
+        scriptPath.empty() ? app::Scenario() : app::Scenario::Load(scriptPath));
+    scenario.Attach(engine);
+    for (const std::string& seed : storeSeeds)
+        app::SeedStoreValue(engine, seed);
+    for (const std::string& seed : remoteSeeds)
+        app::SeedRemoteValue(seed);
+    if (!scene.empty()) {
+        if (game::SceneLoader* loader = game::SceneLoader::Of(engine)) {
+            loader->LoadScene(scene);
+        } else {
+            engine::Log::Error("--scene {}: no scene loader; scenes cannot be opened yet", scene);
+        }
+    }
+
     engine.Run(frames);
     std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("
               << engine.time().time() << " s of game time)\n";
+    if (!dumpPath.empty() && !app::WriteStateDump(engine, scenario.dumpedObjects(), dumpPath))
+        return 1;
     return 0;
 }

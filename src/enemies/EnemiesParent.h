@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace game {
+
+// The group object of one stop's enemies; `num` is the stop's position, from 1.
+class EnemiesParent : public engine::Component {
+  public:
+    int num = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "services/InAppReview.h"
+
+namespace game {
+
+class Boss;
+class Enemy;
+class Image;
+class Text;
+
+// The level controller of a scene. At creation it reads the saved progress, picks one of the
+// world's five levels, keeps that level's root and destroys the others; after a level it
+// decides what to load next. Progress lives only in the persistent store.
+class GameManager : public engine::Component {
+  public:
+    static inline engine::Handle<GameManager> Instance;
+
+    bool startScene = false;
+    int level = 1;
+    int world = 1;
+    std::vector<engine::Handle<engine::GameObject>> levels;  // five level roots
+    engine::Handle<engine::GameObject> newLevel1;
+    engine::Handle<engine::GameObject> newBonusLevel;
+    bool IsInSpecialWorld = false;
+    std::vector<engine::Handle<engine::GameObject>> enemies;
+    std::vector<engine::Handle<Enemy>> _enemies;
+    bool lose = false;
+    bool start = false;
+    bool winGame = false;
+    bool win = false;
+    engine::Handle<Boss> _boss;
+    bool bonus = false;
+    int _maxLevel = 32;
+    engine::Handle<engine::GameObject> canvas;
+    engine::Handle<Text> _levelText;
+    engine::Handle<Text> _nextLevelText;
+    engine::Handle<Image> _sliderLevel;
+    float _enemiesLeft = 0.0f;
+    int rest = 32;
+    engine::Handle<Text> coin;
+    int coinWeHave = 0;
+    int coinWeHaveSaved = 0;
+    engine::Handle<engine::GameObject> worldObjects;
+    bool vibration = false;
+    bool maxLevel = false;
+    bool secondRound = false;
+    int levelNum = 0;
+    std::string sceneName;
+    std::string countryCode = "NoCountry";
+    engine::Event<> onCountryCodeFetchResult;
+    bool IsFirstInitiateLoaded = false;
+    std::optional<ReviewInfo> _playReviewInfo;
+    float timeCheck = 0.0f;
+    bool sendEvent = false;
+
+    int getCurrentLevelIndex() const { return level; }
+
+    // The advance after a level: the next level, the next world, the own world after a visit,
+    // or a random level once every world is done.
+    void AdsShowed(bool win);
+    void NextLevel();
+    void RestartLevel();
+    void Restart() { RestartLevel(); }
+    void BackToWorld(int whatWorld);
+    void ReDefiance(int worldSelected, bool newWorld);
+    void PlaySpecialWorld(const std::string& PlaySceneName);
+    int RandomLevel();
+
+    void StartLayer1();
+    void FindEnemies();
+
+    // Keys of endless mode: "Max" and "LevelText" followed by `rest`.
+    std::string MaxKey() const { return "Max" + std::to_string(rest); }
+    std::string LevelTextKey() const { return "LevelText" + std::to_string(rest); }
+
+  protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+  private:
+    void SetupUi();
+    void SetupLevel();
+    void ShowCrosspromo();
+    void RequestCountryCode();
+    void CountryCodeFetched(std::string code);
+    engine::Routine AppReveiw();
+    // Keeps `keep` in place of `levels[index]`, or destroys `keep` when it is not wanted.
+    void ReplaceLevel(int index, const engine::Handle<engine::GameObject>& keep, bool replace);
+    void LoadWorld(int whatWorld);
+    void LoadSceneByName(const std::string& name, bool async);
+};
+
+}  // namespace game

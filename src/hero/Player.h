@@ -1,0 +1,202 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "hero/Template.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Routine.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class Enemy;
+class HandAnimationManager;
+class HookRope;
+class MyObject;
+class NullRope;
+class Skin;
+class WebBall;
+class WebRope;
+
+// Where a shot or a throw aims: the point hit and the object it belongs to.
+struct AimResult {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    engine::Handle<engine::GameObject> object;
+};
+
+// The hero: a pair of hands carried by the camera from stop to stop. Each frame it decides
+// what the pointer does: a release fires a shot, a hold of half a second charges a web ball
+// that fires on release, and while a hook rope holds its first target the next press ties it
+// to a second one (or throws the object in the hand).
+class Player : public engine::Component {
+  public:
+    static inline engine::Handle<Player> Instance;
+
+    Template fallEffect;
+    float nullPlayerActionDelay = 2.0f;
+    float castRaduis = 0.5f;
+    float maxDistanceCast = 500.0f;
+    engine::Handle<HandAnimationManager> handAnimationManager;
+    int heath = 2;
+    bool isJumping = false;
+    bool die = false;
+    bool _firstJump = false;
+    engine::Handle<engine::GameObject> hands;
+    engine::LayerMask ignore;
+    engine::LayerMask key;
+    engine::LayerMask ignoreInBonus;
+    engine::LayerMask enemyLayer;
+    bool win = false;
+    bool gameStarted = false;
+    std::optional<AimResult> throwAimResult;
+    Template webBall;
+    Template nullRope, craneRope, hookRope;
+    engine::Handle<HookRope> _hookRope;
+    engine::Handle<WebRope> _webRope;
+    Template webTip;
+    engine::Handle<NullRope> _nullRope;
+    engine::Handle<engine::GameObject> handPoint;
+    engine::Handle<engine::GameObject> _cam;
+    bool _shoot = false;
+    float maxDistance = 10.0f;
+    engine::Handle<engine::GameObject> middleHandRight, middleHandRight_2, middleHandLeft,
+        leftHand_2;
+    engine::Handle<engine::GameObject> holdPoint;
+    engine::Handle<engine::Animator> fallAnimation;
+    engine::Handle<engine::GameObject> helicopterPoint;
+    glm::vec3 _handPoint{0.0f};
+    engine::Handle<MyObject> _objectHold;
+    engine::Handle<engine::Animator> anim;
+    bool _getIt = false;
+    bool _dontShoot = false;
+    bool _fall = false, _back = false;
+    bool _done = false;
+    std::vector<engine::Handle<engine::GameObject>> webTargets;
+    engine::Handle<engine::GameObject> rightHand, leftHand;
+    int _whatChild = 0, _whatCrane = 0;
+    engine::Handle<engine::GameObject> _helicopter;
+    Template shootEffect;
+    int _rightOrLeft = 0;
+    bool _winInTheGame = false;
+    engine::Handle<engine::GameObject> ballRightPoint, ballLeftPoint;
+    bool tryIt = false;
+    int skinToTry = 0;
+    bool _revive = false;
+    Template chargeFx;
+    std::vector<engine::Handle<engine::GameObject>> enemies;
+    int enemyNumber = 0;
+    bool move = false;
+    engine::Handle<Enemy> myEnemy;
+    engine::Handle<game::Skin> _skin;
+    bool _addScale = false;
+    bool oneTime2 = false, oneTime3 = false, oneTime4 = false, oneTime5 = false, oneTime6 = false,
+         oneTime7 = false, oneTime8 = false, oneTime9 = false, oneTime10 = false;
+    float objectSpeed = 30.0f;
+    bool fast = false;
+    bool hold = false;
+    float nextEnemy = 0.0f;
+    engine::Handle<Enemy> _enemy;
+    engine::Handle<engine::GameObject> cameraTarget, handOrigin, handPoints;
+    float cameraSpeed = 5.0f;
+    float acceleration = 7.0f;
+    Template circle;
+    engine::Handle<engine::GameObject> circleInstance;  // the marker made from `circle`
+    float _currentSpeed = 0.0f;
+    bool jump = false;
+    float _originalSpeed = 0.0f;
+    bool _startjumping = false, _inCarne = false, _endJump = false;
+    bool sendEvent = false;
+    bool _oneTime = false;
+    float v_LinearRobe = 0.0f;
+    float timeToShoot = 0.0f;
+    bool _shooted = false;
+    bool _charging = false, _cancelCharging = false;
+    engine::Handle<engine::GameObject> chargingVFX;
+    engine::Handle<WebBall> _ball;
+    bool hasRevivedFromJump = false;
+    float nullPlayerActionTime = 0.0f;
+    bool RewardPickedUp = false;
+    bool _gitGirl = false;
+    bool isHolding = false;
+    bool _bomb = false, _getEnemy = false;
+    bool shotMissed = false;
+    float fullChargeVibTimer = 0.1f;
+    float normalChargeVibTimer = 0.15f;
+
+    // Raised with the name of the shot operation each input decision starts ("FirstShoot",
+    // "SecondShoot" or "StartDrop"), just before it runs.
+    engine::Event<std::string_view> onShotDecided;
+
+    void StartLayer2();
+    void SetupEnemies();
+    void Shoot();
+    void StartCharge();
+    void Charge();
+    void StopeCharging();
+    void RemoveShoot();
+    void Skin();
+
+    void Animation();
+    void HoldAnimation();
+    void ShootAnimation();
+    void IdleAnimation();
+    void SetChangeActive();
+    void SetChangeDeactive();
+    void RemoveReward() { RewardPickedUp = false; }
+
+    // Shots, grabbing and throwing.
+    void FirstShoot() {}
+    void SecondShoot() {}
+    void StartDrop() {}
+    void Hold() {}
+    void GetItem() {}
+    void RemoveObject() {}
+    void DropObject() {}
+    // Movement along the path and the camera.
+    void Hands() {}
+    void Movement() {}
+    void SetupCamera() {}
+    void NextPlace(engine::GameObject&) {}
+    void Fast() {}
+    void LateMovement() {}
+    // Win, death and revive.
+    void GameOver() {}
+    void WinStep() {}
+    void WinCamera() {}
+    void KillMe() {}
+    void RealWin() {}
+    void Revive() {}
+    void Helicopter() {}
+
+  protected:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+  private:
+    void PullRewardSkin();
+    void GrabArrival();
+    void EaseRopeCurves();
+    void ChargeHaptics();
+    bool InTopLeftCorner(glm::vec2 position) const;
+    void StartShot(std::string_view name, void (Player::*operation)());
+    void SetAnimatorBool(std::string_view name, bool value);
+    void SetAnimatorTrigger(std::string_view name);
+    void SpawnEffect(const Template& effect, const glm::vec3& position, float seconds);
+    engine::Routine DestroyAfter(engine::Handle<engine::GameObject> object, float seconds);
+};
+
+}  // namespace game

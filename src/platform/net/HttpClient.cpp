@@ -1,0 +1,83 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+namespace engine {
+
+namespace {
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(long timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpClient::~HttpClient() {
+    workers_.clear();  // joins
+    curl_global_cleanup();
+}
+
+void HttpClient::Get(std::string url, Callback callback) {
+    // Finished workers are joined (at once) and forgotten.
+    std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(); });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread(
+        [this, finished, url = std::move(url), callback = std::move(callback)]() mutable {
+            Response response = Fetch(url);
+            {
+                std::lock_guard lock(mutex_);
+                done_.push_back({std::move(callback), std::move(response)});
+            }
+            finished->store(true);
+        });
+    workers_.push_back({std::move(finished), std::move(thread)});
+}
+
+void HttpClient::BeginFrame() {
+    std::vector<Done> ready;
+    {
+        std::lock_guard lock(mutex_);
+        ready.swap(done_);
+    }
+    for (Done& done : ready) {
+        if (done.callback) done.callback(done.response);
+    }
+}
+
+HttpClient::Response HttpClient::Fetch(const std::string& url) const {
+    Response response;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.error = "the HTTP client could not start";
+        return response;
+    }
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds_);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // The loopback is never reached through a proxy.
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_easy_cleanup(curl);
+    if (result != CURLE_OK) {
+        response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+    } else if (response.status < 200 || response.status >= 300) {
+        response.error = "HTTP status " + std::to_string(response.status);
+    } else {
+        response.ok = true;
+    }
+    return response;
+}
+
+}  // namespace engine

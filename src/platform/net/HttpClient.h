@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+
+namespace engine {
+
+// HTTP GET requests run on worker threads; each answer is handed to its callback on the main
+// thread at the start of a frame. Destroying the client waits for requests in flight and drops
+// their answers.
+class HttpClient : public EngineSystem {
+  public:
+    struct Response {
+        bool ok = false;  // transfer done and status 2xx
+        long status = 0;
+        std::string body;
+        std::string error;  // why it failed, when it did
+    };
+    using Callback = std::function<void(const Response&)>;
+
+    explicit HttpClient(long timeoutSeconds = 10);
+    ~HttpClient() override;
+
+    void Get(std::string url, Callback callback);
+    void BeginFrame() override;
+
+  private:
+    struct Done {
+        Callback callback;
+        Response response;
+    };
+
+    struct Worker {
+        std::shared_ptr<std::atomic<bool>> finished;
+        std::jthread thread;
+    };
+
+    Response Fetch(const std::string& url) const;
+
+    long timeoutSeconds_;
+    std::mutex mutex_;  // guards done_: workers append, the main thread takes
+    std::vector<Done> done_;
+    std::vector<Worker> workers_;
+};
+
+}  // namespace engine

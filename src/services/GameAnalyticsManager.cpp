@@ -1,0 +1,39 @@
+#include "services/GameAnalyticsManager.h"
+
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+
+namespace game {
+
+using engine::Log;
+
+void GameAnalyticsManager::AddProgression(LevelProgression progression) {
+    v_LevelsProgressions.push_back(std::move(progression));
+}
+
+void GameAnalyticsManager::OnCreate() {
+    if (Instance) {
+        engine().Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    if (!gameObject().parent()) engine().DontDestroyOnLoad(gameObject());
+}
+
+void GameAnalyticsManager::OnUpdate() {
+    time += engine().time().unscaledDeltaTime();
+    if (time <= Check_UnSended_Events_rateTime) return;
+    FireAllEvents();
+    time = 0.0f;
+}
+
+void GameAnalyticsManager::FireAllEvents() {
+    static const char* const kStatus[] = {"Start", "Complete", "Fail"};
+    for (const LevelProgression& progression : v_LevelsProgressions) {
+        if (progression.state < 0 || progression.state > 2) continue;
+        Log::Info("VexloAnalytic : Send {} Event", kStatus[progression.state]);
+    }
+    v_LevelsProgressions.clear();
+}
+
+}  // namespace game

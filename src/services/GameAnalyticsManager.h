@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "services/LevelProgression.h"
+
+namespace game {
+
+// Queues level progression records from anywhere and sends them in order, every half second
+// of unscaled time, while the one live manager runs.
+class GameAnalyticsManager : public engine::Component {
+  public:
+    static inline engine::Handle<GameAnalyticsManager> Instance;
+    // Outlives scenes: records queued before the manager exists are sent by its first flush.
+    static inline std::vector<LevelProgression> v_LevelsProgressions;
+
+    float Check_UnSended_Events_rateTime = 0.5f;
+    float time = 0.0f;
+
+    static void AddProgression(LevelProgression progression);
+    void FireAllEvents();
+
+  protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace game {
+
+// A loosely typed remote value: a whole number, a text, or nothing.
+class RemoteValue {
+  public:
+    RemoteValue() = default;
+    RemoteValue(int value) : value_(value) {}
+    RemoteValue(std::string value) : value_(std::move(value)) {}
+    RemoteValue(const char* value) : value_(std::string(value)) {}
+
+    // The value as text; nothing reads as an empty text.
+    std::string ToString() const {
+        if (const int* number = std::get_if<int>(&value_)) return std::to_string(*number);
+        if (const std::string* text = std::get_if<std::string>(&value_)) return *text;
+        return {};
+    }
+    bool empty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool operator==(const RemoteValue&) const = default;
+
+  private:
+    std::variant<std::monostate, int, std::string> value_;
+};
+
+}  // namespace game

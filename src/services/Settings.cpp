@@ -1,0 +1,51 @@
+#include "services/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+
+namespace game {
+
+using engine::Log;
+
+std::map<std::string, std::string, std::less<>> Settings::values_;
+
+void Settings::Load(const std::string& shippedPath, const std::string& overridePath) {
+    Merge(shippedPath);
+    Merge(overridePath);
+}
+
+void Settings::Merge(const std::string& path) {
+    if (path.empty() || !std::filesystem::exists(path)) return;
+    std::ifstream file(path);
+    const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+    if (!settings.is_object()) {
+        Log::Error("Settings: {} is not a JSON object of settings; it is ignored", path);
+        return;
+    }
+    for (const auto& [key, value] : settings.items()) {
+        if (value.is_string()) {
+            values_[key] = value.get<std::string>();
+        } else {
+            Log::Error("Settings: {} gives {} a value that is not a text; it is ignored", path,
+                       key);
+        }
+    }
+}
+
+std::string Settings::Get(std::string_view key) {
+    auto found = values_.find(key);
+    return found == values_.end() ? std::string() : found->second;
+}
+
+void Settings::Set(std::string key, std::string value) {
+    values_[std::move(key)] = std::move(value);
+}
+
+void Settings::Clear() {
+    values_.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// Endpoints, keys and identifiers of outside services: the shipped settings file with the
+// user's override file on top. Values are never logged.
+class Settings {
+  public:
+    // A missing file is skipped; a malformed one is reported and skipped.
+    static void Load(const std::string& shippedPath, const std::string& overridePath);
+    // Empty when the setting is not set.
+    static std::string Get(std::string_view key);
+    static void Set(std::string key, std::string value);
+    static void Clear();
+
+  private:
+    static void Merge(const std::string& path);
+
+    static std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace game {
+
+// The strand of a missed shot.
+class NullRope : public engine::Component {};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Scenario.h"
+#include "app/StateDump.h"
+#include "platform/store/KeyValueStore.h"
+#include "support/EngineFixture.h"
+#include "support/WorldScenes.h"
+
+namespace {
+
+using engine::Pointer;
+
+class CommandLineTest : public testing_support::EngineFixture {
+  protected:
+    CommandLineTest() { testing_support::ResetGameStatics(); }
+
+    app::Scenario& Play(const std::string& script) {
+        std::istringstream input(script);
+        app::Scenario& scenario =
+            engine.AddSystem<app::Scenario>(app::Scenario::Parse(input, "test"));
+        scenario.Attach(engine);
+        return scenario;
+    }
+};
+
+TEST_F(CommandLineTest, ScenarioEventsReachThePointerOnTheFrameTheyAreDue) {
+    Play(
+        "# frame numbers count from 1; times are game seconds\n"
+        "3 press 10 20\n"
+        "3 move 30 40\n"
+        "0.1s release 50 60   # 0.1 s is reached at the end of frame 6\n");
+    struct Seen {
+        long frame;
+        bool pressed, held, released;
+        glm::vec2 position;
+    };
+    std::vector<Seen> seen;
+    for (int frame = 0; frame < 8; ++frame) {
+        engine.Step();
+        const Pointer& pointer = engine.pointer();
+        if (pointer.pressedThisFrame() || pointer.releasedThisFrame())
+            seen.push_back({engine.time().frameCount(), pointer.pressedThisFrame(), pointer.held(),
+                            pointer.releasedThisFrame(), pointer.position()});
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].frame, 3);
+    EXPECT_TRUE(seen[0].pressed && seen[0].held);
+    EXPECT_EQ(seen[0].position, glm::vec2(30, 40)) << "events of one frame keep their order";
+    EXPECT_EQ(seen[1].frame, 7);
+    EXPECT_TRUE(seen[1].released && !seen[1].held);
+    EXPECT_EQ(seen[1].position, glm::vec2(50, 60));
+}
+
+TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
+    const app::Scenario& scenario = Play(
+        "12 press 1 2\n"
+        "12 jump 1 2\n"
+        "-1 press 1 2\n"
+        "2x release 1 2\n"
+        "4 move 1\n"
+        "5 move 1 2 3\n"
+        "dump\n"
+        "dump Player\n");
+    EXPECT_EQ(scenario.steps().size(), 1u);
+    EXPECT_EQ(scenario.dumpedObjects(), std::vector<std::string>{"Player"});
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_EQ(errors[0], "Scenario test:2: cannot read \"12 jump 1 2\"; the line is skipped");
+}
+
+TEST_F(CommandLineTest, SeededStoreValuesTakeTheirType) {
+    struct Case {
+        const char* assignment;
+        engine::KeyValueStore::Value expected;
+    };
+    for (const Case& c :
+         {Case{"Level=3", 3}, Case{"FX=0.5", 0.5f}, Case{"SpecialWorld=Boss", std::string("Boss")},
+          Case{"Name=3 apples", std::string("3 apples")}, Case{"Empty=", std::string()}}) {
+        ASSERT_TRUE(app::SeedStoreValue(engine, c.assignment)) << c.assignment;
+        const std::string key =
+            std::string(c.assignment).substr(0, std::string(c.assignment).find('='));
+        EXPECT_EQ(engine.store().values().at(key), c.expected) << c.assignment;
+    }
+    EXPECT_FALSE(app::SeedStoreValue(engine, "=3"));
+    EXPECT_FALSE(app::SeedStoreValue(engine, "Level"));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(CommandLineTest, TheDumpHoldsTheStoreAndTheNamedObjectsFields) {
+    testing_support::WorldSceneLoader& loader =
+        engine.AddSystem<testing_support::WorldSceneLoader>(engine);
+    app::SeedStoreValue(engine, "Coin=40");
+    loader.Replace(3);
+    engine.Run(3);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "webhero-dump-test.json").string();
+    ASSERT_TRUE(app::WriteStateDump(engine, {"GameManager", "Player", "Nobody"}, path));
+
+    std::ifstream file(path);
+    const nlohmann::json dump = nlohmann::json::parse(file);
+    std::filesystem::remove(path);
+    EXPECT_EQ(dump["store"]["World"], 3);
+    EXPECT_EQ(dump["store"]["My World"], 3);
+    EXPECT_EQ(dump["store"]["Coin"], 40);
+    EXPECT_EQ(dump["objects"]["GameManager"]["level"], 1);
+    EXPECT_EQ(dump["objects"]["GameManager"]["levelNum"], 9);
+    EXPECT_EQ(dump["objects"]["Player"]["gameStarted"], true);
+    EXPECT_TRUE(dump["objects"]["Nobody"].is_null());
+    EXPECT_EQ(errors, std::vector<std::string>{"State dump: no fields are known for Nobody"});
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "platform/net/HttpClient.h"
+#include "platform/store/KeyValueStore.h"
+#include "support/EngineFixture.h"
+#include "support/WorldScenes.h"
+
+namespace {
+
+using game::GameManager;
+using testing_support::WorldSceneLoader;
+
+class GameManagerTest : public testing_support::EngineFixture {
+  protected:
+    GameManagerTest() { testing_support::ResetGameStatics(); }
+
+    // Opens the scene at `buildIndex` as a fresh load and runs its first frame.
+    GameManager& Open(int buildIndex) {
+        loader.Replace(buildIndex);
+        engine.Step();
+        return *GameManager::Instance;
+    }
+    engine::KeyValueStore& store() { return engine.store(); }
+    // The level roots still in the scene after the frame's destructions.
+    std::vector<std::string> LiveLevelRoots() const {
+        std::vector<std::string> live;
+        for (const char* name : {"Level 1", "Level 2", "Level 3", "Level 4", "Level 5",
+                                 "New Level 1", "New Bonus Level"}) {
+            if (engine::GameObject* root = engine.Find(name)) live.push_back(root->name());
+        }
+        return live;
+    }
+    std::string Shown() const {
+        const game::UI& ui = *game::UI::Instance;
+        return ui.thisLevelText->text + "/" + ui.nextLevelText->text;
+    }
+
+    WorldSceneLoader& loader = engine.AddSystem<WorldSceneLoader>(engine);
+};
+
+TEST_F(GameManagerTest, FreshInstallInWorldThreePlaysItsFirstLevel) {
+    store().SetInt("Coin", 120);
+    GameManager& manager = Open(3);
+
+    EXPECT_EQ(manager.level, 1);
+    EXPECT_EQ(LiveLevelRoots(), std::vector<std::string>{"Level 1"});
+    EXPECT_TRUE(engine.Find("Level 1")->activeSelf());
+    EXPECT_EQ(Shown(), "9/10");
+    EXPECT_EQ(store().GetInt("World"), 3);
+    EXPECT_EQ(store().GetInt("My World"), 3);
+    EXPECT_EQ(store().GetInt("Visit", -1), 0);
+    // The sequencer ran the layer-1 set-up in the first frame.
+    EXPECT_EQ(manager.coinWeHave, 120);
+    EXPECT_EQ(manager.coinWeHaveSaved, 120);
+    EXPECT_EQ(manager.coin, game::UI::Instance->coinText);
+    ASSERT_EQ(game::GameAnalyticsManager::v_LevelsProgressions.size(), 1u);
+    EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions[0].state, 0);
+    EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions[0].v_LevelName, "Level 91");
+    EXPECT_TRUE(errors.empty());
+
+    // 0.1 s after creation the controller knows the enemies of the level it kept.
+    EXPECT_TRUE(manager._enemies.empty());
+    engine.Run(6);
+    ASSERT_EQ(manager._enemies.size(), 2u);
+    for (const auto& enemy : manager._enemies)
+        EXPECT_TRUE(enemy->gameObject().IsChildOf(*engine.Find("Level 1")));
+}
+
+TEST_F(GameManagerTest, TheStartSceneControllerLeavesProgressAlone) {
+    store().SetInt("Visit", 1);
+    store().SetInt("Level Visit", 4);
+    engine::GameObject* sequencerObject = nullptr;
+    {
+        engine::Engine::CreationBatch batch(engine);
+        sequencerObject = &Create("Sequencer");
+        sequencerObject->AddComponent<game::ScriptsSequenceOrder>();
+        auto& manager = Create("GameManager").AddComponent<GameManager>();
+        manager.startScene = true;
+        for (int level = 1; level <= 5; ++level) {
+            engine::GameObject& root = Create("Level " + std::to_string(level));
+            root.SetActive(false);
+            manager.levels.emplace_back(&root);
+        }
+    }
+    engine.Step();
+    const GameManager& manager = *GameManager::Instance;
+    EXPECT_TRUE(manager.IsFirstInitiateLoaded);
+    EXPECT_EQ(manager.level, 4);
+    EXPECT_EQ(store().GetInt("Visit"), 1);
+    EXPECT_FALSE(store().HasKey("World"));
+    EXPECT_EQ(sequencerObject->GetComponent<game::ScriptsSequenceOrder>()->MaxInvokeCount, 0);
+    EXPECT_EQ(LiveLevelRoots(), std::vector<std::string>{"Level 4"});
+}
+
+struct LevelChoice {
+    int world;
+    int storedLevel;
+    const char* ftue;
+    const char* bonusLevels;
+    int playedLevel;
+    const char* activeRoot;
+    const char* shown;
+    bool bonus;  // decided before an out-of-range level is limited to 5
+};
+
+class LevelChoiceTest : public GameManagerTest,
+                        public ::testing::WithParamInterface<LevelChoice> {};
+
+TEST_P(LevelChoiceTest, PicksAndNumbersTheLevel) {
+    const LevelChoice& choice = GetParam();
+    store().SetInt("Level", choice.storedLevel);
+    game::VexloRemoteConfig::SetFetchedValue("FTUE", choice.ftue);
+    game::VexloRemoteConfig::SetFetchedValue("BonusLevels", choice.bonusLevels);
+    GameManager& manager = Open(choice.world);
+
+    EXPECT_EQ(manager.level, choice.playedLevel);
+    EXPECT_EQ(manager.bonus, choice.bonus);
+    EXPECT_EQ(LiveLevelRoots(), std::vector<std::string>{choice.activeRoot});
+    EXPECT_EQ(Shown(), choice.shown);
+    EXPECT_EQ(engine.Find("World Objects") != nullptr, choice.playedLevel != 5);
+    // The store's review prompt is asked for in level 2 only.
+    engine.Run(2);
+    EXPECT_EQ(game::InAppReview::launched(), choice.playedLevel == 2 ? 1 : 0);
+    EXPECT_FALSE(manager._playReviewInfo.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, LevelChoiceTest,
+    ::testing::Values(LevelChoice{2, 2, "1", "0", 3, "Level 3", "6/7", false},
+                      LevelChoice{1, 2, "1", "0", 2, "Level 2", "1/2", false},
+                      LevelChoice{1, 2, "0", "0", 3, "Level 3", "2/3", false},
+                      LevelChoice{1, 1, "1", "0", 1, "New Level 1", "1/2", false},
+                      LevelChoice{1, 1, "0", "0", 1, "Level 1", "1/2", false},
+                      LevelChoice{4, 5, "1", "1", 5, "New Bonus Level", "16/17", true},
+                      LevelChoice{4, 5, "1", "0", 5, "Level 5", "16/17", true},
+                      LevelChoice{4, 9, "0", "0", 5, "Level 5", "16/17", false}));
+
+struct Advance {
+    int world;
+    int storedLevel;
+    bool won;
+    int nextStoredLevel;
+    const char* loaded;
+};
+
+class AdvanceTest : public GameManagerTest, public ::testing::WithParamInterface<Advance> {};
+
+TEST_P(AdvanceTest, StoresTheNextLevelAndLoadsItsWorld) {
+    const Advance& advance = GetParam();
+    store().SetInt("Level", advance.storedLevel);
+    Open(advance.world).AdsShowed(advance.won);
+    engine.Step();
+
+    EXPECT_EQ(store().GetInt("Level"), advance.nextStoredLevel);
+    EXPECT_EQ(loader.loads, std::vector<std::string>{advance.loaded});
+    EXPECT_EQ(engine.activeScene().name(), advance.loaded);
+    EXPECT_EQ(store().GetInt("Max32"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, AdvanceTest,
+                         ::testing::Values(Advance{2, 1, true, 2, "World2V1"},
+                                           Advance{2, 3, true, 4, "World2V1"},
+                                           Advance{2, 5, true, 1, "World3V1"},
+                                           Advance{7, 5, true, 1, "World8V1"},
+                                           Advance{2, 4, false, 4, "World2V1"}));
+
+TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {
+    store().SetInt("Level", 5);
+    Open(8).AdsShowed(true);
+    engine.Step();
+
+    EXPECT_EQ(store().GetInt("Max32"), 1);
+    EXPECT_TRUE(std::set<int>({1, 3, 4}).count(store().GetInt("Level")));
+    EXPECT_EQ(store().GetInt("LevelText32"), 34);
+    ASSERT_EQ(loader.loads.size(), 1u);
+    const std::string& loaded = loader.loads[0];
+    EXPECT_TRUE(loaded.starts_with("World") && loaded.ends_with("V1")) << loaded;
+
+    // The random world shows the endless numbering and plays level 3 or 4.
+    engine.Step();
+    GameManager& next = *GameManager::Instance;
+    EXPECT_TRUE(next.maxLevel);
+    EXPECT_TRUE(next.level == 3 || next.level == 4 || (next.level == 2 && next.world == 1));
+    EXPECT_EQ(Shown(), "34/35");
+    EXPECT_EQ(next.levelNum, 0);
+
+    next.AdsShowed(true);
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(store().GetInt("LevelText32"), 35);
+    EXPECT_EQ(Shown(), "35/36");
+}
+
+TEST_F(GameManagerTest, VisitToASpecialWorldReturnsToTheOwnWorld) {
+    Open(3);
+    GameManager& visit = Open(testing_support::WorldSceneBuilder::kSpecialWorld);
+    EXPECT_EQ(store().GetInt("Visit"), 1);
+    EXPECT_EQ(store().GetInt("VisitS"), 1);
+    EXPECT_EQ(store().GetString("SpecialWorld"), "BossWorld");
+    EXPECT_EQ(store().GetInt("My World"), 3);
+    EXPECT_EQ(visit.level, 1);
+
+    visit.AdsShowed(true);
+    engine.Step();
+    EXPECT_EQ(store().GetInt("Level Visit"), 2);
+    EXPECT_EQ(loader.loads.back(), "BossWorld");
+
+    store().SetInt("Level Visit", 5);
+    Open(testing_support::WorldSceneBuilder::kSpecialWorld).AdsShowed(true);
+    engine.Step();
+    EXPECT_EQ(loader.loads.back(), "World3V1");
+    EXPECT_EQ(store().GetInt("Visit"), 0);
+    EXPECT_EQ(store().GetInt("VisitS"), 0);
+    EXPECT_EQ(store().GetInt("Level Visit"), 1);
+    EXPECT_EQ(GameManager::Instance->world, 3);
+    EXPECT_EQ(store().GetInt("My World"), 3);
+}
+
+TEST_F(GameManagerTest, RestartReloadsTheSameSceneWithoutChangingProgress) {
+    store().SetInt("Level", 3);
+    Open(5);
+    engine.Step();  // the first frame's writes are committed
+    const auto before = store().values();
+    GameManager::Instance->Restart();
+    EXPECT_EQ(store().values(), before);
+    engine.Step();
+    EXPECT_EQ(loader.loads, std::vector<std::string>{"World5V1"});
+    EXPECT_EQ(GameManager::Instance->level, 3);
+
+    store().SetInt("Visit", 1);
+    store().SetString("SpecialWorld", "BossWorld");
+    GameManager::Instance->Restart();
+    engine.Step();
+    EXPECT_EQ(loader.loads.back(), "BossWorld");
+}
+
+TEST_F(GameManagerTest, BossCollectionButtonsSetTheWorldToPlay) {
+    store().SetInt("Level", 4);
+    store().SetInt("Max32", 1);
+    Open(5).ReDefiance(2, true);
+    EXPECT_EQ(store().GetInt("Visit"), 1);
+    EXPECT_EQ(store().GetInt("Level"), 1);
+    EXPECT_EQ(store().GetInt("Max32"), 0);
+    EXPECT_EQ(store().GetInt("My World"), 5);
+    engine.Step();
+    // A regular world clears the visit at creation: play goes on in world 2 from level 1.
+    EXPECT_EQ(engine.activeScene().name(), "World2V1");
+    EXPECT_EQ(store().GetInt("Visit"), 0);
+    EXPECT_EQ(store().GetInt("My World"), 2);
+    EXPECT_EQ(GameManager::Instance->level, 1);
+
+    store().SetInt("Level", 3);
+    GameManager::Instance->BackToWorld(6);
+    engine.Step();
+    EXPECT_EQ(engine.activeScene().name(), "World6V1");
+    EXPECT_EQ(GameManager::Instance->level, 1);
+
+    GameManager::Instance->PlaySpecialWorld("BossWorld");
+    engine.Step();
+    EXPECT_EQ(engine.activeScene().name(), "BossWorld");
+    EXPECT_EQ(store().GetInt("Level Visit"), 1);
+}
+
+// The country code request against a local geolocation service.
+class CountryCodeTest : public GameManagerTest {
+  protected:
+    void Serve(std::string body) {
+        server.Get("/json", [body](const httplib::Request&, httplib::Response& response) {
+            response.set_content(body, "application/json");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        game::Settings::Set("geolocationUrl", "http://127.0.0.1:" + std::to_string(port) + "/json");
+        engine.AddSystem<engine::HttpClient>();
+    }
+    ~CountryCodeTest() override {
+        engine::Log::RemoveListener(listener);
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+    // Runs frames until the answer came (or a few seconds passed).
+    void AwaitCountryCode(GameManager& manager) {
+        for (int frame = 0; frame < 500 && manager.countryCode == "NoCountry"; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            engine.Step();
+        }
+    }
+    httplib::Server server;
+    std::thread thread;
+    std::vector<std::string> warnings;
+    int listener = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+};
+
+TEST_F(CountryCodeTest, WithoutAnEndpointFailsAtOnceIntoDefault) {
+    loader.Replace(3);
+    int raised = 0;
+    GameManager::Instance->onCountryCodeFetchResult.Subscribe([&] { ++raised; });
+    engine.Step();
+    EXPECT_EQ(GameManager::Instance->countryCode, "default");
+    EXPECT_EQ(raised, 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("An error happened when trying to get country code : "));
+}
+
+TEST_F(CountryCodeTest, TakesTheCountryFromTheAnswer) {
+    Serve(R"({"status":"success","countryCode":"FR"})");
+    GameManager& manager = Open(3);
+    AwaitCountryCode(manager);
+    EXPECT_EQ(manager.countryCode, "FR");
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(CountryCodeTest, AnAnswerWithoutACountryFallsBackToDefault) {
+    Serve(R"({"status":"fail"})");
+    GameManager& manager = Open(3);
+    AwaitCountryCode(manager);
+    EXPECT_EQ(manager.countryCode, "default");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("An error happened when trying to get country code : "));
+}
+
+}  // namespace

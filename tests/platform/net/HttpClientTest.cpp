@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "platform/net/HttpClient.h"
+
+namespace {
+
+using engine::HttpClient;
+
+// A loopback server answering "/ok" with a body and everything else with 404.
+class HttpClientTest : public ::testing::Test {
+  protected:
+    HttpClientTest() {
+        server.Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("hello", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~HttpClientTest() override {
+        server.stop();
+        thread.join();
+    }
+    std::string Url(const char* path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+    // Runs frame starts until the answer is delivered.
+    HttpClient::Response Await(HttpClient& client, const std::string& url) {
+        std::optional<HttpClient::Response> answer;
+        const std::thread::id main = std::this_thread::get_id();
+        client.Get(url, [&](const HttpClient::Response& response) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            answer = response;
+        });
+        for (int i = 0; i < 500 && !answer; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            client.BeginFrame();
+        }
+        EXPECT_TRUE(answer.has_value());
+        return answer.value_or(HttpClient::Response{});
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+TEST_F(HttpClientTest, DeliversTheAnswerAtAFrameStart) {
+    HttpClient client;
+    bool delivered = false;
+    client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(delivered) << "answers wait for the main thread";
+
+    const HttpClient::Response response = Await(client, Url("/ok"));
+    EXPECT_TRUE(response.ok);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "hello");
+    EXPECT_TRUE(delivered);
+}
+
+TEST_F(HttpClientTest, ReportsFailuresWithTheirReason) {
+    HttpClient client(2);
+    const HttpClient::Response missing = Await(client, Url("/missing"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.error, "HTTP status 404");
+
+    server.stop();
+    thread.join();
+    thread = std::thread([] {});
+    const HttpClient::Response refused = Await(client, Url("/ok"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.error.empty());
+}
+
+TEST_F(HttpClientTest, ARequestInFlightAtDestructionIsDropped) {
+    bool delivered = false;
+    {
+        HttpClient client;
+        client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
+    }
+    EXPECT_FALSE(delivered);
+}
+
+}  // namespace

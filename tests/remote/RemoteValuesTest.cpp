@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "remote/AirGameVersionManager.h"
+#include "remote/RemoteConfigueManager.h"
+#include "support/EngineFixture.h"
+#include "support/WorldScenes.h"
+
+namespace {
+
+using game::AirGameVersionManager;
+using game::RemoteConfigueManager;
+using game::VexloRemoteConfig;
+
+class RemoteValuesTest : public testing_support::EngineFixture {
+  protected:
+    RemoteValuesTest() { testing_support::ResetGameStatics(); }
+
+    // A start scene holding the registry and the game-version manager.
+    RemoteConfigueManager& CreateStartScene() {
+        engine::Engine::CreationBatch batch(engine);
+        auto& registry = Create("Remote").AddComponent<RemoteConfigueManager>();
+        Create("Game Version").AddComponent<AirGameVersionManager>();
+        return registry;
+    }
+};
+
+TEST_F(RemoteValuesTest, SwitchDefaultsAnswerUntilAFetchedValueReplacesThem) {
+    engine.AddSystem<testing_support::WorldSceneLoader>(engine);
+    RemoteConfigueManager& registry = CreateStartScene();
+    EXPECT_EQ(VexloRemoteConfig::GetValueByKey("FTUE").ToString(), "");
+
+    int finished = 0;
+    AirGameVersionManager::onAirGameVersionManagerFinishFetching.Clear();
+    AirGameVersionManager::onAirGameVersionManagerFinishFetching.Subscribe([&] { ++finished; });
+    VexloRemoteConfig::SetFetchedValue("BossRedesign", "1");
+    registry.FetchConfigValues();
+
+    EXPECT_EQ(VexloRemoteConfig::GetValueByKey("FTUE").ToString(), "1");
+    EXPECT_EQ(VexloRemoteConfig::GetValueByKey("ImprovedHaptics").ToString(), "0");
+    EXPECT_EQ(VexloRemoteConfig::GetValueByKey("BossRedesign").ToString(), "1");
+    EXPECT_EQ(VexloRemoteConfig::GetValueByKey("Never registered").ToString(), "");
+    EXPECT_EQ(registry.airValues.at("BossRedesign").value.ToString(), "1");
+    EXPECT_EQ(finished, 1) << "the game-version value's callback announces the end of the fetch";
+    AirGameVersionManager::onAirGameVersionManagerFinishFetching.Clear();
+}
+
+TEST_F(RemoteValuesTest, ASecondRegistrationOfAKeyIsRefused) {
+    auto& registry = Create("Remote").AddComponent<RemoteConfigueManager>();
+    registry.AddAirValue("Color", {3, nullptr});
+    registry.AddAirValue("Color", {5, nullptr});
+    EXPECT_EQ(registry.airValues.at("Color").value.ToString(), "3");
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "RemoteConfigueManager: the key Color is already registered"});
+}
+
+TEST_F(RemoteValuesTest, SceneListsFollowTheVersionSuffixes) {
+    engine.AddSystem<testing_support::WorldSceneLoader>(
+        engine, std::vector<std::string>{"Start", "Forest V1", "Forest V2", "DesertV1", "Menu"});
+    // The look-ups build the lists on demand, before any manager exists.
+    EXPECT_EQ(AirGameVersionManager::currentGameVersionScenesCount(engine), 3);
+    EXPECT_EQ(AirGameVersionManager::GameVersionsScenes,
+              (std::vector<std::vector<int>>{{0, 1, 3}, {0, 2}}));
+    EXPECT_EQ(AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine, 1), 1);
+    EXPECT_EQ(AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine, 2), 3);
+    EXPECT_EQ(AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine, 3), 0);
+}
+
+TEST_F(RemoteValuesTest, ASecondGameVersionManagerDestroysItselfAndRegistersNothing) {
+    RemoteConfigueManager& registry = CreateStartScene();
+    const std::size_t registered = registry.airValues.size();
+    engine::GameObject& second = Create("Second");
+    second.AddComponent<AirGameVersionManager>();
+    engine.Step();
+    EXPECT_EQ(engine.Find("Second"), nullptr);
+    EXPECT_EQ(registry.airValues.size(), registered);
+    EXPECT_EQ(registered, 11u);  // ten switches and the game version
+}
+
+}  // namespace

@@ -25,7 +25,8 @@ std::vector<Handler*> HandlersOn(const GameObject& object) {
 // Delivers an event to the handlers on one object; answers whether there were any. The
 // handlers are gathered first, so one may add or remove components while being told.
 template <class Handler>
-bool Execute(GameObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
+bool Execute(GameObject* object, PointerEventData& data,
+             void (Handler::*method)(PointerEventData&)) {
     if (!object) return false;
     const std::vector<Handler*> handlers = HandlersOn<Handler>(*object);
     for (Handler* handler : handlers)
@@ -131,7 +132,8 @@ void EventSystem::Release(GameObject* hit) {
     Execute(pressed, pointer_, &IPointerUpHandler::OnPointerUp);
     if (pressed && pointer_.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == pressed)
         Execute(pressed, pointer_, &IPointerClickHandler::OnPointerClick);
-    if (pointer_.dragging) Execute(pointer_.pointerDrag.Get(), pointer_, &IEndDragHandler::OnEndDrag);
+    if (pointer_.dragging)
+        Execute(pointer_.pointerDrag.Get(), pointer_, &IEndDragHandler::OnEndDrag);
     pointer_.pointerPress = nullptr;
     pointer_.pointerDrag = nullptr;
     pointer_.dragging = false;

@@ -114,13 +114,16 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     gliding_ = false;
     snapTarget_ = -1;
     dragStartContent_ = content->anchoredPosition;
-    dragStartPointer_ = eventData.position;
+    // From the press, not from where the threshold was crossed: the content stays under the
+    // finger.
+    dragStartPointer_ = eventData.pressPosition;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     Extent extent;
     if (!dragging_ || !Measure(extent)) return;
-    MoveContent(dragStartContent_ + (eventData.position - dragStartPointer_) * extent.unitsPerPixel);
+    MoveContent(dragStartContent_ +
+                (eventData.position - dragStartPointer_) * extent.unitsPerPixel);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {

@@ -1,0 +1,138 @@
+// Draws a canvas on a real GLES 3 context (SDL's offscreen driver needs no display) and reads
+// the pixels back.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawer.h"
+#include "support/UiFixture.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class UiDrawerTest : public testing_support::UiFixture {
+  protected:
+    void SetUp() override {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window_ =
+            SDL_CreateWindow("ui", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        if (!context_) GTEST_SKIP() << "no GLES 3 context: " << SDL_GetError();
+        engine.screen() = {kWidth, kHeight};
+        drawer = std::make_unique<engine::UiDrawer>(window_, context_);
+    }
+    void TearDown() override {
+        drawer.reset();
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    engine::Image& Box(const std::string& name, glm::vec2 position, glm::vec2 size,
+                       engine::Color color) {
+        auto& image = *Panel(name, nullptr,
+                             {.anchorMin = {0, 0},
+                              .anchorMax = {0, 0},
+                              .pivot = {0, 0},
+                              .size = size,
+                              .position = position})
+                           .GetComponent<engine::Image>();
+        image.color = color;
+        return image;
+    }
+    void Label(const std::string& name, const std::string& words, float bottom) {
+        engine::GameObject& object = Element(name, nullptr,
+                                             {.anchorMin = {0, 0},
+                                              .anchorMax = {0, 0},
+                                              .pivot = {0, 0},
+                                              .size = {400, 100},
+                                              .position = {70, bottom}});
+        auto& text = object.AddComponent<engine::Text>();
+        text.text = words;
+        text.fontSize = 80;
+        text.alignment = engine::Text::Anchor::MiddleCenter;
+        text.outlineWidth = 2;
+    }
+
+    // Draws one frame over a black screen and reads it back, rows from the bottom.
+    void DrawFrame() {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawer->Draw(engine);
+        pixels_.assign(kWidth * kHeight * 4, 0);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    }
+    const unsigned char* Pixel(int x, int y) const { return &pixels_[(y * kWidth + x) * 4]; }
+    bool IsWhite(int x, int y) const {
+        const unsigned char* p = Pixel(x, y);
+        return p[0] > 200 && p[1] > 200 && p[2] > 200;
+    }
+    // The lit pixels of a label's area.
+    std::vector<bool> Glyphs(int bottom) const {
+        std::vector<bool> lit;
+        for (int y = bottom; y < bottom + 100; ++y)
+            for (int x = 70; x < 470; ++x)
+                lit.push_back(IsWhite(x, y));
+        return lit;
+    }
+
+    std::unique_ptr<engine::UiDrawer> drawer;
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::vector<unsigned char> pixels_;
+};
+
+TEST_F(UiDrawerTest, ChineseTextsShowTheirOwnGlyphs) {
+    Label("Start", "开始游戏", 700);
+    Label("Over", "游戏结束", 500);
+    DrawFrame();
+    ASSERT_TRUE(drawer->hasChineseFont()) << "install fonts-wqy-microhei";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    const std::vector<bool> start = Glyphs(700), over = Glyphs(500);
+    const auto litCount = [](const std::vector<bool>& lit) {
+        return std::count(lit.begin(), lit.end(), true);
+    };
+    EXPECT_GT(litCount(start), 1000);
+    EXPECT_GT(litCount(over), 1000);
+    // Missing glyphs would all draw as the same placeholder box; real ones differ.
+    int differing = 0;
+    for (size_t i = 0; i < start.size(); ++i)
+        differing += start[i] != over[i];
+    EXPECT_GT(differing, 500);
+    // Nothing is drawn outside the labels.
+    EXPECT_FALSE(IsWhite(270, 400));
+}
+
+TEST_F(UiDrawerTest, FilledImagesShowOnlyTheirFill) {
+    engine::Image& bar = Box("Bar", {70, 300}, {400, 40}, {1, 0, 0, 1});
+    bar.type = engine::Image::Type::Filled;
+    bar.fillAmount = 0.5f;
+    engine::Image& timer = Box("Timer", {170, 50}, {200, 200}, {0, 1, 0, 1});
+    timer.type = engine::Image::Type::Filled;
+    timer.fillMethod = engine::Image::FillMethod::Radial360;
+    timer.fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+    timer.fillAmount = 0.25f;
+    DrawFrame();
+
+    EXPECT_EQ(Pixel(120, 320)[0], 255);
+    EXPECT_EQ(Pixel(420, 320)[0], 0);
+    EXPECT_EQ(Pixel(320, 200)[1], 255);
+    EXPECT_EQ(Pixel(220, 200)[1], 0);
+    EXPECT_EQ(Pixel(320, 100)[1], 0);
+}
+
+}  // namespace

@@ -11,7 +11,7 @@ namespace engine {
 // canvas spans the screen, scaled so that the reference resolution fits it, matching the width
 // (0), the height (1) or a blend in between. Canvases draw in ascending sortingOrder, ties in the
 // order they went live; a later one is on top and is hit first.
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     glm::vec2 referenceResolution{540.0f, 960.0f};
     float matchWidthOrHeight = 0.0f;

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Fades, disables or makes click-through a whole UI subtree at once.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   public:
     float alpha = 1.0f;
     bool interactable = true;

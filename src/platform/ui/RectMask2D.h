@@ -6,6 +6,6 @@ namespace engine {
 
 // Clips the element's children to its rect, for drawing and for the pointer alike (a scroll
 // view's viewport).
-class RectMask2D : public Component {};
+class RectMask2D final : public Component {};
 
 }  // namespace engine

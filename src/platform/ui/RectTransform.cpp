@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ExactComponent.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ UiSpace RectTransform::Place(const UiSpace& parent) const {
 
 UiSpace RectTransform::space() const {
     const GameObject* parent = gameObject().parent();
-    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* canvas = ExactComponent<Canvas>(gameObject());
     if (canvas && IsRootCanvas(*canvas)) return CanvasSpace(*canvas);
     return Place(parent ? LayoutSpaceOf(*parent) : UiSpace{});
 }
@@ -47,9 +48,9 @@ glm::vec2 RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint) const {
 }
 
 UiSpace LayoutSpaceOf(const GameObject& object) {
-    if (const auto* rectTransform = object.GetComponent<RectTransform>())
+    if (const auto* rectTransform = ExactComponent<RectTransform>(object))
         return rectTransform->space();
-    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && IsRootCanvas(*canvas))
+    if (const auto* canvas = ExactComponent<Canvas>(object); canvas && IsRootCanvas(*canvas))
         return CanvasSpace(*canvas);
     if (const GameObject* parent = object.parent()) return LayoutSpaceOf(*parent);
     const Screen& screen = object.engine().screen();

@@ -23,7 +23,7 @@ struct UiSpace {
 // rect; the element's size is the anchors' span plus sizeDelta, and its pivot sits at
 // anchoredPosition from the point the pivot picks between the anchors. The object's local scale
 // scales the element and its children about the pivot; its transform's position is not used.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};

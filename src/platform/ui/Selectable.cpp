@@ -1,13 +1,14 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ExactComponent.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const GameObject* object = &gameObject(); object; object = object->parent()) {
-        const auto* group = object->GetComponent<CanvasGroup>();
+        const auto* group = ExactComponent<CanvasGroup>(*object);
         if (group && group->enabled() && !group->interactable) return false;
     }
     return true;

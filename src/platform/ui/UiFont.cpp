@@ -20,14 +20,16 @@ namespace {
 // 中: a face that has it is taken to cover the UI's Chinese texts.
 constexpr FcChar32 kChineseProbe = 0x4E2D;
 
+// A private configuration, destroyed after the one question, so nothing of fontconfig's stays.
 std::string FontconfigChoice(int& faceIndex) {
-    if (!FcInit()) return {};
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
     std::string found;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
         FcChar8* file = nullptr;
         FcCharSet* charset = nullptr;
         int index = 0;
@@ -40,6 +42,7 @@ std::string FontconfigChoice(int& faceIndex) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ExactComponent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LiveList.h"
 #include "platform/ui/RectMask2D.h"
@@ -34,19 +35,19 @@ void UiLayout::Visit(GameObject& object, const UiNode& parent) {
     if (!object.activeInHierarchy() || object.IsDestroying()) return;
     UiNode node = parent;
     node.object = &object;
-    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && IsRootCanvas(*canvas))
+    if (const auto* canvas = ExactComponent<Canvas>(object); canvas && IsRootCanvas(*canvas))
         node.space = CanvasSpace(*canvas);
-    else if (const auto* rectTransform = object.GetComponent<RectTransform>())
+    else if (const auto* rectTransform = ExactComponent<RectTransform>(object))
         node.space = rectTransform->Place(parent.space);
     node.screenRect = node.space.ScreenRect();
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (const auto* group = ExactComponent<CanvasGroup>(object); group && group->enabled()) {
         node.alpha *= group->alpha;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
         node.interactable = node.interactable && group->interactable;
     }
     nodes_.push_back(node);
     // Children see the mask; the masking element itself is drawn and hit unclipped by it.
-    if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled())
+    if (const auto* mask = ExactComponent<RectMask2D>(object); mask && mask->enabled())
         node.clip = Rect::Intersection(node.clip, node.screenRect);
     for (const auto& child : object.children())
         Visit(*child, node);

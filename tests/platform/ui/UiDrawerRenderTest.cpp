@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-class UiDrawerTest : public testing_support::UiFixture {
+class UiDrawerRenderTest : public testing_support::UiFixture {
   protected:
     void SetUp() override {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
@@ -95,7 +95,7 @@ class UiDrawerTest : public testing_support::UiFixture {
     std::vector<unsigned char> pixels_;
 };
 
-TEST_F(UiDrawerTest, ChineseTextsShowTheirOwnGlyphs) {
+TEST_F(UiDrawerRenderTest, ChineseTextsShowTheirOwnGlyphs) {
     Label("Start", "开始游戏", 700);
     Label("Over", "游戏结束", 500);
     DrawFrame();
@@ -117,7 +117,7 @@ TEST_F(UiDrawerTest, ChineseTextsShowTheirOwnGlyphs) {
     EXPECT_FALSE(IsWhite(270, 400));
 }
 
-TEST_F(UiDrawerTest, FilledImagesShowOnlyTheirFill) {
+TEST_F(UiDrawerRenderTest, FilledImagesShowOnlyTheirFill) {
     engine::Image& bar = Box("Bar", {70, 300}, {400, 40}, {1, 0, 0, 1});
     bar.type = engine::Image::Type::Filled;
     bar.fillAmount = 0.5f;

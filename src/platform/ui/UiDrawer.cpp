@@ -32,6 +32,7 @@ ImTextureID ToTextureId(uint32_t texture) {
 
 struct UiDrawer::Impl {
     SDL_Window* window;
+    SDL_GLContext glContext;
     ImGuiContext* context;
     UiLayout layout;
     std::unique_ptr<UiFont> font;
@@ -39,6 +40,10 @@ struct UiDrawer::Impl {
     std::vector<glm::vec2> fan;
     float screenHeight = 0.0f;
 
+    // The renderer may own other contexts; SDL skips the switch when this one is current.
+    void MakeCurrent() const {
+        if (window && glContext) SDL_GL_MakeCurrent(window, glContext);
+    }
     // Screen pixels (origin bottom left) to ImGui's (origin top left).
     ImVec2 Flip(glm::vec2 point) const { return {point.x, screenHeight - point.y}; }
     void PushClip(ImDrawList& list, const Rect& rect) const {
@@ -54,8 +59,10 @@ struct UiDrawer::Impl {
     void DrawText(ImDrawList& list, const UiNode& node, const Text& text) const;
 };
 
-UiDrawer::UiDrawer(SDL_Window* window, void*) : impl_(std::make_unique<Impl>()) {
+UiDrawer::UiDrawer(SDL_Window* window, void* glContext) : impl_(std::make_unique<Impl>()) {
     impl_->window = window;
+    impl_->glContext = glContext;
+    impl_->MakeCurrent();
     impl_->context = ImGui::CreateContext();
     ImGui::SetCurrentContext(impl_->context);
     ImGuiIO& io = ImGui::GetIO();
@@ -66,6 +73,7 @@ UiDrawer::UiDrawer(SDL_Window* window, void*) : impl_(std::make_unique<Impl>()) 
 }
 
 UiDrawer::~UiDrawer() {
+    impl_->MakeCurrent();
     ImGui::SetCurrentContext(impl_->context);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(impl_->context);
@@ -77,6 +85,7 @@ bool UiDrawer::hasChineseFont() const {
 
 void UiDrawer::Draw(Engine& engine) {
     Impl& impl = *impl_;
+    impl.MakeCurrent();
     ImGui::SetCurrentContext(impl.context);
     impl.layout.Build(engine);
     impl.LoadGlyphs();

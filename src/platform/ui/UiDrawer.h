@@ -9,7 +9,7 @@ namespace engine {
 class Engine;
 
 // Draws the engine's canvases over the frame through Dear ImGui draw lists, on the window's
-// OpenGL ES 3 context (current on this thread while constructing, drawing and destroying).
+// OpenGL ES 3 context (made current for construction, each draw and destruction).
 // Call Draw after the 3D pass, before swapping buffers. The drawer owns its ImGui context; it
 // reads no input (the event system does that).
 class UiDrawer {

@@ -3,6 +3,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -92,6 +93,34 @@ TEST_F(ButtonTest, OnlyActiveInteractableButtonsAreHitAndTheTopmostWins) {
     below.interactable = false;
     Tap({270, 480});
     EXPECT_EQ(counter->count, 1);
+}
+
+// A canvas group over a popup: not interactable turns its buttons off; not blocking lets the
+// pointer through to what lies below.
+TEST_F(ButtonTest, ACanvasGroupSwitchesItsButtonsOffOrLetsThePointerThrough) {
+    BoundButton();
+    engine::GameObject& popup = Element("Popup", nullptr, {.size = {300, 300}});
+    auto& group = popup.AddComponent<engine::CanvasGroup>();
+    int popupClicks = 0;
+    engine::GameObject& ok = Panel("Ok", &popup, {.size = {100, 100}});
+    auto& okButton = ok.AddComponent<engine::Button>();
+    okButton.onClick.AddListener([&] { ++popupClicks; });
+    struct Case {
+        bool interactable, blocksRaycasts;
+        int popupClicks, belowClicks;
+    };
+    const Case cases[] = {{true, true, 1, 0}, {false, true, 0, 0}, {true, false, 0, 1}};
+    for (const Case& c : cases) {
+        group.interactable = c.interactable;
+        group.blocksRaycasts = c.blocksRaycasts;
+        popupClicks = 0;
+        counter->count = 0;
+        Tap({270, 480});
+        EXPECT_EQ(popupClicks, c.popupClicks) << c.interactable << c.blocksRaycasts;
+        EXPECT_EQ(counter->count, c.belowClicks) << c.interactable << c.blocksRaycasts;
+        EXPECT_EQ(ok.GetComponent<engine::Image>()->stateTint(),
+                  c.interactable ? okButton.normalColor : okButton.disabledColor);
+    }
 }
 
 TEST_F(ButtonTest, ThePressedLookLastsWhileThePointerIsDownOnTheButton) {

@@ -91,6 +91,17 @@ TEST_F(EventSystemTest, RaycastsFindTheTopmostTargetAtAPoint) {
     EXPECT_EQ(events.RaycastAt({350, 480}), nullptr);  // on the card, which draws nothing
     engine.Find("Picture")->GetComponent<engine::Image>()->raycastTarget = false;
     EXPECT_EQ(events.RaycastAt({270, 480}), nullptr);
+    engine.Find("Picture")->GetComponent<engine::Image>()->raycastTarget = true;
+
+    // A second canvas covers the first while its sorting order is not lower.
+    engine::GameObject& overlay = Create("Overlay");
+    auto& overlayCanvas = overlay.AddComponent<engine::Canvas>();
+    Panel("Curtain", &overlay, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+    for (int order : {0, 1, -1}) {
+        overlayCanvas.sortingOrder = order;
+        EXPECT_EQ(events.RaycastAt({270, 480}), engine.Find(order < 0 ? "Picture" : "Curtain"))
+            << order;
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
         context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
         if (!context_) GTEST_SKIP() << "no GLES 3 context: " << SDL_GetError();
         engine.screen() = {kWidth, kHeight};
-        drawer = std::make_unique<engine::UiDrawer>(window_, context_);
+        NewDrawer();
     }
     void TearDown() override {
         drawer.reset();
@@ -50,7 +50,7 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
         image.color = color;
         return image;
     }
-    void Label(const std::string& name, const std::string& words, float bottom) {
+    engine::GameObject& Label(const std::string& name, const std::string& words, float bottom) {
         engine::GameObject& object = Element(name, nullptr,
                                              {.anchorMin = {0, 0},
                                               .anchorMax = {0, 0},
@@ -62,6 +62,12 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
         text.fontSize = 80;
         text.alignment = engine::Text::Anchor::MiddleCenter;
         text.outlineWidth = 2;
+        return object;
+    }
+
+    void NewDrawer() {
+        drawer.reset();
+        drawer = std::make_unique<engine::UiDrawer>(window_, context_);
     }
 
     // Draws one frame over a black screen and reads it back, rows from the bottom.
@@ -97,7 +103,11 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
 
 TEST_F(UiDrawerRenderTest, ChineseTextsShowTheirOwnGlyphs) {
     Label("Start", "开始游戏", 700);
-    Label("Over", "游戏结束", 500);
+    // Shown from the second frame on, with characters the first frame did not load.
+    engine::GameObject& overLabel = Label("Over", "游戏结束", 500);
+    overLabel.SetActive(false);
+    DrawFrame();
+    overLabel.SetActive(true);
     DrawFrame();
     ASSERT_TRUE(drawer->hasChineseFont()) << "install fonts-wqy-microhei";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -115,6 +125,11 @@ TEST_F(UiDrawerRenderTest, ChineseTextsShowTheirOwnGlyphs) {
     EXPECT_GT(differing, 500);
     // Nothing is drawn outside the labels.
     EXPECT_FALSE(IsWhite(270, 400));
+
+    // The late text looks as it does when its glyphs are loaded from the first frame.
+    NewDrawer();
+    DrawFrame();
+    EXPECT_TRUE(Glyphs(500) == over);
 }
 
 TEST_F(UiDrawerRenderTest, FilledImagesShowOnlyTheirFill) {

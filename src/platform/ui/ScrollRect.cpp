@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -141,6 +142,29 @@ void ScrollRect::OnUpdate() {
     MoveContent(arrived ? target : current + (target - current) * step);
     // Arrived, or held at the content's edge by the bounds.
     if (arrived || content->anchoredPosition == current) gliding_ = false;
+}
+
+void ScrollRect::OnLateUpdate() {
+    SyncScrollbar(0);
+    SyncScrollbar(1);
+}
+
+void ScrollRect::SyncScrollbar(int axis) {
+    Scrollbar* bar = (axis == 0 ? horizontalScrollbar : verticalScrollbar).Get();
+    Extent extent;
+    if (!bar || !Measure(extent)) return;
+    const float contentLength = extent.content.size()[axis];
+    bar->size = contentLength > 0.0f
+                    ? std::clamp(extent.view.size()[axis] / contentLength, 0.0f, 1.0f)
+                    : 1.0f;
+    if (bar->value() != syncedBars_[axis]) {
+        glm::vec2 position = normalizedPosition();
+        position[axis] = bar->value();
+        SetNormalizedPosition(position);
+    } else {
+        bar->SetValueWithoutNotify(normalizedPosition()[axis]);
+    }
+    syncedBars_[axis] = bar->value();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ class ScrollRect : public Component,
   public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;
+    // Kept in step with the content after each frame: moving the content moves the bar, and a
+    // bar moved by the player or by game code moves the content.
+    Handle<Scrollbar> horizontalScrollbar;
+    Handle<Scrollbar> verticalScrollbar;
     bool horizontal = true;
     bool vertical = false;
     bool snap = false;
@@ -43,6 +48,7 @@ class ScrollRect : public Component,
 
   protected:
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
   private:
     struct Extent {
@@ -55,6 +61,7 @@ class ScrollRect : public Component,
     // The content position that centres child `index`, or the current one.
     glm::vec2 CentringPosition(int index) const;
     int NearestChild() const;
+    void SyncScrollbar(int axis);
 
     RectTransform* viewRect() const;
     // 1 on the axes the view scrolls along, 0 on the others.
@@ -65,6 +72,8 @@ class ScrollRect : public Component,
     glm::vec2 dragStartPointer_{0.0f};
     int snapTarget_ = -1;
     bool gliding_ = false;
+    // Each scrollbar's value when last put in step.
+    glm::vec2 syncedBars_{0.0f};
 };
 
 }  // namespace engine

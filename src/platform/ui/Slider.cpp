@@ -5,29 +5,11 @@
 
 namespace engine {
 
-namespace {
-
-const RectTransform* ParentRect(const Handle<RectTransform>& child) {
-    const RectTransform* rect = child.Get();
-    const GameObject* parent = rect ? rect->gameObject().parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
-}
-
-}  // namespace
-
 float Slider::Constrained(float value) const {
     const float low = std::min(minValue, maxValue);
     const float high = std::max(minValue, maxValue);
     value = std::clamp(value, low, high);
     return wholeNumbers ? std::round(value) : value;
-}
-
-int Slider::Axis() const {
-    return direction == Direction::BottomToTop || direction == Direction::TopToBottom ? 1 : 0;
-}
-
-bool Slider::Reversed() const {
-    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
 }
 
 void Slider::SetValue(float value) {
@@ -68,20 +50,20 @@ void Slider::OnCreate() {
 }
 
 void Slider::FollowPointer(const PointerEventData& eventData) {
-    const RectTransform* area = ParentRect(handleRect);
-    if (!area) area = ParentRect(fillRect);
+    const RectTransform* area = ParentRectOf(handleRect);
+    if (!area) area = ParentRectOf(fillRect);
     if (!area) area = GetComponent<RectTransform>();
     if (!area) return;
     const Rect screen = area->screenRect();
-    const int axis = Axis();
+    const int axis = AxisOf(direction);
     if (screen.size()[axis] <= 0.0f) return;
     const float fraction = (eventData.position[axis] - screen.min[axis]) / screen.size()[axis];
-    SetNormalizedValue(Reversed() ? 1.0f - fraction : fraction);
+    SetNormalizedValue(IsReversed(direction) ? 1.0f - fraction : fraction);
 }
 
 void Slider::UpdateVisuals() {
-    const bool reversed = Reversed();
-    const int axis = Axis();
+    const bool reversed = IsReversed(direction);
+    const int axis = AxisOf(direction);
     const float position = reversed ? 1.0f - normalizedValue() : normalizedValue();
     if (RectTransform* fill = fillRect.Get()) {
         fill->anchorMin[axis] = reversed ? position : 0.0f;

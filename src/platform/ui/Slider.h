@@ -3,6 +3,7 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/SlideDirection.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 // slide area), else the fill's parent, else the slider itself.
 class Slider : public Selectable, public IDragHandler {
   public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
@@ -39,8 +40,6 @@ class Slider : public Selectable, public IDragHandler {
 
   private:
     float Constrained(float value) const;
-    int Axis() const;
-    bool Reversed() const;
     void FollowPointer(const PointerEventData& eventData);
     void UpdateVisuals();
 

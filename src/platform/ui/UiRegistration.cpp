@@ -9,6 +9,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -26,6 +27,7 @@ void RegisterUiComponents() {
     registry.Register<Button>("Button");
     registry.Register<Slider>("Slider");
     registry.Register<Toggle>("Toggle");
+    registry.Register<Scrollbar>("Scrollbar");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<EventSystem>("EventSystem");
 }

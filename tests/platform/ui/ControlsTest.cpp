@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Toggle.h"
 #include "support/UiFixture.h"
 
@@ -92,6 +93,35 @@ TEST_F(CarouselTest, ADragScrollsWithinBoundsAndSnapsToTheNearestPage) {
     scroll->SnapTo(0);
     engine.Run(60);
     EXPECT_NEAR(contentX(), 0.0f, 0.5f);
+}
+
+// A scrollbar under the view (x 120..420) moves with the content and moves it.
+TEST_F(CarouselTest, ALinkedScrollbarAndTheContentMoveTogether) {
+    engine::GameObject& track =
+        Panel("Scrollbar", nullptr, {.size = {300, 20}, .position = {0, -150}});
+    auto& bar = track.AddComponent<engine::Scrollbar>();
+    bar.handleRect =
+        Panel("Handle", &track, {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .size = {0, 0}})
+            .GetComponent<engine::RectTransform>();
+    scroll->horizontalScrollbar = &bar;
+    engine.Step();
+    EXPECT_NEAR(bar.size, 1.0f / 3.0f, 1e-5f);
+
+    scroll->SetNormalizedPosition({0.5f, 0});
+    engine.Step();
+    EXPECT_FLOAT_EQ(bar.value(), 0.5f);
+    EXPECT_NEAR(bar.handleRect->screenRect().min.x, 220.0f,
+                1e-3f);  // a third of the track, centred
+
+    // Game code sets the bar: the content follows after the frame.
+    bar.SetValue(1.0f);
+    engine.Step();
+    EXPECT_FLOAT_EQ(contentX(), -600.0f);
+
+    // Dragging the bar puts the handle's centre under the pointer: x 170 is the start.
+    Drag({370, 330}, {170, 330}, 4);
+    EXPECT_FLOAT_EQ(bar.value(), 0.0f);
+    EXPECT_FLOAT_EQ(contentX(), 0.0f);
 }
 
 }  // namespace

@@ -3,13 +3,8 @@
 namespace engine {
 
 Color Graphic::DrawnColor(float alpha) const {
-    Color drawn = color * stateTint_;
-    drawn.a *= alpha;
-    return drawn;
-}
-
-Color operator*(const Color& a, const Color& b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+    return {color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b,
+            color.a * stateTint_.a * alpha};
 }
 
 }  // namespace engine

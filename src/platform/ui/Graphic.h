@@ -23,6 +23,4 @@ class Graphic : public Component {
     Color stateTint_;
 };
 
-Color operator*(const Color& a, const Color& b);
-
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 // A coloured picture over its element's rect: a sprite tinted by color, or without one a plain
 // shape with rounded corners. A filled image shows only fillAmount of itself (bars, timers).
-class Image : public Graphic {
+class Image final : public Graphic {
   public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };

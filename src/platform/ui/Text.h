@@ -10,7 +10,7 @@
 namespace engine {
 
 // A line or lines of UTF-8 text placed in its element's rect by alignment, optionally outlined.
-class Text : public Graphic {
+class Text final : public Graphic {
   public:
     enum class Anchor {
         UpperLeft,

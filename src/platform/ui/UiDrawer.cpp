@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -114,8 +115,8 @@ void UiDrawer::Impl::LoadGlyphs() {
     bool grew = false;
     for (const UiNode& node : layout.nodes()) {
         for (const auto& component : node.object->components()) {
-            if (const auto* text = dynamic_cast<const Text*>(component.get()))
-                grew = font->Want(text->text) || grew;
+            if (typeid(*component) == typeid(Text))
+                grew = font->Want(static_cast<const Text&>(*component).text) || grew;
         }
     }
     if (!grew) return;
@@ -128,10 +129,11 @@ void UiDrawer::Impl::DrawNode(ImDrawList& list, const UiNode& node) {
     PushClip(list, node.clip);
     for (const auto& component : node.object->components()) {
         if (!component->isActiveAndEnabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            DrawImage(list, node, *image);
-        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
-            DrawText(list, node, *text);
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(Image))
+            DrawImage(list, node, static_cast<const Image&>(*component));
+        else if (type == typeid(Text))
+            DrawText(list, node, static_cast<const Text&>(*component));
     }
     list.PopClipRect();
 }

@@ -2,7 +2,11 @@
 // the pixels back.
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <unistd.h>
 
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +152,30 @@ TEST_F(UiDrawerRenderTest, FilledImagesShowOnlyTheirFill) {
     EXPECT_EQ(Pixel(320, 200)[1], 255);
     EXPECT_EQ(Pixel(220, 200)[1], 0);
     EXPECT_EQ(Pixel(320, 100)[1], 0);
+}
+
+// A sprite is drawn upright from its file; a missing file is reported once and drawn plain.
+TEST_F(UiDrawerRenderTest, SpritesShowTheirImageUpright) {
+    // Two rows: red on top, blue below.
+    const unsigned char rows[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ui_sprite_" + std::to_string(getpid()) + ".png"))
+                                 .string();
+    ASSERT_NE(stbi_write_png(path.c_str(), 2, 2, 4, rows, 8), 0);
+    Box("Flag", {100, 100}, {100, 100}, {1, 1, 1, 1}).sprite.texture = path;
+    engine::Image& lost = Box("Lost", {300, 100}, {100, 100}, {0, 1, 0, 1});
+    lost.sprite.texture = path + ".missing";
+    DrawFrame();
+    DrawFrame();
+    std::filesystem::remove(path);
+
+    const unsigned char* top = Pixel(150, 190);
+    const unsigned char* bottom = Pixel(150, 110);
+    EXPECT_TRUE(top[0] > 200 && top[2] < 50) << int(top[0]) << " " << int(top[2]);
+    EXPECT_TRUE(bottom[2] > 200 && bottom[0] < 50) << int(bottom[0]) << " " << int(bottom[2]);
+    EXPECT_EQ(Pixel(350, 150)[1], 255);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(".missing"), std::string::npos) << errors[0];
 }
 
 }  // namespace

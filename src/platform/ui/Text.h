@@ -24,10 +24,14 @@ class Text final : public Graphic {
         LowerRight
     };
 
+    // Whether lines longer than the rect wrap onto the next line or run past its sides.
+    enum class Overflow { Wrap, Overflow };
+
     std::string text;
     // Line height in canvas units.
     float fontSize = 36.0f;
     Anchor alignment = Anchor::UpperLeft;
+    Overflow horizontalOverflow = Overflow::Wrap;
     Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     // Outline thickness in canvas units; 0 draws none.
     float outlineWidth = 0.0f;

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -39,6 +41,7 @@ struct UiDrawer::Impl {
     std::unique_ptr<UiFont> font;
     UiTextureCache textures;
     std::vector<glm::vec2> fan;
+    std::vector<std::pair<const char*, const char*>> lines;
     float screenHeight = 0.0f;
 
     // The renderer may own other contexts; SDL skips the switch when this one is current.
@@ -57,7 +60,10 @@ struct UiDrawer::Impl {
     // A radial fill as triangles; without a sprite they sample the atlas's white pixel.
     void DrawRadial(ImDrawList& list, const UiNode& node, const Image& image, uint32_t texture,
                     ImU32 color);
-    void DrawText(ImDrawList& list, const UiNode& node, const Text& text) const;
+    // Splits a text into the lines drawn: at line breaks, and where a line would pass
+    // `wrapWidth` (0: never).
+    void BreakLines(const ImFont& face, float size, std::string_view all, float wrapWidth);
+    void DrawText(ImDrawList& list, const UiNode& node, const Text& text);
 };
 
 UiDrawer::UiDrawer(SDL_Window* window, void* glContext) : impl_(std::make_unique<Impl>()) {
@@ -185,15 +191,39 @@ void UiDrawer::Impl::DrawRadial(ImDrawList& list, const UiNode& node, const Imag
     list.PopTextureID();
 }
 
-void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& text) const {
+void UiDrawer::Impl::BreakLines(const ImFont& face, float size, std::string_view all,
+                                float wrapWidth) {
+    lines.clear();
+    const float scale = size / face.FontSize;
+    size_t start = 0;
+    while (start <= all.size()) {
+        const size_t stop = std::min(all.find('\n', start), all.size());
+        const char* begin = all.data() + start;
+        const char* end = all.data() + stop;
+        do {
+            const char* cut = end;
+            if (wrapWidth > 0.0f) {
+                cut = face.CalcWordWrapPositionA(scale, begin, end, wrapWidth);
+                if (cut == begin) cut += std::max(ImTextCountUtf8BytesFromChar(begin, end), 1);
+            }
+            lines.emplace_back(begin, cut);
+            // A wrapped line's next one starts at its next word.
+            begin = cut;
+            while (begin < end && (*begin == ' ' || *begin == '\t'))
+                ++begin;
+        } while (begin < end);
+        start = stop + 1;
+    }
+}
+
+void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& text) {
     if (text.text.empty()) return;
     ImFont* face = font->font();
     const float size = text.fontSize * node.space.scale.y;
     if (size <= 0.0f) return;
-    // Lines are aligned one by one, so centred text stays centred line by line.
-    const std::string_view all = text.text;
-    const float blockHeight =
-        size * static_cast<float>(std::count(all.begin(), all.end(), '\n') + 1);
+    const bool wrap = text.horizontalOverflow == Text::Overflow::Wrap;
+    BreakLines(*face, size, text.text, wrap ? node.screenRect.width() : 0.0f);
+    const float blockHeight = size * static_cast<float>(lines.size());
     const float blockTop = text.AlignedCorner(node.screenRect, {0.0f, blockHeight}).y + blockHeight;
     const Color drawn = text.DrawnColor(node.alpha);
     const ImU32 color = ToImGui(drawn);
@@ -202,11 +232,9 @@ void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& 
     const ImU32 outlineColor = ToImGui(outline);
     const float outlineWidth = text.outlineWidth * node.space.scale.y;
 
-    size_t start = 0;
-    for (int line = 0; start <= all.size(); ++line) {
-        const size_t stop = std::min(all.find('\n', start), all.size());
-        const char* begin = all.data() + start;
-        const char* end = all.data() + stop;
+    // Lines are aligned one by one, so centred text stays centred line by line.
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const auto [begin, end] = lines[line];
         const float width = face->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
         const float x = text.AlignedCorner(node.screenRect, {width, blockHeight}).x;
         const ImVec2 at = Flip({x, blockTop - size * static_cast<float>(line)});
@@ -222,7 +250,6 @@ void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& 
             }
         }
         list.AddText(face, size, at, color, begin, end);
-        start = stop + 1;
     }
 }
 

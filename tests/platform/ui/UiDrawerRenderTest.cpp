@@ -74,6 +74,15 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
         drawer = std::make_unique<engine::UiDrawer>(window_, context_);
     }
 
+    // Lit pixels in a screen box.
+    int LitIn(int left, int bottom, int right, int top) const {
+        int lit = 0;
+        for (int y = bottom; y < top; ++y)
+            for (int x = left; x < right; ++x)
+                lit += IsWhite(x, y);
+        return lit;
+    }
+
     // Draws one frame over a black screen and reads it back, rows from the bottom.
     void DrawFrame() {
         glViewport(0, 0, kWidth, kHeight);
@@ -176,6 +185,28 @@ TEST_F(UiDrawerRenderTest, SpritesShowTheirImageUpright) {
     EXPECT_EQ(Pixel(350, 150)[1], 255);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(".missing"), std::string::npos) << errors[0];
+}
+
+// Eight characters of 40 px in a 200-unit-wide rect: wrapped, two centred lines inside it;
+// overflowing, one line past both sides.
+TEST_F(UiDrawerRenderTest, LongTextsWrapInsideTheirRectOrRunPastIt) {
+    engine::GameObject& object = Label("Hint", "开始游戏开始游戏", 600);
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    rect.sizeDelta = {200, 100};
+    rect.anchoredPosition = {170, 600};
+    auto& text = *object.GetComponent<engine::Text>();
+    text.fontSize = 40;
+    text.outlineWidth = 0;
+    DrawFrame();
+    EXPECT_GT(LitIn(170, 650, 370, 700), 300);  // upper line
+    EXPECT_GT(LitIn(170, 600, 370, 650), 300);  // lower line
+    EXPECT_EQ(LitIn(0, 600, 170, 700) + LitIn(370, 600, 540, 700), 0);
+
+    text.horizontalOverflow = engine::Text::Overflow::Overflow;
+    DrawFrame();
+    EXPECT_GT(LitIn(0, 600, 170, 700), 100);
+    EXPECT_GT(LitIn(370, 600, 540, 700), 100);
+    EXPECT_EQ(LitIn(170, 600, 370, 630) + LitIn(170, 670, 370, 700), 0);  // one centred row
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class EventSystem : public Component {
 
     // The topmost raycast target under a screen point, laid out as the screen is now.
     GameObject* RaycastAt(glm::vec2 screenPoint);
-    // Whether the pointer was over a raycast target this frame.
+    // Whether the pointer, held or pressed or released this frame, was over a raycast target.
     bool IsPointerOverGameObject() const { return pointer_.pointerCurrentRaycast != nullptr; }
     const PointerEventData& pointerEventData() const { return pointer_; }
 

@@ -13,3 +13,24 @@ find_package(benchmark QUIET)
 # HTTP: libcurl for the net module; cpp-httplib serves its tests on the loopback.
 find_package(CURL REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# UI drawing (platform_ui): SDL2 for the window's drawable size, Dear ImGui with its FreeType
+# rasteriser, OpenGL ES 3, stb_image for sprites, fontconfig to find a font with Chinese glyphs.
+find_package(SDL2 REQUIRED)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# ImGui's OpenGL3 backend for GLES 3, compiled from the source file the package installs (the
+# copy inside libimgui.a is built for desktop GL and raises GL errors under ES). Link it ahead
+# of PkgConfig::IMGUI so it replaces the archive's copy.
+if(NOT TARGET imgui_gles3)
+  find_file(IMGUI_OPENGL3_SOURCE imgui_impl_opengl3.cpp
+    PATHS /usr/share/doc/libimgui-dev/examples/backends NO_DEFAULT_PATH REQUIRED)
+  add_library(imgui_gles3 STATIC ${IMGUI_OPENGL3_SOURCE})
+  target_compile_definitions(imgui_gles3 PRIVATE IMGUI_IMPL_OPENGL_ES3)
+  target_include_directories(imgui_gles3 PRIVATE /usr/include/imgui/backends)
+  # The package's file, not ours: its warnings are not ours to fix.
+  target_compile_options(imgui_gles3 PRIVATE -w)
+  target_link_libraries(imgui_gles3 PUBLIC PkgConfig::IMGUI PkgConfig::GLESV2)
+endif()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+
+namespace engine {
+
+// A call bound in data: an operation registered by name, on a component of the target object.
+// With `component` empty the first component whose type has the operation is called.
+struct PersistentCall {
+    Handle<GameObject> target;
+    std::string component;
+    std::string operation;
+
+    // Logs an error and does nothing when the target is gone or has no such operation.
+    void Invoke() const;
+};
+
+}  // namespace engine

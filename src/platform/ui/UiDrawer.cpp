@@ -1,0 +1,256 @@
+#include "platform/ui/UiDrawer.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFont.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiTextureCache.h"
+
+namespace engine {
+
+namespace {
+
+ImU32 ToImGui(const Color& color) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a));
+}
+
+ImTextureID ToTextureId(uint32_t texture) {
+    return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture));
+}
+
+}  // namespace
+
+struct UiDrawer::Impl {
+    SDL_Window* window;
+    SDL_GLContext glContext;
+    ImGuiContext* context;
+    UiLayout layout;
+    std::unique_ptr<UiFont> font;
+    UiTextureCache textures;
+    std::vector<glm::vec2> fan;
+    std::vector<std::pair<const char*, const char*>> lines;
+    float screenHeight = 0.0f;
+
+    // The renderer may own other contexts; SDL skips the switch when this one is current.
+    void MakeCurrent() const {
+        if (window && glContext) SDL_GL_MakeCurrent(window, glContext);
+    }
+    // Screen pixels (origin bottom left) to ImGui's (origin top left).
+    ImVec2 Flip(glm::vec2 point) const { return {point.x, screenHeight - point.y}; }
+    void PushClip(ImDrawList& list, const Rect& rect) const {
+        list.PushClipRect(Flip({rect.min.x, rect.max.y}), Flip({rect.max.x, rect.min.y}), true);
+    }
+
+    void LoadGlyphs();
+    void DrawNode(ImDrawList& list, const UiNode& node);
+    void DrawImage(ImDrawList& list, const UiNode& node, const Image& image);
+    // A radial fill as triangles; without a sprite they sample the atlas's white pixel.
+    void DrawRadial(ImDrawList& list, const UiNode& node, const Image& image, uint32_t texture,
+                    ImU32 color);
+    // Splits a text into the lines drawn: at line breaks, and where a line would pass
+    // `wrapWidth` (0: never).
+    void BreakLines(const ImFont& face, float size, std::string_view all, float wrapWidth);
+    void DrawText(ImDrawList& list, const UiNode& node, const Text& text);
+};
+
+UiDrawer::UiDrawer(SDL_Window* window, void* glContext) : impl_(std::make_unique<Impl>()) {
+    impl_->window = window;
+    impl_->glContext = glContext;
+    impl_->MakeCurrent();
+    impl_->context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(impl_->context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    impl_->font = std::make_unique<UiFont>(*io.Fonts);
+    ImGui_ImplOpenGL3_Init("#version 300 es");
+}
+
+UiDrawer::~UiDrawer() {
+    impl_->MakeCurrent();
+    ImGui::SetCurrentContext(impl_->context);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(impl_->context);
+}
+
+bool UiDrawer::hasChineseFont() const {
+    return impl_->font->hasChineseGlyphs();
+}
+
+void UiDrawer::Draw(Engine& engine) {
+    Impl& impl = *impl_;
+    impl.MakeCurrent();
+    ImGui::SetCurrentContext(impl.context);
+    impl.layout.Build(engine);
+    impl.LoadGlyphs();
+
+    ImGuiIO& io = ImGui::GetIO();
+    const Screen& screen = engine.screen();
+    int drawableWidth = screen.width, drawableHeight = screen.height;
+    if (impl.window) SDL_GL_GetDrawableSize(impl.window, &drawableWidth, &drawableHeight);
+    io.DisplaySize = ImVec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    io.DisplayFramebufferScale =
+        ImVec2(static_cast<float>(drawableWidth) / std::max(screen.width, 1),
+               static_cast<float>(drawableHeight) / std::max(screen.height, 1));
+    io.DeltaTime = std::max(engine.time().unscaledDeltaTime(), 1e-4f);
+    impl.screenHeight = static_cast<float>(screen.height);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    for (const UiNode& node : impl.layout.nodes())
+        impl.DrawNode(list, node);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void UiDrawer::Impl::LoadGlyphs() {
+    bool grew = false;
+    for (const UiNode& node : layout.nodes()) {
+        for (const auto& component : node.object->components()) {
+            if (typeid(*component) == typeid(Text))
+                grew = font->Want(static_cast<const Text&>(*component).text) || grew;
+        }
+    }
+    if (!grew) return;
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    font->Rebuild();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+void UiDrawer::Impl::DrawNode(ImDrawList& list, const UiNode& node) {
+    PushClip(list, node.clip);
+    for (const auto& component : node.object->components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(Image))
+            DrawImage(list, node, static_cast<const Image&>(*component));
+        else if (type == typeid(Text))
+            DrawText(list, node, static_cast<const Text&>(*component));
+    }
+    list.PopClipRect();
+}
+
+void UiDrawer::Impl::DrawImage(ImDrawList& list, const UiNode& node, const Image& image) {
+    const ImU32 color = ToImGui(image.DrawnColor(node.alpha));
+    const uint32_t texture = image.sprite.empty() ? 0 : textures.Get(image.sprite.texture);
+    if (image.isRadial()) {
+        DrawRadial(list, node, image, texture, color);
+        return;
+    }
+    const Rect& rect = node.screenRect;
+    const ImVec2 topLeft = Flip({rect.min.x, rect.max.y});
+    const ImVec2 bottomRight = Flip({rect.max.x, rect.min.y});
+    const float rounding = image.cornerRadius * std::min(node.space.scale.x, node.space.scale.y);
+    // A bar shows its fill by clipping the whole shape, so rounded ends stay rounded.
+    PushClip(list, image.FilledRect(rect));
+    if (texture) {
+        const Rect& uv = image.sprite.uv;
+        list.AddImageRounded(ToTextureId(texture), topLeft, bottomRight, ImVec2(uv.min.x, uv.min.y),
+                             ImVec2(uv.max.x, uv.max.y), color, rounding);
+    } else {
+        list.AddRectFilled(topLeft, bottomRight, color, rounding);
+    }
+    list.PopClipRect();
+}
+
+void UiDrawer::Impl::DrawRadial(ImDrawList& list, const UiNode& node, const Image& image,
+                                uint32_t texture, ImU32 color) {
+    const Rect& rect = node.screenRect;
+    image.RadialFan(rect, fan);
+    if (fan.size() < 3) return;
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const Rect& uv = image.sprite.uv;
+    auto uvAt = [&](glm::vec2 point) {
+        if (!texture) return atlas.TexUvWhitePixel;
+        const glm::vec2 t = (point - rect.min) / rect.size();
+        // Sprite texture rows run top to bottom.
+        return ImVec2(uv.min.x + (uv.max.x - uv.min.x) * t.x,
+                      uv.min.y + (uv.max.y - uv.min.y) * (1.0f - t.y));
+    };
+    list.PushTextureID(texture ? ToTextureId(texture) : atlas.TexID);
+    const int triangles = static_cast<int>(fan.size()) - 2;
+    list.PrimReserve(triangles * 3, triangles * 3);
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        for (glm::vec2 point : {fan[0], fan[i], fan[i + 1]})
+            list.PrimVtx(Flip(point), uvAt(point), color);
+    }
+    list.PopTextureID();
+}
+
+void UiDrawer::Impl::BreakLines(const ImFont& face, float size, std::string_view all,
+                                float wrapWidth) {
+    lines.clear();
+    const float scale = size / face.FontSize;
+    size_t start = 0;
+    while (start <= all.size()) {
+        const size_t stop = std::min(all.find('\n', start), all.size());
+        const char* begin = all.data() + start;
+        const char* end = all.data() + stop;
+        do {
+            const char* cut = end;
+            if (wrapWidth > 0.0f) {
+                cut = face.CalcWordWrapPositionA(scale, begin, end, wrapWidth);
+                if (cut == begin) cut += std::max(ImTextCountUtf8BytesFromChar(begin, end), 1);
+            }
+            lines.emplace_back(begin, cut);
+            // A wrapped line's next one starts at its next word.
+            begin = cut;
+            while (begin < end && (*begin == ' ' || *begin == '\t'))
+                ++begin;
+        } while (begin < end);
+        start = stop + 1;
+    }
+}
+
+void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& text) {
+    if (text.text.empty()) return;
+    ImFont* face = font->font();
+    const float size = text.fontSize * node.space.scale.y;
+    if (size <= 0.0f) return;
+    const bool wrap = text.horizontalOverflow == Text::Overflow::Wrap;
+    BreakLines(*face, size, text.text, wrap ? node.screenRect.width() : 0.0f);
+    const float blockHeight = size * static_cast<float>(lines.size());
+    const float blockTop = text.AlignedCorner(node.screenRect, {0.0f, blockHeight}).y + blockHeight;
+    const Color drawn = text.DrawnColor(node.alpha);
+    const ImU32 color = ToImGui(drawn);
+    Color outline = text.outlineColor;
+    outline.a *= drawn.a;
+    const ImU32 outlineColor = ToImGui(outline);
+    const float outlineWidth = text.outlineWidth * node.space.scale.y;
+
+    // Lines are aligned one by one, so centred text stays centred line by line.
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const auto [begin, end] = lines[line];
+        const float width = face->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+        const float x = text.AlignedCorner(node.screenRect, {width, blockHeight}).x;
+        const ImVec2 at = Flip({x, blockTop - size * static_cast<float>(line)});
+        if (outlineWidth > 0.0f) {
+            static constexpr float kRing[8][2] = {{1, 0},        {-1, 0},       {0, 1},
+                                                  {0, -1},       {0.7f, 0.7f},  {-0.7f, 0.7f},
+                                                  {0.7f, -0.7f}, {-0.7f, -0.7f}};
+            for (const auto& offset : kRing) {
+                list.AddText(
+                    face, size,
+                    ImVec2(at.x + offset[0] * outlineWidth, at.y + offset[1] * outlineWidth),
+                    outlineColor, begin, end);
+            }
+        }
+        list.AddText(face, size, at, color, begin, end);
+    }
+}
+
+}  // namespace engine

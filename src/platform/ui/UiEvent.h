@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/ui/PersistentCall.h"
+
+namespace engine {
+
+// What a control raises (a click, a new value): the calls bound in data, then the listeners
+// added by code, in the order they were added.
+template <class... Args>
+class UiEvent {
+  public:
+    std::vector<PersistentCall> persistentCalls;
+
+    // Returns an id for RemoveListener.
+    int AddListener(std::function<void(Args...)> listener) {
+        return listeners_.Subscribe(std::move(listener));
+    }
+    void RemoveListener(int id) { listeners_.Unsubscribe(id); }
+    // Removes the code listeners; the calls bound in data stay.
+    void RemoveAllListeners() { listeners_.Clear(); }
+
+    void Invoke(Args... args) const {
+        // A handler may change the list (a panel rebinding its buttons): walk a copy.
+        const std::vector<PersistentCall> calls = persistentCalls;
+        for (const PersistentCall& call : calls)
+            call.Invoke();
+        listeners_.Raise(args...);
+    }
+
+  private:
+    Event<Args...> listeners_;
+};
+
+}  // namespace engine

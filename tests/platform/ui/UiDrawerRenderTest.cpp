@@ -1,0 +1,212 @@
+// Draws a canvas on a real GLES 3 context (SDL's offscreen driver needs no display) and reads
+// the pixels back.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <unistd.h>
+
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawer.h"
+#include "support/UiFixture.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class UiDrawerRenderTest : public testing_support::UiFixture {
+  protected:
+    void SetUp() override {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window_ =
+            SDL_CreateWindow("ui", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        if (!context_) GTEST_SKIP() << "no GLES 3 context: " << SDL_GetError();
+        engine.screen() = {kWidth, kHeight};
+        NewDrawer();
+    }
+    void TearDown() override {
+        drawer.reset();
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    engine::Image& Box(const std::string& name, glm::vec2 position, glm::vec2 size,
+                       engine::Color color) {
+        auto& image = *Panel(name, nullptr,
+                             {.anchorMin = {0, 0},
+                              .anchorMax = {0, 0},
+                              .pivot = {0, 0},
+                              .size = size,
+                              .position = position})
+                           .GetComponent<engine::Image>();
+        image.color = color;
+        return image;
+    }
+    engine::GameObject& Label(const std::string& name, const std::string& words, float bottom) {
+        engine::GameObject& object = Element(name, nullptr,
+                                             {.anchorMin = {0, 0},
+                                              .anchorMax = {0, 0},
+                                              .pivot = {0, 0},
+                                              .size = {400, 100},
+                                              .position = {70, bottom}});
+        auto& text = object.AddComponent<engine::Text>();
+        text.text = words;
+        text.fontSize = 80;
+        text.alignment = engine::Text::Anchor::MiddleCenter;
+        text.outlineWidth = 2;
+        return object;
+    }
+
+    void NewDrawer() {
+        drawer.reset();
+        drawer = std::make_unique<engine::UiDrawer>(window_, context_);
+    }
+
+    // Lit pixels in a screen box.
+    int LitIn(int left, int bottom, int right, int top) const {
+        int lit = 0;
+        for (int y = bottom; y < top; ++y)
+            for (int x = left; x < right; ++x)
+                lit += IsWhite(x, y);
+        return lit;
+    }
+
+    // Draws one frame over a black screen and reads it back, rows from the bottom.
+    void DrawFrame() {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawer->Draw(engine);
+        pixels_.assign(kWidth * kHeight * 4, 0);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    }
+    const unsigned char* Pixel(int x, int y) const { return &pixels_[(y * kWidth + x) * 4]; }
+    bool IsWhite(int x, int y) const {
+        const unsigned char* p = Pixel(x, y);
+        return p[0] > 200 && p[1] > 200 && p[2] > 200;
+    }
+    // The lit pixels of a label's area.
+    std::vector<bool> Glyphs(int bottom) const {
+        std::vector<bool> lit;
+        for (int y = bottom; y < bottom + 100; ++y)
+            for (int x = 70; x < 470; ++x)
+                lit.push_back(IsWhite(x, y));
+        return lit;
+    }
+
+    std::unique_ptr<engine::UiDrawer> drawer;
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::vector<unsigned char> pixels_;
+};
+
+TEST_F(UiDrawerRenderTest, ChineseTextsShowTheirOwnGlyphs) {
+    Label("Start", "开始游戏", 700);
+    // Shown from the second frame on, with characters the first frame did not load.
+    engine::GameObject& overLabel = Label("Over", "游戏结束", 500);
+    overLabel.SetActive(false);
+    DrawFrame();
+    overLabel.SetActive(true);
+    DrawFrame();
+    ASSERT_TRUE(drawer->hasChineseFont()) << "install fonts-wqy-microhei";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    const std::vector<bool> start = Glyphs(700), over = Glyphs(500);
+    const auto litCount = [](const std::vector<bool>& lit) {
+        return std::count(lit.begin(), lit.end(), true);
+    };
+    EXPECT_GT(litCount(start), 1000);
+    EXPECT_GT(litCount(over), 1000);
+    // Missing glyphs would all draw as the same placeholder box; real ones differ.
+    int differing = 0;
+    for (size_t i = 0; i < start.size(); ++i)
+        differing += start[i] != over[i];
+    EXPECT_GT(differing, 500);
+    // Nothing is drawn outside the labels.
+    EXPECT_FALSE(IsWhite(270, 400));
+
+    // The late text looks as it does when its glyphs are loaded from the first frame.
+    NewDrawer();
+    DrawFrame();
+    EXPECT_TRUE(Glyphs(500) == over);
+}
+
+TEST_F(UiDrawerRenderTest, FilledImagesShowOnlyTheirFill) {
+    engine::Image& bar = Box("Bar", {70, 300}, {400, 40}, {1, 0, 0, 1});
+    bar.type = engine::Image::Type::Filled;
+    bar.fillAmount = 0.5f;
+    engine::Image& timer = Box("Timer", {170, 50}, {200, 200}, {0, 1, 0, 1});
+    timer.type = engine::Image::Type::Filled;
+    timer.fillMethod = engine::Image::FillMethod::Radial360;
+    timer.fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+    timer.fillAmount = 0.25f;
+    DrawFrame();
+
+    EXPECT_EQ(Pixel(120, 320)[0], 255);
+    EXPECT_EQ(Pixel(420, 320)[0], 0);
+    EXPECT_EQ(Pixel(320, 200)[1], 255);
+    EXPECT_EQ(Pixel(220, 200)[1], 0);
+    EXPECT_EQ(Pixel(320, 100)[1], 0);
+}
+
+// A sprite is drawn upright from its file; a missing file is reported once and drawn plain.
+TEST_F(UiDrawerRenderTest, SpritesShowTheirImageUpright) {
+    // Two rows: red on top, blue below.
+    const unsigned char rows[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ui_sprite_" + std::to_string(getpid()) + ".png"))
+                                 .string();
+    ASSERT_NE(stbi_write_png(path.c_str(), 2, 2, 4, rows, 8), 0);
+    Box("Flag", {100, 100}, {100, 100}, {1, 1, 1, 1}).sprite.texture = path;
+    engine::Image& lost = Box("Lost", {300, 100}, {100, 100}, {0, 1, 0, 1});
+    lost.sprite.texture = path + ".missing";
+    DrawFrame();
+    DrawFrame();
+    std::filesystem::remove(path);
+
+    const unsigned char* top = Pixel(150, 190);
+    const unsigned char* bottom = Pixel(150, 110);
+    EXPECT_TRUE(top[0] > 200 && top[2] < 50) << int(top[0]) << " " << int(top[2]);
+    EXPECT_TRUE(bottom[2] > 200 && bottom[0] < 50) << int(bottom[0]) << " " << int(bottom[2]);
+    EXPECT_EQ(Pixel(350, 150)[1], 255);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(".missing"), std::string::npos) << errors[0];
+}
+
+// Eight characters of 40 px in a 200-unit-wide rect: wrapped, two centred lines inside it;
+// overflowing, one line past both sides.
+TEST_F(UiDrawerRenderTest, LongTextsWrapInsideTheirRectOrRunPastIt) {
+    engine::GameObject& object = Label("Hint", "开始游戏开始游戏", 600);
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    rect.sizeDelta = {200, 100};
+    rect.anchoredPosition = {170, 600};
+    auto& text = *object.GetComponent<engine::Text>();
+    text.fontSize = 40;
+    text.outlineWidth = 0;
+    DrawFrame();
+    EXPECT_GT(LitIn(170, 650, 370, 700), 300);  // upper line
+    EXPECT_GT(LitIn(170, 600, 370, 650), 300);  // lower line
+    EXPECT_EQ(LitIn(0, 600, 170, 700) + LitIn(370, 600, 540, 700), 0);
+
+    text.horizontalOverflow = engine::Text::Overflow::Overflow;
+    DrawFrame();
+    EXPECT_GT(LitIn(0, 600, 170, 700), 100);
+    EXPECT_GT(LitIn(370, 600, 540, 700), 100);
+    EXPECT_EQ(LitIn(170, 600, 370, 630) + LitIn(170, 670, 370, 700), 0);  // one centred row
+}
+
+}  // namespace

@@ -9,3 +9,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
+
+# Tweens (platform_tween): tweeny is header-only.
+find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)

@@ -1,0 +1,36 @@
+#include "platform/tween/TweenHandle.h"
+
+namespace engine {
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    if (system_) system_->SetEase(id_, ease);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+    if (system_) system_->SetDelay(id_, seconds);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
+    if (system_) system_->SetIgnoreTimeScale(id_, ignore);
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnStep(std::function<void()> callback) {
+    if (system_) system_->OnStep(id_, std::move(callback));
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+    if (system_) system_->OnComplete(id_, std::move(callback));
+    return *this;
+}
+
+void TweenHandle::Kill(bool complete) {
+    if (system_) system_->Kill(id_, complete);
+}
+
+bool TweenHandle::IsActive() const { return system_ && system_->IsActive(id_); }
+
+}  // namespace engine

@@ -41,9 +41,13 @@ bool AnimatorStateInfo::IsTag(std::string_view stateTag) const {
     return state && !state->tag.empty() && state->tag == stateTag;
 }
 
-std::string_view AnimatorStateInfo::name() const { return state ? state->name : ""; }
+std::string_view AnimatorStateInfo::name() const {
+    return state ? std::string_view(state->name) : std::string_view();
+}
 
-std::string_view AnimatorStateInfo::tag() const { return state ? state->tag : ""; }
+std::string_view AnimatorStateInfo::tag() const {
+    return state ? std::string_view(state->tag) : std::string_view();
+}
 
 void Animator::Register() { ComponentRegistry::Global().Register<Animator>("Animator"); }
 
@@ -425,7 +429,12 @@ void Animator::Rebind() {
             for (const AnimatorMotion& motion : state.motions) {
                 if (!motion.clip) continue;
                 for (const TransformTrack& track : motion.clip->tracks) {
-                    if (!track.path.empty()) trackBindings_[&track] = BindingFor(track.path);
+                    if (track.path.empty()) continue;
+                    const int index = BindingFor(track.path);
+                    trackBindings_[&track] = index;
+                    bindings_[index].animatesPosition |= !track.position.empty();
+                    bindings_[index].animatesRotation |= !track.rotation.empty();
+                    bindings_[index].animatesScale |= !track.scale.empty();
                 }
             }
         }
@@ -512,12 +521,19 @@ void Animator::Pose() {
         }
     }
     for (std::size_t b = 0; b < bindings_.size(); ++b) {
-        GameObject* target = bindings_[b].target.Get();
+        const Binding& binding = bindings_[b];
+        GameObject* target = binding.target.Get();
         if (!target) continue;
         const Channels& pose = finalPose_[b];
-        if (pose.positionWeight > 0.0f) target->transform().SetLocalPosition(pose.position);
-        if (pose.rotationWeight > 0.0f) target->transform().SetLocalRotation(pose.rotation);
-        if (pose.scaleWeight > 0.0f) target->transform().SetLocalScale(pose.scale);
+        Transform& transform = target->transform();
+        if (binding.animatesPosition)
+            transform.SetLocalPosition(pose.positionWeight > 0.0f ? pose.position
+                                                                  : binding.restPosition);
+        if (binding.animatesRotation)
+            transform.SetLocalRotation(pose.rotationWeight > 0.0f ? pose.rotation
+                                                                  : binding.restRotation);
+        if (binding.animatesScale)
+            transform.SetLocalScale(pose.scaleWeight > 0.0f ? pose.scale : binding.restScale);
     }
 }
 

@@ -111,6 +111,9 @@ class Animator : public Component {
         glm::vec3 restPosition{0.0f};
         glm::quat restRotation{1, 0, 0, 0};
         glm::vec3 restScale{1.0f};
+        // Channels some clip of the controller animates: written every frame, at rest when
+        // nothing playing animates them.
+        bool animatesPosition = false, animatesRotation = false, animatesScale = false;
     };
     struct PendingEvent {
         const AnimationClip* clip;

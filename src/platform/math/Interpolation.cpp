@@ -47,6 +47,21 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::quatLookAtLH(direction, upward);
 }
 
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
+    if (glm::dot(from, from) < 1e-12f || glm::dot(to, to) < 1e-12f) return glm::quat(1, 0, 0, 0);
+    const glm::vec3 a = glm::normalize(from), b = glm::normalize(to);
+    const float cosine = glm::dot(a, b);
+    if (cosine < -0.99999f) {
+        // Opposite directions: half a turn about any axis square to them.
+        glm::vec3 axis = glm::cross(glm::vec3(1, 0, 0), a);
+        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(glm::vec3(0, 1, 0), a);
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+    }
+    const float s = std::sqrt((1.0f + cosine) * 2.0f);
+    const glm::vec3 axis = glm::cross(a, b) / s;
+    return glm::normalize(glm::quat(s * 0.5f, axis.x, axis.y, axis.z));
+}
+
 float Angle(const glm::quat& a, const glm::quat& b) {
     const float dot = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
     return glm::degrees(2.0f * std::acos(dot));

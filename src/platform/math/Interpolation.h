@@ -28,6 +28,9 @@ float InverseLerp(float from, float to, float value);
 // `up`; identity for a zero direction.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 
+// The shortest rotation that turns direction `from` onto direction `to`.
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
+
 // Angle between two rotations, in degrees.
 float Angle(const glm::quat& a, const glm::quat& b);
 

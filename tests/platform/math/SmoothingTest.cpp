@@ -90,6 +90,18 @@ TEST(RotationTest, LookRotationPointsForwardAlongTheDirectionWithUpKeptUp) {
     ExpectNear(engine::LookRotation({0, 0, 0}) * glm::vec3(0, 0, 1), {0, 0, 1});
 }
 
+TEST(RotationTest, FromToRotationTurnsOneDirectionOntoAnother) {
+    struct Case {
+        glm::vec3 from, to;
+    };
+    for (const Case& c : {Case{{0, 0, 1}, {1, 0, 0}}, Case{{0, 2, 0}, {0, 0, -3}},
+                          Case{{1, 0, 0}, {-1, 0, 0}}, Case{{0, 1, 0}, {0, -1, 0}},
+                          Case{{1, 1, 0}, {1, 1, 0}}}) {
+        const glm::quat turn = engine::FromToRotation(c.from, c.to);
+        ExpectNear(turn * glm::normalize(c.from), glm::normalize(c.to));
+    }
+}
+
 TEST(InterpolationTest, FactorsAreClampedExceptInTheUnclampedForms) {
     EXPECT_FLOAT_EQ(engine::Lerp(0.0f, 10.0f, 1.5f), 10.0f);
     EXPECT_FLOAT_EQ(engine::Lerp(0.0f, 10.0f, -1.0f), 0.0f);

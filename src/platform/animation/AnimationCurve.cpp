@@ -14,8 +14,8 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd,
                                          float valueEnd) {
-    return AnimationCurve(std::vector<Keyframe>{{timeStart, valueStart, 0, 0},
-                                                {timeEnd, valueEnd, 0, 0}});
+    return AnimationCurve(
+        std::vector<Keyframe>{{timeStart, valueStart, 0, 0}, {timeEnd, valueEnd, 0, 0}});
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd,

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// One key of a curve: a value at a time, with the slopes of the curve arriving at it and leaving it.
+// One key of a curve: a value at a time, with the slopes of the curve arriving at it and leaving
+// it.
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
@@ -21,7 +22,8 @@ class AnimationCurve {
     AnimationCurve();
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
-    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                    float valueEnd);
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve Constant(float value);
 

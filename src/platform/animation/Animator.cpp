@@ -24,6 +24,45 @@ glm::quat Aligned(const glm::quat& sum, const glm::quat& q) {
     return glm::dot(sum, q) < 0.0f ? -q : q;
 }
 
+// A weighted sum of samples completed with the rest pose up to full weight.
+glm::vec3 Completed(const glm::vec3& sum, float weight, const glm::vec3& rest) {
+    return sum + std::max(1.0f - weight, 0.0f) * rest;
+}
+glm::quat Completed(const glm::quat& sum, float weight, const glm::quat& rest) {
+    return glm::normalize(sum + std::max(1.0f - weight, 0.0f) * Aligned(sum, rest));
+}
+
+glm::vec3 Mix(const glm::vec3& from, const glm::vec3& to, float t) {
+    return from + (to - from) * t;
+}
+glm::quat Mix(const glm::quat& from, const glm::quat& to, float t) {
+    return glm::normalize(glm::slerp(from, to, t));
+}
+
+template <class T>
+void Accumulate(AnimatorChannel<T>& channel, const T& sample, float weight) {
+    channel.value += weight * sample;
+    channel.weight += weight;
+}
+void Accumulate(AnimatorChannel<glm::quat>& channel, const glm::quat& sample, float weight) {
+    channel.value += weight * Aligned(channel.value, sample);
+    channel.weight += weight;
+}
+
+template <class T>
+void LayOver(const AnimatorChannel<T>& layer, const T& rest, float layerWeight,
+             AnimatorChannel<T>& result) {
+    if (layer.weight <= 0.0f) return;
+    const T value = Completed(layer.value, layer.weight, rest);
+    result.value = Mix(result.weight > 0.0f ? result.value : rest, value, layerWeight);
+    result.weight = 1.0f;
+}
+
+template <class T>
+const T& PoseOrRest(const AnimatorChannel<T>& channel, const T& rest) {
+    return channel.weight > 0.0f ? channel.value : rest;
+}
+
 }  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view stateName) const {
@@ -49,14 +88,18 @@ std::string_view AnimatorStateInfo::tag() const {
     return state ? std::string_view(state->tag) : std::string_view();
 }
 
-void Animator::Register() { ComponentRegistry::Global().Register<Animator>("Animator"); }
+void Animator::Register() {
+    ComponentRegistry::Global().Register<Animator>("Animator");
+}
 
 void Animator::OnEnable() {
     if (layers_.empty() && !controller_->empty()) Reset();
     routine_ = StartRoutine(Run());
 }
 
-void Animator::OnDisable() { StopRoutine(routine_); }
+void Animator::OnDisable() {
+    StopRoutine(routine_);
+}
 
 Routine Animator::Run() {
     for (;;) {
@@ -210,12 +253,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         const float value = parameters_[condition.parameter];
         bool holds = false;
         switch (condition.mode) {
-            case AnimatorCondition::Mode::If: holds = value != 0.0f; break;
-            case AnimatorCondition::Mode::IfNot: holds = value == 0.0f; break;
-            case AnimatorCondition::Mode::Greater: holds = value > condition.threshold; break;
-            case AnimatorCondition::Mode::Less: holds = value < condition.threshold; break;
-            case AnimatorCondition::Mode::Equals: holds = value == condition.threshold; break;
-            case AnimatorCondition::Mode::NotEqual: holds = value != condition.threshold; break;
+            case AnimatorCondition::Mode::If:
+                holds = value != 0.0f;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                holds = value == 0.0f;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                holds = value > condition.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                holds = value < condition.threshold;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                holds = value == condition.threshold;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                holds = value != condition.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -226,8 +281,8 @@ bool Animator::ExitReached(const AnimatorTransition& transition, int layer) cons
     if (!transition.hasExitTime) return true;
     const LayerRun& run = layers_[layer];
     const AnimatorState& state = controller_->layers[layer].states[run.state];
-    const bool loops = !state.motions.empty() && state.motions.front().clip &&
-                       state.motions.front().clip->loop;
+    const bool loops =
+        !state.motions.empty() && state.motions.front().clip && state.motions.front().clip->loop;
     // Below 1 on a looping state the exit comes round again every loop.
     if (loops && transition.exitTime < 1.0f)
         return run.time - std::floor(run.time) >= transition.exitTime;
@@ -358,7 +413,9 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
     const AnimationClip* clip = state.motions[heaviest].clip.get();
     if (!clip || clip->events.empty()) return;
     const float start = from * clip->length, end = to * clip->length;
-    const auto passed = [&](float time) { return (time > start || (entered && time == start)) && time <= end; };
+    const auto passed = [&](float time) {
+        return (time > start || (entered && time == start)) && time <= end;
+    };
     if (!clip->loop) {
         for (const AnimationEvent& event : clip->events) {
             if (passed(event.time)) pendingEvents_.push_back({clip, &event});
@@ -366,8 +423,8 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
         return;
     }
     const int firstLoop = static_cast<int>(std::floor(start / clip->length));
-    const int lastLoop = std::min(static_cast<int>(std::floor(end / clip->length)),
-                                  firstLoop + kMaxLoopsPerStep);
+    const int lastLoop =
+        std::min(static_cast<int>(std::floor(end / clip->length)), firstLoop + kMaxLoopsPerStep);
     for (int loop = firstLoop; loop <= lastLoop; ++loop) {
         for (const AnimationEvent& event : clip->events) {
             if (passed(loop * clip->length + event.time)) pendingEvents_.push_back({clip, &event});
@@ -453,19 +510,12 @@ void Animator::AccumulateState(const AnimatorState& state, float time, float wei
             auto found = trackBindings_.find(&track);
             if (found == trackBindings_.end()) continue;
             Channels& channels = layerPose_[found->second];
-            if (!track.position.empty()) {
-                channels.position += w * AnimationClip::Sample(track.position, clipTime);
-                channels.positionWeight += w;
-            }
-            if (!track.rotation.empty()) {
-                const glm::quat q = AnimationClip::Sample(track.rotation, clipTime);
-                channels.rotation += w * Aligned(channels.rotation, q);
-                channels.rotationWeight += w;
-            }
-            if (!track.scale.empty()) {
-                channels.scale += w * AnimationClip::Sample(track.scale, clipTime);
-                channels.scaleWeight += w;
-            }
+            if (!track.position.empty())
+                Accumulate(channels.position, AnimationClip::Sample(track.position, clipTime), w);
+            if (!track.rotation.empty())
+                Accumulate(channels.rotation, AnimationClip::Sample(track.rotation, clipTime), w);
+            if (!track.scale.empty())
+                Accumulate(channels.scale, AnimationClip::Sample(track.scale, clipTime), w);
         }
     }
 }
@@ -484,40 +534,15 @@ void Animator::Pose() {
         AccumulateState(data.states[run.state], run.time, 1.0f - fade);
         if (run.next >= 0) AccumulateState(data.states[run.next], run.nextTime, fade);
 
+        // What a motion of the layer leaves unanimated keeps the rest pose; the layer then lays
+        // itself over the layers below by its weight.
         for (std::size_t b = 0; b < bindings_.size(); ++b) {
             const Binding& binding = bindings_[b];
-            const Channels& layerChannels = layerPose_[b];
-            Channels& result = finalPose_[b];
-            // What a motion of the layer leaves unanimated keeps the rest pose; the layer then
-            // lays itself over the layers below by its weight.
-            if (layerChannels.positionWeight > 0.0f) {
-                const glm::vec3 value =
-                    layerChannels.position +
-                    std::max(1.0f - layerChannels.positionWeight, 0.0f) * binding.restPosition;
-                const glm::vec3 below =
-                    result.positionWeight > 0.0f ? result.position : binding.restPosition;
-                result.position = below + (value - below) * layerWeight;
-                result.positionWeight = 1.0f;
-            }
-            if (layerChannels.rotationWeight > 0.0f) {
-                const glm::quat rest = Aligned(layerChannels.rotation, binding.restRotation);
-                const glm::quat value = glm::normalize(
-                    layerChannels.rotation +
-                    std::max(1.0f - layerChannels.rotationWeight, 0.0f) * rest);
-                const glm::quat below =
-                    result.rotationWeight > 0.0f ? result.rotation : binding.restRotation;
-                result.rotation = glm::normalize(glm::slerp(below, value, layerWeight));
-                result.rotationWeight = 1.0f;
-            }
-            if (layerChannels.scaleWeight > 0.0f) {
-                const glm::vec3 value =
-                    layerChannels.scale +
-                    std::max(1.0f - layerChannels.scaleWeight, 0.0f) * binding.restScale;
-                const glm::vec3 below =
-                    result.scaleWeight > 0.0f ? result.scale : binding.restScale;
-                result.scale = below + (value - below) * layerWeight;
-                result.scaleWeight = 1.0f;
-            }
+            LayOver(layerPose_[b].position, binding.restPosition, layerWeight,
+                    finalPose_[b].position);
+            LayOver(layerPose_[b].rotation, binding.restRotation, layerWeight,
+                    finalPose_[b].rotation);
+            LayOver(layerPose_[b].scale, binding.restScale, layerWeight, finalPose_[b].scale);
         }
     }
     for (std::size_t b = 0; b < bindings_.size(); ++b) {
@@ -527,13 +552,11 @@ void Animator::Pose() {
         const Channels& pose = finalPose_[b];
         Transform& transform = target->transform();
         if (binding.animatesPosition)
-            transform.SetLocalPosition(pose.positionWeight > 0.0f ? pose.position
-                                                                  : binding.restPosition);
+            transform.SetLocalPosition(PoseOrRest(pose.position, binding.restPosition));
         if (binding.animatesRotation)
-            transform.SetLocalRotation(pose.rotationWeight > 0.0f ? pose.rotation
-                                                                  : binding.restRotation);
+            transform.SetLocalRotation(PoseOrRest(pose.rotation, binding.restRotation));
         if (binding.animatesScale)
-            transform.SetLocalScale(pose.scaleWeight > 0.0f ? pose.scale : binding.restScale);
+            transform.SetLocalScale(PoseOrRest(pose.scale, binding.restScale));
     }
 }
 

@@ -30,6 +30,13 @@ struct AnimatorStateInfo {
     std::string_view tag() const;
 };
 
+// One animated value of a pose being blended: the weighted sum of its samples and their weight.
+template <class T>
+struct AnimatorChannel {
+    T value;
+    float weight = 0.0f;
+};
+
 // The cross-fade a layer is in, if any.
 struct AnimatorTransitionInfo {
     std::string_view name;
@@ -151,10 +158,9 @@ class Animator : public Component {
     std::vector<std::string> warned_;
     // Scratch space of one evaluation, kept to avoid allocating every frame.
     struct Channels {
-        glm::vec3 position{0.0f};
-        glm::quat rotation{0, 0, 0, 0};
-        glm::vec3 scale{0.0f};
-        float positionWeight = 0.0f, rotationWeight = 0.0f, scaleWeight = 0.0f;
+        AnimatorChannel<glm::vec3> position{glm::vec3(0.0f)};
+        AnimatorChannel<glm::quat> rotation{glm::quat(0, 0, 0, 0)};
+        AnimatorChannel<glm::vec3> scale{glm::vec3(0.0f)};
     };
     std::vector<Channels> layerPose_, finalPose_;
     std::unordered_map<const TransformTrack*, int> trackBindings_;

@@ -53,8 +53,9 @@ class ControllerReader {
             const std::string type = entry.String("type", "Bool");
             auto found = kParameterTypes.find(type);
             if (parameter.name.empty() || found == kParameterTypes.end()) {
-                entry.Error("a parameter needs a \"name\" and a \"type\" of Float, Int, Bool or "
-                            "Trigger");
+                entry.Error(
+                    "a parameter needs a \"name\" and a \"type\" of Float, Int, Bool or "
+                    "Trigger");
                 continue;
             }
             parameter.type = found->second;
@@ -128,8 +129,9 @@ class ControllerReader {
                 }
                 state.motions.push_back({motionClip, nullptr, entry.Number("threshold", 0.0f)});
             }
-            std::stable_sort(state.motions.begin(), state.motions.end(),
-                             [](const auto& a, const auto& b) { return a.threshold < b.threshold; });
+            std::stable_sort(
+                state.motions.begin(), state.motions.end(),
+                [](const auto& a, const auto& b) { return a.threshold < b.threshold; });
         }
         for (const JsonReader& entry : reader.List("transitions"))
             ReadTransition(entry, layer, state.transitions);
@@ -248,7 +250,8 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromFile(const std::
                     continue;
                 }
                 std::vector<std::string> clipErrors;
-                auto clip = std::make_shared<AnimationClip>(AnimationClip::FromJson(*clipData, clipErrors));
+                auto clip =
+                    std::make_shared<AnimationClip>(AnimationClip::FromJson(*clipData, clipErrors));
                 for (const std::string& message : clipErrors)
                     Log::Error("Animation clip {}: {}", clipPath.string(), message);
                 controller->BindClip(motion.clipName, clip);

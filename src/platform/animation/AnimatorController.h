@@ -32,7 +32,7 @@ struct AnimatorTransition {
     float duration = 0.25f;  // seconds of cross-fade
     float offset = 0.0f;     // normalised time the destination starts at
     bool hasExitTime = false;
-    float exitTime = 1.0f;  // normalised time of the source before which it cannot start
+    float exitTime = 1.0f;             // normalised time of the source before which it cannot start
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

@@ -17,9 +17,13 @@ glm::quat SpaceRotation(const GameObject& root) {
 
 }  // namespace
 
-void IkChain::Register() { ComponentRegistry::Global().Register<IkChain>("IkChain"); }
+void IkChain::Register() {
+    ComponentRegistry::Global().Register<IkChain>("IkChain");
+}
 
-void IkChain::OnStart() { Capture(); }
+void IkChain::OnStart() {
+    Capture();
+}
 
 void IkChain::Capture() {
     bones_.clear();
@@ -65,12 +69,11 @@ void IkChain::SolvePositions(std::vector<glm::vec3>& joints, const std::vector<f
             // Backwards from the target, then forwards from the fixed root.
             joints.back() = target;
             for (std::size_t i = count - 1; i-- > 0;)
-                joints[i] = joints[i + 1] +
-                            glm::normalize(joints[i] - joints[i + 1]) * lengths[i];
+                joints[i] = joints[i + 1] + glm::normalize(joints[i] - joints[i + 1]) * lengths[i];
             joints.front() = root;
             for (std::size_t i = 1; i < count; ++i)
-                joints[i] = joints[i - 1] +
-                            glm::normalize(joints[i] - joints[i - 1]) * lengths[i - 1];
+                joints[i] =
+                    joints[i - 1] + glm::normalize(joints[i] - joints[i - 1]) * lengths[i - 1];
             if (glm::distance(joints.back(), target) < delta) break;
         }
     }
@@ -99,15 +102,16 @@ void IkChain::Solve() {
     for (const Handle<GameObject>& bone : bones_)
         joints_.push_back(bone->transform().position());
     const glm::vec3 polePosition = pole ? pole->transform().position() : glm::vec3(0.0f);
-    SolvePositions(joints_, lengths_, target->transform().position(), pole ? &polePosition : nullptr,
-                   iterations, delta);
+    SolvePositions(joints_, lengths_, target->transform().position(),
+                   pole ? &polePosition : nullptr, iterations, delta);
 
     // Each bone turns from its starting direction onto its new one, root first.
     const glm::quat space = SpaceRotation(*bones_.front());
     for (std::size_t i = 0; i + 1 < bones_.size(); ++i) {
         Transform& bone = bones_[i]->transform();
         const glm::vec3 start = space * startDirections_[i];
-        bone.SetRotation(FromToRotation(start, joints_[i + 1] - joints_[i]) * space * startRotations_[i]);
+        bone.SetRotation(FromToRotation(start, joints_[i + 1] - joints_[i]) * space *
+                         startRotations_[i]);
         bone.SetPosition(joints_[i]);
     }
     bones_.back()->transform().SetPosition(joints_.back());

@@ -68,9 +68,10 @@ std::vector<JsonReader> JsonReader::List(const char* key) const {
         return items;
     }
     for (std::size_t i = 0; i < member->size(); ++i)
-        items.emplace_back((*member)[i], context_ + (context_.empty() ? "" : ".") + key + "[" +
-                                             std::to_string(i) + "]",
-                           errors_);
+        items.emplace_back(
+            (*member)[i],
+            context_ + (context_.empty() ? "" : ".") + key + "[" + std::to_string(i) + "]",
+            errors_);
     return items;
 }
 

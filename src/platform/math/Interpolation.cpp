@@ -5,9 +5,13 @@
 
 namespace engine {
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
-float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
+float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 glm::vec3 LerpUnclamped(const glm::vec3& from, const glm::vec3& to, float t) {
     return from + (to - from) * t;
@@ -18,7 +22,9 @@ Color LerpUnclamped(const Color& from, const Color& to, float t) {
             LerpUnclamped(from.b, to.b, t), LerpUnclamped(from.a, to.a, t)};
 }
 
-float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 glm::vec3 Lerp(const glm::vec3& from, const glm::vec3& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));

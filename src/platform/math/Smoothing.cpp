@@ -21,8 +21,8 @@ float Decay(float omega, float deltaTime) {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed) {
     glm::vec3 carried(velocity, 0, 0);
-    const glm::vec3 result = SmoothDamp(glm::vec3(current, 0, 0), glm::vec3(target, 0, 0),
-                                        carried, smoothTime, deltaTime, maxSpeed);
+    const glm::vec3 result = SmoothDamp(glm::vec3(current, 0, 0), glm::vec3(target, 0, 0), carried,
+                                        smoothTime, deltaTime, maxSpeed);
     velocity = carried.x;
     return result.x;
 }

@@ -6,11 +6,14 @@
 namespace engine {
 
 void PathCreator::Register() {
-    ComponentRegistry::Global().Register<PathCreator>("PathCreator").Operation(
-        "Rebuild", &PathCreator::Rebuild);
+    ComponentRegistry::Global()
+        .Register<PathCreator>("PathCreator")
+        .Operation("Rebuild", &PathCreator::Rebuild);
 }
 
-void PathCreator::OnCreate() { Build(); }
+void PathCreator::OnCreate() {
+    Build();
+}
 
 void PathCreator::SetWaypoints(std::vector<glm::vec3> points) {
     waypoints = std::move(points);

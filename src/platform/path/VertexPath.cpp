@@ -50,8 +50,7 @@ VertexPath::VertexPath(const BezierSpline& spline, float spacing) {
         }
         const int steps = std::max(1, static_cast<int>(std::ceil(estimate / spacing)));
         for (int i = 1; i <= steps; ++i)
-            vertices_.push_back(
-                spline.GetSegmentPosition(segment, static_cast<float>(i) / steps));
+            vertices_.push_back(spline.GetSegmentPosition(segment, static_cast<float>(i) / steps));
     }
     const std::size_t count = vertices_.size();
     distances_.assign(count, 0.0f);
@@ -114,10 +113,9 @@ float VertexPath::GetClosestDistanceAlongPath(const glm::vec3& point) const {
     for (std::size_t i = 0; i + 1 < vertices_.size(); ++i) {
         const glm::vec3 segment = vertices_[i + 1] - vertices_[i];
         const float lengthSquared = glm::dot(segment, segment);
-        const float s =
-            lengthSquared > 0.0f
-                ? Clamp01(glm::dot(point - vertices_[i], segment) / lengthSquared)
-                : 0.0f;
+        const float s = lengthSquared > 0.0f
+                            ? Clamp01(glm::dot(point - vertices_[i], segment) / lengthSquared)
+                            : 0.0f;
         const glm::vec3 onPath = vertices_[i] + segment * s;
         const float away = glm::dot(point - onPath, point - onPath);
         if (away < best) {

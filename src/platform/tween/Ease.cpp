@@ -1,8 +1,8 @@
 #include "platform/tween/Ease.h"
 
+#include <tweeny/tweeny.h>
 #include <array>
 #include <cstdint>
-#include <tweeny/tweeny.h>
 
 namespace engine {
 
@@ -23,21 +23,36 @@ constexpr EaseEntry Entry(std::string_view name, Equation) {
 // In the order of the Ease enumeration.
 constexpr std::array kEases = {
     Entry("Linear", easing::linear),
-    Entry("InSine", easing::sinusoidalIn),       Entry("OutSine", easing::sinusoidalOut),
-    Entry("InOutSine", easing::sinusoidalInOut), Entry("InQuad", easing::quadraticIn),
-    Entry("OutQuad", easing::quadraticOut),      Entry("InOutQuad", easing::quadraticInOut),
-    Entry("InCubic", easing::cubicIn),           Entry("OutCubic", easing::cubicOut),
-    Entry("InOutCubic", easing::cubicInOut),     Entry("InQuart", easing::quarticIn),
-    Entry("OutQuart", easing::quarticOut),       Entry("InOutQuart", easing::quarticInOut),
-    Entry("InQuint", easing::quinticIn),         Entry("OutQuint", easing::quinticOut),
-    Entry("InOutQuint", easing::quinticInOut),   Entry("InExpo", easing::exponentialIn),
-    Entry("OutExpo", easing::exponentialOut),    Entry("InOutExpo", easing::exponentialInOut),
-    Entry("InCirc", easing::circularIn),         Entry("OutCirc", easing::circularOut),
-    Entry("InOutCirc", easing::circularInOut),   Entry("InBack", easing::backIn),
-    Entry("OutBack", easing::backOut),           Entry("InOutBack", easing::backInOut),
-    Entry("InElastic", easing::elasticIn),       Entry("OutElastic", easing::elasticOut),
-    Entry("InOutElastic", easing::elasticInOut), Entry("InBounce", easing::bounceIn),
-    Entry("OutBounce", easing::bounceOut),       Entry("InOutBounce", easing::bounceInOut),
+    Entry("InSine", easing::sinusoidalIn),
+    Entry("OutSine", easing::sinusoidalOut),
+    Entry("InOutSine", easing::sinusoidalInOut),
+    Entry("InQuad", easing::quadraticIn),
+    Entry("OutQuad", easing::quadraticOut),
+    Entry("InOutQuad", easing::quadraticInOut),
+    Entry("InCubic", easing::cubicIn),
+    Entry("OutCubic", easing::cubicOut),
+    Entry("InOutCubic", easing::cubicInOut),
+    Entry("InQuart", easing::quarticIn),
+    Entry("OutQuart", easing::quarticOut),
+    Entry("InOutQuart", easing::quarticInOut),
+    Entry("InQuint", easing::quinticIn),
+    Entry("OutQuint", easing::quinticOut),
+    Entry("InOutQuint", easing::quinticInOut),
+    Entry("InExpo", easing::exponentialIn),
+    Entry("OutExpo", easing::exponentialOut),
+    Entry("InOutExpo", easing::exponentialInOut),
+    Entry("InCirc", easing::circularIn),
+    Entry("OutCirc", easing::circularOut),
+    Entry("InOutCirc", easing::circularInOut),
+    Entry("InBack", easing::backIn),
+    Entry("OutBack", easing::backOut),
+    Entry("InOutBack", easing::backInOut),
+    Entry("InElastic", easing::elasticIn),
+    Entry("OutElastic", easing::elasticOut),
+    Entry("InOutElastic", easing::elasticInOut),
+    Entry("InBounce", easing::bounceIn),
+    Entry("OutBounce", easing::bounceOut),
+    Entry("InOutBounce", easing::bounceInOut),
 };
 static_assert(kEases.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 

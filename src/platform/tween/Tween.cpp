@@ -51,8 +51,8 @@ TweenHandle TweenValue(Component& owner, float from, float to, float duration,
     return StartValue(owner, from, to, duration, std::move(onValue));
 }
 
-TweenHandle TweenValue(Component& owner, const glm::vec3& from, const glm::vec3& to,
-                       float duration, std::function<void(const glm::vec3&)> onValue) {
+TweenHandle TweenValue(Component& owner, const glm::vec3& from, const glm::vec3& to, float duration,
+                       std::function<void(const glm::vec3&)> onValue) {
     return StartValue(owner, from, to, duration, std::move(onValue));
 }
 

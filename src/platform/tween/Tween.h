@@ -20,8 +20,8 @@ class GameObject;
 // Numbers, vectors and colours from one value to another, handed to `onValue` at every step.
 TweenHandle TweenValue(Component& owner, float from, float to, float duration,
                        std::function<void(float)> onValue);
-TweenHandle TweenValue(Component& owner, const glm::vec3& from, const glm::vec3& to,
-                       float duration, std::function<void(const glm::vec3&)> onValue);
+TweenHandle TweenValue(Component& owner, const glm::vec3& from, const glm::vec3& to, float duration,
+                       std::function<void(const glm::vec3&)> onValue);
 TweenHandle TweenValue(Component& owner, const Color& from, const Color& to, float duration,
                        std::function<void(const Color&)> onValue);
 

@@ -31,6 +31,8 @@ void TweenHandle::Kill(bool complete) {
     if (system_) system_->Kill(id_, complete);
 }
 
-bool TweenHandle::IsActive() const { return system_ && system_->IsActive(id_); }
+bool TweenHandle::IsActive() const {
+    return system_ && system_->IsActive(id_);
+}
 
 }  // namespace engine

@@ -75,7 +75,9 @@ void TweenSystem::Kill(TweenId id, bool complete) {
     if (!outerPass) AdoptStarted();
 }
 
-bool TweenSystem::IsActive(TweenId id) const { return Find(id) != nullptr; }
+bool TweenSystem::IsActive(TweenId id) const {
+    return Find(id) != nullptr;
+}
 
 std::size_t TweenSystem::activeTweens() const {
     const auto live = [](const Entry& entry) { return !entry.over; };

@@ -54,10 +54,11 @@ TEST(AnimationCurveTest, LoadsKeysFromJsonAndFallsBackToTheDefaultOnMalformedDat
     EXPECT_NEAR(loaded.Evaluate(0), 1.0f, 1e-6f);
     EXPECT_NEAR(loaded.Evaluate(2), 3.0f, 1e-6f);
 
-    for (const char* bad : {R"({"keys": []})", R"([{"time": 0}])", R"("curve")",
-                            R"([{"time": "0", "value": 1}])"}) {
+    for (const char* bad :
+         {R"({"keys": []})", R"([{"time": 0}])", R"("curve")", R"([{"time": "0", "value": 1}])"}) {
         errors.clear();
-        const AnimationCurve fallback = AnimationCurve::FromJson(nlohmann::json::parse(bad), errors);
+        const AnimationCurve fallback =
+            AnimationCurve::FromJson(nlohmann::json::parse(bad), errors);
         EXPECT_EQ(errors.size(), 1u) << bad;
         EXPECT_NEAR(fallback.Evaluate(0.5f), 0.5f, 1e-6f) << bad;
     }

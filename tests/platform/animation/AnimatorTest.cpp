@@ -198,7 +198,8 @@ TEST_F(AnimatorTest, LayerWeightsAndFloatParametersBlendPoses) {
     struct Case {
         float lift, height;
     };
-    for (const Case& c : {Case{0.25f, 1.0f}, Case{0.5f, 2.0f}, Case{1.0f, 4.0f}, Case{7.0f, 4.0f}}) {
+    for (const Case& c :
+         {Case{0.25f, 1.0f}, Case{0.5f, 2.0f}, Case{1.0f, 4.0f}, Case{7.0f, 4.0f}}) {
         animator.SetFloat("Lift", c.lift);
         engine.Run(2);
         EXPECT_TRUE(state().IsName("Lifting"));
@@ -259,7 +260,8 @@ TEST(AnimatorControllerTest, MalformedControllersReportWhereTheFaultIs) {
          "no parameter \"Go\""},
         {R"({"parameters": [{"name": "Go", "type": "Colour"}], "layers": [{"states": [{"name": "A"}]}]})",
          "parameters[0]"},
-        {R"({"layers": [{"states": [{"name": "A", "speed": "fast"}]}]})", "\"speed\" must be a number"},
+        {R"({"layers": [{"states": [{"name": "A", "speed": "fast"}]}]})",
+         "\"speed\" must be a number"},
         {R"({"layers": [{"defaultState": "Z", "states": [{"name": "A"}]}]})", "no default state"},
     };
     for (const Case& c : cases) {
@@ -274,8 +276,10 @@ TEST(AnimatorControllerTest, MalformedControllersReportWhereTheFaultIs) {
 class AnimatorFileTest : public testing_support::EngineFixture {};
 
 TEST_F(AnimatorFileTest, LoadsClipsFromTheFolderBesideTheControllersAndRefusesOddNames) {
-    const std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
-    auto controller = AnimatorController::LoadFromFile((fixtures / "controllers/Door.json").string());
+    const std::filesystem::path fixtures =
+        std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    auto controller =
+        AnimatorController::LoadFromFile((fixtures / "controllers/Door.json").string());
     ASSERT_EQ(controller->layers.size(), 1u);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("not a plain name"), std::string::npos);

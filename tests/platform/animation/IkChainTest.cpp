@@ -1,12 +1,13 @@
 #include "platform/animation/IkChain.h"
 #include "support/EngineFixture.h"
+#include "support/GlmExpect.h"
 
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 2e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+constexpr float kTolerance = 2e-3f;
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = kTolerance) {
+    testing_support::ExpectNear(actual, expected, tolerance);
 }
 
 // A two-bone arm standing up from the origin: shoulder, elbow one unit up, hand two units up.

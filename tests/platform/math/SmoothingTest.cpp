@@ -4,16 +4,13 @@
 
 #include "platform/math/Interpolation.h"
 #include "platform/math/Smoothing.h"
+#include "support/GlmExpect.h"
 
 namespace {
 
-using engine::SmoothDamp;
+using testing_support::ExpectNear;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::SmoothDamp;
 
 TEST(SmoothDampTest, FollowsTheCriticallyDampedSpringFrameByFrame) {
     // x(t) = target + (x0 - target)(1 + wt)e^(-wt) with w = 2 / smoothTime: after 1 s with a
@@ -94,9 +91,9 @@ TEST(RotationTest, FromToRotationTurnsOneDirectionOntoAnother) {
     struct Case {
         glm::vec3 from, to;
     };
-    for (const Case& c : {Case{{0, 0, 1}, {1, 0, 0}}, Case{{0, 2, 0}, {0, 0, -3}},
-                          Case{{1, 0, 0}, {-1, 0, 0}}, Case{{0, 1, 0}, {0, -1, 0}},
-                          Case{{1, 1, 0}, {1, 1, 0}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 1}, {1, 0, 0}}, Case{{0, 2, 0}, {0, 0, -3}}, Case{{1, 0, 0}, {-1, 0, 0}},
+          Case{{0, 1, 0}, {0, -1, 0}}, Case{{1, 1, 0}, {1, 1, 0}}}) {
         const glm::quat turn = engine::FromToRotation(c.from, c.to);
         ExpectNear(turn * glm::normalize(c.from), glm::normalize(c.to));
     }
@@ -108,7 +105,8 @@ TEST(InterpolationTest, FactorsAreClampedExceptInTheUnclampedForms) {
     EXPECT_FLOAT_EQ(engine::Lerp(0.0f, 10.0f, 0.25f), 2.5f);
     EXPECT_FLOAT_EQ(engine::LerpUnclamped(0.0f, 10.0f, 1.5f), 15.0f);
     ExpectNear(engine::Lerp(glm::vec3(0.0f), glm::vec3(2, 4, 6), 2.0f), {2, 4, 6});
-    const engine::Color mid = engine::Lerp(engine::Color{0, 0, 0, 0}, engine::Color{1, 1, 1, 1}, 0.5f);
+    const engine::Color mid =
+        engine::Lerp(engine::Color{0, 0, 0, 0}, engine::Color{1, 1, 1, 1}, 0.5f);
     EXPECT_FLOAT_EQ(mid.g, 0.5f);
 
     EXPECT_FLOAT_EQ(engine::InverseLerp(2.0f, 4.0f, 3.0f), 0.5f);
@@ -116,9 +114,9 @@ TEST(InterpolationTest, FactorsAreClampedExceptInTheUnclampedForms) {
     EXPECT_FLOAT_EQ(engine::InverseLerp(2.0f, 2.0f, 9.0f), 0.0f);
 
     const glm::quat yaw90 = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    EXPECT_NEAR(engine::Angle(engine::Slerp(glm::quat(1, 0, 0, 0), yaw90, 0.5f),
-                              glm::quat(1, 0, 0, 0)),
-                45.0f, 1e-3f);
+    EXPECT_NEAR(
+        engine::Angle(engine::Slerp(glm::quat(1, 0, 0, 0), yaw90, 0.5f), glm::quat(1, 0, 0, 0)),
+        45.0f, 1e-3f);
     EXPECT_NEAR(engine::Angle(engine::Slerp(glm::quat(1, 0, 0, 0), yaw90, 3.0f), yaw90), 0.0f,
                 1e-2f);
 }

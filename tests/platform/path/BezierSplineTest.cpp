@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/Log.h"
 #include "platform/path/BezierSpline.h"
+#include "support/EngineFixture.h"
+#include "support/GlmExpect.h"
 
 namespace {
 
-using engine::BezierSpline;
+using testing_support::ExpectNear;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::BezierSpline;
 
 TEST(BezierSplineTest, StartsAndEndsOnItsEndPointsAndFollowsThemWhenMoved) {
     BezierSpline spline({{0, 0, 0}, {1, 2, 0}, {3, 2, 1}, {6, 0, 0}});
@@ -47,13 +44,15 @@ TEST(BezierSplineTest, HandleLengthFactorShapesTheCurveAtItsPoint) {
     struct Case {
         float factor, x;
     };
-    for (const Case& c : {Case{1.0f / 3.0f, 0.448223f}, Case{0.01f, 0.619697f}, Case{0.0f, 0.625f}}) {
+    for (const Case& c :
+         {Case{1.0f / 3.0f, 0.448223f}, Case{0.01f, 0.619697f}, Case{0.0f, 0.625f}}) {
         BezierSpline spline({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
         spline.SetHandleLength(1, c.factor);
         ExpectNear(spline.GetPosition(0.25f), {c.x, 0.625f, 0});
         ExpectNear(spline.GetPosition(0.5f), {1, 1, 0});
     }
-    EXPECT_FLOAT_EQ(BezierSpline({{0, 0, 0}}).GetHandleLength(0), BezierSpline::kDefaultHandleLength);
+    EXPECT_FLOAT_EQ(BezierSpline({{0, 0, 0}}).GetHandleLength(0),
+                    BezierSpline::kDefaultHandleLength);
 }
 
 TEST(BezierSplineTest, ClosedSplineReturnsToItsStart) {
@@ -64,11 +63,10 @@ TEST(BezierSplineTest, ClosedSplineReturnsToItsStart) {
     ExpectNear(spline.GetPosition(0.5f), {4, 0, 4}, 1e-3f);
 }
 
-TEST(BezierSplineTest, DegenerateSplinesAndBadIndicesAreHarmless) {
-    std::vector<std::string> errors;
-    const int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+// Collects the logged errors.
+class BezierSplineLogTest : public testing_support::EngineFixture {};
+
+TEST_F(BezierSplineLogTest, DegenerateSplinesAndBadIndicesAreHarmless) {
     BezierSpline empty;
     ExpectNear(empty.GetPosition(0.5f), {0, 0, 0});
     BezierSpline single({{2, 3, 4}});
@@ -78,7 +76,6 @@ TEST(BezierSplineTest, DegenerateSplinesAndBadIndicesAreHarmless) {
 
     single.SetControlPoint(5, {9, 9, 9});
     single.SetHandleLength(-1, 0.5f);
-    engine::Log::RemoveListener(listener);
     EXPECT_EQ(errors.size(), 2u);
     ExpectNear(single.GetPosition(0.0f), {2, 3, 4});
 }

@@ -2,16 +2,17 @@
 
 #include "platform/path/PathCreator.h"
 #include "support/EngineFixture.h"
+#include "support/GlmExpect.h"
 
 namespace {
 
-using engine::EndOfPathInstruction;
+constexpr float kTolerance = 1e-3f;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = kTolerance) {
+    testing_support::ExpectNear(actual, expected, tolerance);
 }
+
+using engine::EndOfPathInstruction;
 
 class PathCreatorTest : public testing_support::EngineFixture {
   protected:
@@ -43,8 +44,8 @@ TEST_F(PathCreatorTest, DistancesBeyondTheEndFollowTheEndOfPathInstruction) {
         {-3, EndOfPathInstruction::Stop, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "distance " << c.distance << ", instruction "
-                                        << static_cast<int>(c.end));
+        SCOPED_TRACE(testing::Message()
+                     << "distance " << c.distance << ", instruction " << static_cast<int>(c.end));
         ExpectNear(path().GetPointAtDistance(c.distance, c.end), {c.x, 0, 5});
     }
 }
@@ -77,8 +78,8 @@ TEST_F(PathCreatorTest, ClosestDistanceProjectsOntoThePath) {
         glm::vec3 point;
         float distance;
     };
-    for (const Case& c : {Case{{3, 2, 5}, 3}, Case{{7.5f, -4, 9}, 7.5f}, Case{{15, 0, 5}, 10},
-                          Case{{-6, 1, 5}, 0}})
+    for (const Case& c :
+         {Case{{3, 2, 5}, 3}, Case{{7.5f, -4, 9}, 7.5f}, Case{{15, 0, 5}, 10}, Case{{-6, 1, 5}, 0}})
         EXPECT_NEAR(path().GetClosestDistanceAlongPath(c.point), c.distance, 1e-3f)
             << c.point.x << ", " << c.point.y << ", " << c.point.z;
     ExpectNear(path().GetClosestPointOnPath({3, 2, 7}), {3, 0, 5});

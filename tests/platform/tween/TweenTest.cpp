@@ -41,8 +41,9 @@ TEST_F(TweenTest, NumberTweenStepsOverItsDurationAndCompletesOnce) {
 
 TEST_F(TweenTest, OutBackOvershootsItsTargetBeforeSettlingOnIt) {
     std::vector<float> values;
-    engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) { values.push_back(v); })
-        .SetEase(Ease::OutBack);
+    engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) {
+        values.push_back(v);
+    }).SetEase(Ease::OutBack);
     engine.Run(70);
     ASSERT_GE(values.size(), 60u);
     // Half-way: (p - 1)^2 ((s + 1)(p - 1) + s) + 1 with s = 1.70158 gives 1.0876975.
@@ -84,9 +85,9 @@ TEST_F(TweenTest, ColourAndVectorValuesBlendEveryChannel) {
     engine::TweenValue(owner, engine::Color{0, 0, 0, 1}, engine::Color{1, 0.5f, 0, 0}, 1.0f,
                        [&](const engine::Color& c) { colour = c; })
         .SetEase(Ease::Linear);
-    engine::TweenValue(owner, glm::vec3(0.0f), glm::vec3(2, 4, 8), 1.0f,
-                       [&](const glm::vec3& v) { vector = v; })
-        .SetEase(Ease::Linear);
+    engine::TweenValue(owner, glm::vec3(0.0f), glm::vec3(2, 4, 8), 1.0f, [&](const glm::vec3& v) {
+        vector = v;
+    }).SetEase(Ease::Linear);
     engine.Run(30);
     EXPECT_NEAR(colour.r, 0.5f, 1e-3f);
     EXPECT_NEAR(colour.g, 0.25f, 1e-3f);
@@ -97,11 +98,12 @@ TEST_F(TweenTest, ColourAndVectorValuesBlendEveryChannel) {
 TEST_F(TweenTest, KillStopsATweenAndKillWithCompleteJumpsToTheEnd) {
     float killed = 0.0f, completed = 0.0f;
     int completions = 0;
-    TweenHandle first = engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) { killed = v; })
-                            .OnComplete([&] { ++completions; });
-    TweenHandle second =
-        engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) { completed = v; })
-            .OnComplete([&] { ++completions; });
+    TweenHandle first = engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) {
+                            killed = v;
+                        }).OnComplete([&] { ++completions; });
+    TweenHandle second = engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) {
+                             completed = v;
+                         }).OnComplete([&] { ++completions; });
     engine.Run(10);
     const float killedAt = killed;
     first.Kill();
@@ -119,8 +121,9 @@ TEST_F(TweenTest, KillStopsATweenAndKillWithCompleteJumpsToTheEnd) {
 TEST_F(TweenTest, ATweenDiesWithItsOwnerOrItsTarget) {
     float value = 0.0f;
     bool completed = false;
-    engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; })
-        .OnComplete([&] { completed = true; });
+    engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).OnComplete([&] {
+        completed = true;
+    });
     engine::GameObject& other = Create("other");
     engine::TweenMove(owner, other, {5, 5, 5}, 1.0f);
     engine.Run(10);
@@ -158,27 +161,23 @@ TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
     engine::TweenValue(owner, 0.0f, 1.0f, 0.1f, [&](float v) { value = v; })
         .SetEase(Ease::Linear)
         .OnComplete([&] {
-            engine::TweenValue(owner, 1.0f, 3.0f, 0.1f, [&](float v) { value = v; })
-                .SetEase(Ease::Linear);
+            engine::TweenValue(owner, 1.0f, 3.0f, 0.1f, [&](float v) {
+                value = v;
+            }).SetEase(Ease::Linear);
         });
     engine.Run(20);
     EXPECT_FLOAT_EQ(value, 3.0f);
 }
 
-TEST(TweenWithoutSystemTest, StartingATweenLogsAnErrorAndGivesAnEmptyHandle) {
-    std::vector<std::string> errors;
-    const int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
-    {
-        engine::Engine bare;
-        Owner& owner = bare.activeScene().CreateObject("owner").AddComponent<Owner>();
-        TweenHandle handle = engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, nullptr);
-        handle.SetEase(Ease::OutBack).Kill();
-        EXPECT_FALSE(handle.IsActive());
-        bare.Run(2);
-    }
-    engine::Log::RemoveListener(listener);
+// The fixture's engine has no tween system of its own.
+class TweenWithoutSystemTest : public testing_support::EngineFixture {};
+
+TEST_F(TweenWithoutSystemTest, StartingATweenLogsAnErrorAndGivesAnEmptyHandle) {
+    Owner& owner = Create("owner").AddComponent<Owner>();
+    TweenHandle handle = engine::TweenValue(owner, 0.0f, 1.0f, 1.0f, nullptr);
+    handle.SetEase(Ease::OutBack).Kill();
+    EXPECT_FALSE(handle.IsActive());
+    engine.Run(2);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("TweenSystem"), std::string::npos);
 }

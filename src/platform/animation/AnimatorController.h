@@ -70,8 +70,14 @@ class AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
 
-    // See content/animation/controllers for the format. Faults add to `errors`; a controller
-    // that cannot be read at all is empty, which answers every query harmlessly.
+    // {"name", "parameters": [{"name", "type": "Float" | "Int" | "Bool" | "Trigger", "default"}],
+    //  "layers": [{"name", "weight", "defaultState", "states": [{"name", "tag", "speed",
+    //  "speedParameter", "clip" | "blend": {"parameter", "motions": [{"clip", "threshold"}]},
+    //  "transitions": [{"to", "name", "duration", "offset", "exitTime", "conditions":
+    //  [{"parameter", "mode": "If" | "IfNot" | "Greater" | "Less" | "Equals" | "NotEqual",
+    //  "threshold"}]}]}], "anyStateTransitions": [...]}], "clips": [clips held inline]}.
+    // Faults add to `errors` naming where they are; a controller that cannot be read at all is
+    // empty, which answers every query harmlessly.
     static AnimatorController FromJson(const nlohmann::json& data,
                                        std::vector<std::string>& errors);
     // Reads a controller file, then the clips its states name that it does not hold itself from

@@ -27,6 +27,19 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
+    if (system_) system_->SetAutoKill(id_, autoKill);
+    return *this;
+}
+
+void TweenHandle::PlayForward() {
+    if (system_) system_->PlayForward(id_);
+}
+
+void TweenHandle::PlayBackwards() {
+    if (system_) system_->PlayBackwards(id_);
+}
+
 void TweenHandle::Kill(bool complete) {
     if (system_) system_->Kill(id_, complete);
 }

@@ -20,6 +20,11 @@ class TweenHandle {
     TweenHandle& SetIgnoreTimeScale(bool ignore = true);
     TweenHandle& OnStep(std::function<void()> callback);
     TweenHandle& OnComplete(std::function<void()> callback);
+    // Kept (false): the tween stays at its end instead of dying, to be played again.
+    TweenHandle& SetAutoKill(bool autoKill);
+
+    void PlayForward();
+    void PlayBackwards();
 
     void Kill(bool complete = false);
     bool IsActive() const;

@@ -59,6 +59,24 @@ void TweenSystem::OnComplete(TweenId id, std::function<void()> callback) {
     if (Entry* entry = Find(id)) entry->onComplete = std::move(callback);
 }
 
+void TweenSystem::SetAutoKill(TweenId id, bool autoKill) {
+    if (Entry* entry = Find(id)) entry->autoKill = autoKill;
+}
+
+void TweenSystem::PlayForward(TweenId id) {
+    if (Entry* entry = Find(id)) {
+        entry->backwards = false;
+        entry->playing = true;
+    }
+}
+
+void TweenSystem::PlayBackwards(TweenId id) {
+    if (Entry* entry = Find(id)) {
+        entry->backwards = true;
+        entry->playing = true;
+    }
+}
+
 void TweenSystem::Kill(TweenId id, bool complete) {
     Entry* entry = Find(id);
     if (!entry) return;
@@ -70,6 +88,7 @@ void TweenSystem::Kill(TweenId id, bool complete) {
     const bool outerPass = std::exchange(advancing_, true);
     Begin(*entry);
     entry->elapsed = entry->duration;
+    entry->backwards = false;
     Apply(*entry);
     advancing_ = outerPass;
     if (!outerPass) AdoptStarted();
@@ -120,6 +139,7 @@ void TweenSystem::Advance(Entry& entry, float deltaTime) {
         entry.over = true;
         return;
     }
+    if (!entry.playing) return;
     if (entry.delay > 0.0f) {
         entry.delay -= deltaTime;
         if (entry.delay > 0.0f) return;
@@ -127,11 +147,13 @@ void TweenSystem::Advance(Entry& entry, float deltaTime) {
         entry.delay = 0.0f;
     }
     Begin(entry);
-    entry.elapsed = std::min(entry.elapsed + deltaTime, entry.duration);
+    entry.elapsed = entry.backwards ? std::max(entry.elapsed - deltaTime, 0.0f)
+                                    : std::min(entry.elapsed + deltaTime, entry.duration);
     Apply(entry);
 }
 
-// Applies the current progress, then completes the tween when it has reached its end.
+// Applies the current progress; at the end it completes (played forwards) and is removed, or
+// pauses there when it is kept.
 void TweenSystem::Apply(Entry& entry) {
     const float progress = entry.duration > 0.0f ? entry.elapsed / entry.duration : 1.0f;
     if (entry.apply && !entry.apply(EaseValue(entry.ease, progress))) {
@@ -139,9 +161,12 @@ void TweenSystem::Apply(Entry& entry) {
         return;
     }
     if (entry.onStep) entry.onStep();
-    if (entry.over || progress < 1.0f) return;
-    entry.over = true;
-    if (entry.onComplete) entry.onComplete();
+    if (entry.over) return;
+    const bool atEnd = entry.backwards ? entry.elapsed <= 0.0f : progress >= 1.0f;
+    if (!atEnd) return;
+    entry.playing = false;
+    if (entry.autoKill) entry.over = true;
+    if (!entry.backwards && entry.onComplete) entry.onComplete();
 }
 
 }  // namespace engine

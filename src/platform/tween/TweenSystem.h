@@ -36,6 +36,10 @@ class TweenSystem final : public EngineSystem {
     void SetIgnoreTimeScale(TweenId id, bool ignore);
     void OnStep(TweenId id, std::function<void()> callback);
     void OnComplete(TweenId id, std::function<void()> callback);
+    // A tween kept after it ends can be played again either way (panels that open and close).
+    void SetAutoKill(TweenId id, bool autoKill);
+    void PlayForward(TweenId id);
+    void PlayBackwards(TweenId id);
     // Ends a tween; `complete` first puts it at its end and runs its step and completion callbacks.
     void Kill(TweenId id, bool complete = false);
     bool IsActive(TweenId id) const;
@@ -57,6 +61,9 @@ class TweenSystem final : public EngineSystem {
         float delay = 0.0f;
         float elapsed = 0.0f;
         bool ignoreTimeScale = false;
+        bool autoKill = true;
+        bool backwards = false;
+        bool playing = true;
         bool begun = false;
         bool over = false;  // completed or killed; removed after the pass
     };

@@ -118,6 +118,31 @@ TEST_F(TweenTest, KillStopsATweenAndKillWithCompleteJumpsToTheEnd) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, AKeptTweenPlaysBackAndForthAndCompletesEachTimeItReachesTheEnd) {
+    float value = 0.0f;
+    int completions = 0;
+    TweenHandle tween = engine::TweenValue(owner, 0.0f, 1.0f, 0.25f, [&](float v) { value = v; })
+                            .SetEase(Ease::Linear)
+                            .SetAutoKill(false)
+                            .OnComplete([&] { ++completions; });
+    engine.Run(20);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(tween.IsActive());
+
+    tween.PlayBackwards();
+    engine.Run(9);
+    EXPECT_NEAR(value, 0.4f, 1e-3f);
+    engine.Run(20);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_EQ(completions, 1);
+
+    tween.PlayForward();
+    engine.Run(20);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(TweenTest, ATweenDiesWithItsOwnerOrItsTarget) {
     float value = 0.0f;
     bool completed = false;

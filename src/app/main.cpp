@@ -2,7 +2,11 @@
 
 #include <iostream>
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/IkChain.h"
 #include "platform/core/Engine.h"
+#include "platform/path/PathCreator.h"
+#include "platform/tween/TweenSystem.h"
 
 // The game's executable. The window arrives with the renderer; until then the game runs its
 // headless loop, which is also how tests and scripts drive it.
@@ -20,6 +24,10 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.storePath = dataDir + "/store.db";
     engine::Engine engine(std::move(config));
+    engine.AddSystem<engine::TweenSystem>(engine);
+    engine::Animator::Register();
+    engine::IkChain::Register();
+    engine::PathCreator::Register();
     engine.Run(frames);
     std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("
               << engine.time().time() << " s of game time)\n";

@@ -134,7 +134,7 @@ int Animator::Parameter(std::string_view name) const {
     const int index = controller_->FindParameter(name);
     if (index < 0 && !controller_->empty() &&
         std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
-        const_cast<Animator*>(this)->warned_.emplace_back(name);
+        warned_.emplace_back(name);
         Log::Warning("Animator on \"{}\": no parameter \"{}\"", gameObject().name(), name);
     }
     return index;
@@ -460,17 +460,21 @@ void Animator::MoveRoot(const AnimatorState& state, float from, float to, float 
 
 // Posing.
 
-int Animator::BindingFor(const std::string& path) {
+int Animator::BindingFor(const std::string& path, const std::vector<Binding>& previous) {
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         if (bindings_[i].path == path) return static_cast<int>(i);
     }
     Binding binding;
     binding.path = path;
-    if (GameObject* target = gameObject().Find(path)) {
+    GameObject* target = gameObject().Find(path);
+    if (target) {
+        const auto before = std::find_if(previous.begin(), previous.end(),
+                                         [&](const Binding& b) { return b.target == target; });
+        const Transform& now = target->transform();
         binding.target = target;
-        binding.restPosition = target->transform().localPosition();
-        binding.restRotation = target->transform().localRotation();
-        binding.restScale = target->transform().localScale();
+        binding.rest = before != previous.end()
+                           ? before->rest
+                           : RestPose{now.localPosition(), now.localRotation(), now.localScale()};
     } else {
         Log::Warning("Animator on \"{}\": no object \"{}\" to animate", gameObject().name(), path);
     }
@@ -479,7 +483,8 @@ int Animator::BindingFor(const std::string& path) {
 }
 
 void Animator::Rebind() {
-    bindings_.clear();
+    std::vector<Binding> previous;
+    previous.swap(bindings_);
     trackBindings_.clear();
     for (const AnimatorLayer& layer : controller_->layers) {
         for (const AnimatorState& state : layer.states) {
@@ -487,7 +492,7 @@ void Animator::Rebind() {
                 if (!motion.clip) continue;
                 for (const TransformTrack& track : motion.clip->tracks) {
                     if (track.path.empty()) continue;
-                    const int index = BindingFor(track.path);
+                    const int index = BindingFor(track.path, previous);
                     trackBindings_[&track] = index;
                     bindings_[index].animatesPosition |= !track.position.empty();
                     bindings_[index].animatesRotation |= !track.rotation.empty();
@@ -538,11 +543,11 @@ void Animator::Pose() {
         // itself over the layers below by its weight.
         for (std::size_t b = 0; b < bindings_.size(); ++b) {
             const Binding& binding = bindings_[b];
-            LayOver(layerPose_[b].position, binding.restPosition, layerWeight,
+            LayOver(layerPose_[b].position, binding.rest.position, layerWeight,
                     finalPose_[b].position);
-            LayOver(layerPose_[b].rotation, binding.restRotation, layerWeight,
+            LayOver(layerPose_[b].rotation, binding.rest.rotation, layerWeight,
                     finalPose_[b].rotation);
-            LayOver(layerPose_[b].scale, binding.restScale, layerWeight, finalPose_[b].scale);
+            LayOver(layerPose_[b].scale, binding.rest.scale, layerWeight, finalPose_[b].scale);
         }
     }
     for (std::size_t b = 0; b < bindings_.size(); ++b) {
@@ -552,11 +557,11 @@ void Animator::Pose() {
         const Channels& pose = finalPose_[b];
         Transform& transform = target->transform();
         if (binding.animatesPosition)
-            transform.SetLocalPosition(PoseOrRest(pose.position, binding.restPosition));
+            transform.SetLocalPosition(PoseOrRest(pose.position, binding.rest.position));
         if (binding.animatesRotation)
-            transform.SetLocalRotation(PoseOrRest(pose.rotation, binding.restRotation));
+            transform.SetLocalRotation(PoseOrRest(pose.rotation, binding.rest.rotation));
         if (binding.animatesScale)
-            transform.SetLocalScale(PoseOrRest(pose.scale, binding.restScale));
+            transform.SetLocalScale(PoseOrRest(pose.scale, binding.rest.scale));
     }
 }
 

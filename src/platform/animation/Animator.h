@@ -92,7 +92,8 @@ class Animator : public Component {
     // Advances by `deltaTime` seconds of frame time and poses the model; the engine calls this
     // every frame, tests may too.
     void Advance(float deltaTime);
-    // Finds the animated objects again (after the model's hierarchy has changed).
+    // Finds the animated objects again (after the model's hierarchy has changed). Objects bound
+    // before keep the rest pose they had then.
     void Rebind();
 
   protected:
@@ -112,12 +113,16 @@ class Animator : public Component {
         bool entered = true;  // events at the state's very start are still due
         bool nextEntered = true;
     };
+    // The local transform an object had before it was first animated.
+    struct RestPose {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1.0f};
+    };
     struct Binding {
         std::string path;
         Handle<GameObject> target;
-        glm::vec3 restPosition{0.0f};
-        glm::quat restRotation{1, 0, 0, 0};
-        glm::vec3 restScale{1.0f};
+        RestPose rest;
         // Channels some clip of the controller animates: written every frame, at rest when
         // nothing playing animates them.
         bool animatesPosition = false, animatesRotation = false, animatesScale = false;
@@ -146,7 +151,7 @@ class Animator : public Component {
     void AccumulateState(const AnimatorState& state, float time, float weight);
     void Pose();
     void DispatchEvents();
-    int BindingFor(const std::string& path);
+    int BindingFor(const std::string& path, const std::vector<Binding>& previous);
 
     std::shared_ptr<const AnimatorController> controller_ = std::make_shared<AnimatorController>();
     std::vector<float> parameters_;
@@ -155,7 +160,7 @@ class Animator : public Component {
     bool bound_ = false;
     RoutineId routine_ = 0;
     std::vector<PendingEvent> pendingEvents_;
-    std::vector<std::string> warned_;
+    mutable std::vector<std::string> warned_;  // unknown parameter names, warned about once
     // Scratch space of one evaluation, kept to avoid allocating every frame.
     struct Channels {
         AnimatorChannel<glm::vec3> position{glm::vec3(0.0f)};

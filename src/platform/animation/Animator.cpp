@@ -36,6 +36,8 @@ glm::vec3 Mix(const glm::vec3& from, const glm::vec3& to, float t) {
     return from + (to - from) * t;
 }
 glm::quat Mix(const glm::quat& from, const glm::quat& to, float t) {
+    // The first layer always lays itself on in full: no need to interpolate.
+    if (t >= 1.0f) return to;
     return glm::normalize(glm::slerp(from, to, t));
 }
 

@@ -156,10 +156,9 @@ void TweenSystem::Advance(Entry& entry, float deltaTime) {
 // pauses there when it is kept.
 void TweenSystem::Apply(Entry& entry) {
     const float progress = entry.duration > 0.0f ? entry.elapsed / entry.duration : 1.0f;
-    if (entry.apply && !entry.apply(EaseValue(entry.ease, progress))) {
-        entry.over = true;
-        return;
-    }
+    if (entry.apply && !entry.apply(EaseValue(entry.ease, progress))) entry.over = true;
+    // The value's receiver may have killed the tween.
+    if (entry.over) return;
     if (entry.onStep) entry.onStep();
     if (entry.over) return;
     const bool atEnd = entry.backwards ? entry.elapsed <= 0.0f : progress >= 1.0f;

@@ -143,6 +143,26 @@ TEST_F(TweenTest, AKeptTweenPlaysBackAndForthAndCompletesEachTimeItReachesTheEnd
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenTest, AStepThatKillsItsOwnTweenEndsItWithoutCompletion) {
+    // A thrown object homing in: past 0.9 it hits and stops its own tween.
+    TweenHandle throwTween;
+    int steps = 0, stepCallbacks = 0;
+    bool completed = false;
+    throwTween = engine::TweenValue(owner, 0.0f, 1.0f, 1.0f,
+                                    [&](float t) {
+                                        ++steps;
+                                        if (t > 0.9f) throwTween.Kill();
+                                    })
+                     .SetEase(Ease::Linear)
+                     .OnStep([&] { ++stepCallbacks; })
+                     .OnComplete([&] { completed = true; });
+    engine.Run(120);
+    EXPECT_EQ(steps, 55);  // the first value above 0.9 is 55/60
+    EXPECT_EQ(stepCallbacks, 54);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(throwTween.IsActive());
+}
+
 TEST_F(TweenTest, ATweenDiesWithItsOwnerOrItsTarget) {
     float value = 0.0f;
     bool completed = false;

@@ -36,7 +36,7 @@ glm::vec3 Mix(const glm::vec3& from, const glm::vec3& to, float t) {
     return from + (to - from) * t;
 }
 glm::quat Mix(const glm::quat& from, const glm::quat& to, float t) {
-    // The first layer always lays itself on in full: no need to interpolate.
+    // A layer at full weight simply replaces what lies below it.
     if (t >= 1.0f) return to;
     return glm::normalize(glm::slerp(from, to, t));
 }
@@ -142,16 +142,24 @@ int Animator::Parameter(std::string_view name) const {
     return index;
 }
 
+// Bools and triggers are both flags and answer to either kind of call, as controllers authored
+// for the game expect; numbers keep to their own type.
+bool Animator::Matches(int parameter, AnimatorParameterType type) const {
+    const auto isFlag = [](AnimatorParameterType t) {
+        return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
+    };
+    const AnimatorParameterType own = controller_->parameters[parameter].type;
+    return own == type || (isFlag(own) && isFlag(type));
+}
+
 void Animator::SetParameter(std::string_view name, float value, AnimatorParameterType type) {
     const int index = Parameter(name);
-    if (index < 0 || controller_->parameters[index].type != type) return;
-    parameters_[index] = value;
+    if (index >= 0 && Matches(index, type)) parameters_[index] = value;
 }
 
 float Animator::ParameterValue(std::string_view name, AnimatorParameterType type) const {
     const int index = Parameter(name);
-    if (index < 0 || controller_->parameters[index].type != type) return 0.0f;
-    return parameters_[index];
+    return index >= 0 && Matches(index, type) ? parameters_[index] : 0.0f;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {

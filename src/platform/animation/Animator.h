@@ -135,6 +135,7 @@ class Animator : public Component {
     Routine Run();
     void Reset();
     int Parameter(std::string_view name) const;
+    bool Matches(int parameter, AnimatorParameterType type) const;
     void SetParameter(std::string_view name, float value, AnimatorParameterType type);
     float ParameterValue(std::string_view name, AnimatorParameterType type) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;

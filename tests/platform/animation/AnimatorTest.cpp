@@ -212,7 +212,13 @@ TEST_F(AnimatorTest, ParametersPlayAndUnknownNamesAreHarmless) {
     animator.SetInteger("Mood", 5);
     EXPECT_EQ(animator.GetInteger("Mood"), 5);
     animator.SetBool("Mood", true);  // wrong type: ignored
+    animator.SetFloat("Mood", 9.0f);
     EXPECT_EQ(animator.GetInteger("Mood"), 5);
+    // Flags answer to either call: a bool written to a trigger sets it.
+    animator.SetBool("Attack", true);
+    EXPECT_TRUE(animator.GetBool("Attack"));
+    animator.ResetTrigger("Attack");
+    EXPECT_FALSE(animator.GetBool("Attack"));
     animator.SetBool("Nothing", true);
     animator.SetBool("Nothing", true);
     EXPECT_FALSE(animator.GetBool("Nothing"));

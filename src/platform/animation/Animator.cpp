@@ -227,33 +227,31 @@ AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) const {
             run.fadeDuration > 0.0f ? run.fadeElapsed / run.fadeDuration : 1.0f};
 }
 
-void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+std::pair<int, int> Animator::FindTarget(std::string_view stateName, int layer,
+                                         std::string_view operation) const {
     for (int i = 0; i < layerCount(); ++i) {
         if (layer >= 0 && i != layer) continue;
-        const int state = controller_->FindState(i, stateName);
-        if (state < 0) continue;
-        LayerRun& run = layers_[i];
-        run.state = state;
-        run.time = normalizedTime;
-        run.next = -1;
-        run.entered = true;
-        return;
+        if (const int state = controller_->FindState(i, stateName); state >= 0) return {i, state};
     }
     if (!controller_->empty())
-        Log::Warning("Animator on \"{}\": no state \"{}\" to play", gameObject().name(), stateName);
+        Log::Warning("Animator on \"{}\": no state \"{}\" to {}", gameObject().name(), stateName,
+                     operation);
+    return {-1, -1};
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    const auto [found, state] = FindTarget(stateName, layer, "play");
+    if (found < 0) return;
+    LayerRun& run = layers_[found];
+    run.state = state;
+    run.time = normalizedTime;
+    run.next = -1;
+    run.entered = true;
 }
 
 void Animator::CrossFade(std::string_view stateName, float duration, int layer) {
-    for (int i = 0; i < layerCount(); ++i) {
-        if (layer >= 0 && i != layer) continue;
-        const int state = controller_->FindState(i, stateName);
-        if (state < 0) continue;
-        StartTransition(i, nullptr, state, duration, 0.0f);
-        return;
-    }
-    if (!controller_->empty())
-        Log::Warning("Animator on \"{}\": no state \"{}\" to cross-fade to", gameObject().name(),
-                     stateName);
+    const auto [found, state] = FindTarget(stateName, layer, "cross-fade to");
+    if (found >= 0) StartTransition(found, nullptr, state, duration, 0.0f);
 }
 
 // The state machine.
@@ -328,21 +326,19 @@ void Animator::TakeTransitions(int layer) {
     LayerRun& run = layers_[layer];
     if (run.state < 0 || run.next >= 0) return;
     const AnimatorLayer& data = controller_->layers[layer];
-    for (const AnimatorTransition& transition : data.anyStateTransitions) {
-        if (transition.destination == run.state && !transition.canTransitionToSelf) continue;
-        if (ConditionsHold(transition) && ExitReached(transition, layer)) {
+    // Any-state transitions come first; they lead back to the playing state only when allowed.
+    const auto take = [&](const std::vector<AnimatorTransition>& transitions, bool anyState) {
+        for (const AnimatorTransition& transition : transitions) {
+            if (anyState && transition.destination == run.state && !transition.canTransitionToSelf)
+                continue;
+            if (!ConditionsHold(transition) || !ExitReached(transition, layer)) continue;
             StartTransition(layer, &transition, transition.destination, transition.duration,
                             transition.offset);
-            return;
+            return true;
         }
-    }
-    for (const AnimatorTransition& transition : data.states[run.state].transitions) {
-        if (ConditionsHold(transition) && ExitReached(transition, layer)) {
-            StartTransition(layer, &transition, transition.destination, transition.duration,
-                            transition.offset);
-            return;
-        }
-    }
+        return false;
+    };
+    if (!take(data.anyStateTransitions, true)) take(data.states[run.state].transitions, false);
 }
 
 float Animator::StateSpeed(const AnimatorState& state) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
@@ -133,6 +134,9 @@ class Animator : public Component {
     };
 
     Routine Run();
+    // The layer and state that Play or CrossFade names, or {-1, -1} (with a warning).
+    std::pair<int, int> FindTarget(std::string_view stateName, int layer,
+                                   std::string_view operation) const;
     void Reset();
     int Parameter(std::string_view name) const;
     bool Matches(int parameter, AnimatorParameterType type) const;

@@ -43,7 +43,7 @@ bool PlainName(const std::string& name) {
 
 class ControllerReader {
   public:
-    ControllerReader(AnimatorController& controller) : controller_(controller) {}
+    explicit ControllerReader(AnimatorController& controller) : controller_(controller) {}
 
     void ReadParameters(const JsonReader& reader) {
         for (const JsonReader& entry : reader.List("parameters")) {

@@ -149,6 +149,25 @@ TEST_F(AnimatorTest, SpeedZeroFreezesPoseClockAndEvents) {
     EXPECT_EQ(walker.steps, steps + 1);
 }
 
+TEST_F(AnimatorTest, ADisabledAnimatorOrInactiveModelStopsPlayingAndResumesWhereItWas) {
+    animator.SetBool("Walk", true);
+    engine.Run(16);
+    const float playedTo = state().normalizedTime;
+    animator.SetEnabled(false);
+    engine.Run(30);
+    EXPECT_FLOAT_EQ(state().normalizedTime, playedTo);
+    animator.SetEnabled(true);
+    engine.Run(15);
+    EXPECT_NEAR(state().normalizedTime, playedTo + 0.25f, 1e-3f);
+
+    model.SetActive(false);
+    engine.Run(30);
+    EXPECT_NEAR(state().normalizedTime, playedTo + 0.25f, 1e-3f);
+    model.SetActive(true);
+    engine.Run(15);
+    EXPECT_NEAR(state().normalizedTime, playedTo + 0.5f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, AnimationEventsCallTheOperationByNameOncePerLoop) {
     animator.SetBool("Walk", true);
     engine.Run(1);

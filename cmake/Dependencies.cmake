@@ -34,3 +34,5 @@ if(NOT TARGET imgui_gles3)
   target_compile_options(imgui_gles3 PRIVATE -w)
   target_link_libraries(imgui_gles3 PUBLIC PkgConfig::IMGUI PkgConfig::GLESV2)
 endif()
+# Tweens (platform_tween): tweeny is header-only.
+find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)

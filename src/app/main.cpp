@@ -5,9 +5,13 @@
 #include "app/Scenario.h"
 #include "app/StateDump.h"
 #include "flow/SceneLoader.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/IkChain.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/path/PathCreator.h"
+#include "platform/tween/TweenSystem.h"
 #include "services/Settings.h"
 
 // The game's executable. The window arrives with the renderer; until then the game runs its
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.storePath = dataDir + "/store.db";
     engine::Engine engine(std::move(config));
+    engine.AddSystem<engine::TweenSystem>(engine);
+    engine::Animator::Register();
+    engine::IkChain::Register();
+    engine::PathCreator::Register();
     engine.AddSystem<engine::HttpClient>();
     app::Scenario& scenario = engine.AddSystem<app::Scenario>(
         scriptPath.empty() ? app::Scenario() : app::Scenario::Load(scriptPath));

@@ -113,7 +113,7 @@ TEST_F(PlayerTest, ChargesAlternateHandsAndASmallBallFiresOnlyFromTheLeft) {
 
     engine.pointer().Press(kMiddle);
     StepSeconds(0.6f);
-    EXPECT_TRUE(player.anim->GetTrigger("Left Charge"));
+    EXPECT_TRUE(player.anim->GetBool("Left Charge"));
     EXPECT_EQ(player._rightOrLeft, 1);
     EXPECT_EQ(player.handPoint->transform().position(), player.leftHand->transform().position());
     engine.pointer().Release(kMiddle);
@@ -124,7 +124,7 @@ TEST_F(PlayerTest, ChargesAlternateHandsAndASmallBallFiresOnlyFromTheLeft) {
     StepSeconds(0.2f);
     engine.pointer().Press(kMiddle);
     StepSeconds(0.6f);
-    EXPECT_TRUE(player.anim->GetTrigger("Right Charge"));
+    EXPECT_TRUE(player.anim->GetBool("Right Charge"));
     EXPECT_EQ(player._rightOrLeft, 2);
     engine.pointer().Release(kMiddle);
     engine.Step();

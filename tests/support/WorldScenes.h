@@ -10,6 +10,7 @@
 #include "flow/ScriptsSequenceOrder.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "remote/ABTestHandler.h"
@@ -92,7 +93,10 @@ class WorldSceneBuilder {
         engine::GameObject& hero = scene.CreateObject("Player");
         hero.SetTag("Player");
         auto& player = hero.AddComponent<game::Player>();
-        player.anim = &hero.AddComponent<engine::Animator>();
+        auto& hands = hero.AddComponent<engine::Animator>();
+        hands.SetController(engine::AnimatorController::LoadFromFile(
+            std::string(CONTENT_DIR) + "/animation/controllers/Hands.json"));
+        player.anim = &hands;
         auto point = [&](const char* name, glm::vec3 position) {
             engine::GameObject& object = scene.CreateObject(name, &hero);
             object.transform().SetLocalPosition(position);

@@ -1,0 +1,88 @@
+#include "platform/animation/AnimationClip.h"
+
+#include <algorithm>
+
+#include "platform/animation/JsonReader.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+// Index of the key at or before `time` and the fraction towards the next; keys are non-empty.
+template <class Key>
+std::pair<std::size_t, float> Locate(const std::vector<Key>& keys, float time) {
+    if (time <= keys.front().time) return {0, 0.0f};
+    if (time >= keys.back().time) return {keys.size() - 1, 0.0f};
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Key& key) { return t < key.time; });
+    const std::size_t index = (next - keys.begin()) - 1;
+    const float span = next->time - keys[index].time;
+    return {index, span > 0.0f ? (time - keys[index].time) / span : 0.0f};
+}
+
+template <class Key>
+void SortByTime(std::vector<Key>& keys) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
+}
+
+}  // namespace
+
+glm::vec3 AnimationClip::Sample(const std::vector<VectorKey>& keys, float time) {
+    if (keys.empty()) return glm::vec3(0.0f);
+    const auto [index, fraction] = Locate(keys, time);
+    if (fraction == 0.0f) return keys[index].value;
+    return keys[index].value + (keys[index + 1].value - keys[index].value) * fraction;
+}
+
+glm::quat AnimationClip::Sample(const std::vector<RotationKey>& keys, float time) {
+    if (keys.empty()) return glm::quat(1, 0, 0, 0);
+    const auto [index, fraction] = Locate(keys, time);
+    if (fraction == 0.0f) return keys[index].value;
+    return glm::normalize(glm::slerp(keys[index].value, keys[index + 1].value, fraction));
+}
+
+AnimationClip AnimationClip::FromJson(const nlohmann::json& data,
+                                      std::vector<std::string>& errors) {
+    AnimationClip clip;
+    const JsonReader reader(data, "clip", errors);
+    if (!reader.valid()) return clip;
+    clip.name = reader.String("name");
+    clip.length = reader.Number("length", 1.0f);
+    if (clip.length <= 0.0f) {
+        reader.Error("\"length\" must be above 0");
+        clip.length = 1.0f;
+    }
+    clip.loop = reader.Bool("loop", true);
+    for (const JsonReader& trackReader : reader.List("tracks")) {
+        if (!trackReader.valid()) continue;
+        TransformTrack track;
+        track.path = trackReader.String("path");
+        for (const JsonReader& key : trackReader.List("keys")) {
+            if (!key.valid()) continue;
+            const float time = key.Number("time", 0.0f);
+            if (auto position = key.Vector("position")) track.position.push_back({time, *position});
+            if (auto rotation = key.Vector("rotation"))
+                track.rotation.push_back({time, Transform::QuatFromEuler(*rotation)});
+            if (auto scale = key.Vector("scale")) track.scale.push_back({time, *scale});
+        }
+        SortByTime(track.position);
+        SortByTime(track.rotation);
+        SortByTime(track.scale);
+        clip.tracks.push_back(std::move(track));
+    }
+    for (const JsonReader& event : reader.List("events")) {
+        if (!event.valid()) continue;
+        const std::string function = event.String("function");
+        if (function.empty()) {
+            event.Error("an event needs the \"function\" it calls");
+            continue;
+        }
+        clip.events.push_back({event.Number("time", 0.0f), function});
+    }
+    SortByTime(clip.events);
+    return clip;
+}
+
+}  // namespace engine

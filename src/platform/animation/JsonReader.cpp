@@ -1,0 +1,78 @@
+#include "platform/animation/JsonReader.h"
+
+namespace engine {
+
+JsonReader::JsonReader(const nlohmann::json& node, std::string context,
+                       std::vector<std::string>& errors)
+    : node_(node), context_(std::move(context)), errors_(errors) {
+    if (!node_.is_object()) Error("expected an object");
+}
+
+void JsonReader::Error(const std::string& message) const {
+    errors_.push_back(context_.empty() ? message : context_ + ": " + message);
+}
+
+const nlohmann::json* JsonReader::Member(const char* key) const {
+    if (!valid()) return nullptr;
+    auto found = node_.find(key);
+    return found == node_.end() ? nullptr : &*found;
+}
+
+float JsonReader::Number(const char* key, float fallback) const {
+    const nlohmann::json* member = Member(key);
+    if (!member) return fallback;
+    if (member->is_number()) return member->get<float>();
+    Error(std::string("\"") + key + "\" must be a number");
+    return fallback;
+}
+
+bool JsonReader::Bool(const char* key, bool fallback) const {
+    const nlohmann::json* member = Member(key);
+    if (!member) return fallback;
+    if (member->is_boolean()) return member->get<bool>();
+    Error(std::string("\"") + key + "\" must be true or false");
+    return fallback;
+}
+
+std::string JsonReader::String(const char* key, const std::string& fallback) const {
+    const nlohmann::json* member = Member(key);
+    if (!member) return fallback;
+    if (member->is_string()) return member->get<std::string>();
+    Error(std::string("\"") + key + "\" must be a text");
+    return fallback;
+}
+
+std::optional<glm::vec3> JsonReader::Vector(const char* key) const {
+    const nlohmann::json* member = Member(key);
+    if (!member) return std::nullopt;
+    if (member->is_array() && member->size() == 3 &&
+        std::all_of(member->begin(), member->end(), [](const auto& v) { return v.is_number(); }))
+        return glm::vec3((*member)[0].get<float>(), (*member)[1].get<float>(),
+                         (*member)[2].get<float>());
+    Error(std::string("\"") + key + "\" must be a list of three numbers");
+    return std::nullopt;
+}
+
+std::optional<JsonReader> JsonReader::Object(const char* key) const {
+    const nlohmann::json* member = Member(key);
+    if (!member) return std::nullopt;
+    return JsonReader(*member, context_ + (context_.empty() ? "" : ".") + key, errors_);
+}
+
+std::vector<JsonReader> JsonReader::List(const char* key) const {
+    std::vector<JsonReader> items;
+    const nlohmann::json* member = Member(key);
+    if (!member) return items;
+    if (!member->is_array()) {
+        Error(std::string("\"") + key + "\" must be a list");
+        return items;
+    }
+    for (std::size_t i = 0; i < member->size(); ++i)
+        items.emplace_back(
+            (*member)[i],
+            context_ + (context_.empty() ? "" : ".") + key + "[" + std::to_string(i) + "]",
+            errors_);
+    return items;
+}
+
+}  // namespace engine

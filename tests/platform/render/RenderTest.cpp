@@ -1,0 +1,102 @@
+#include <unistd.h>
+
+#include "platform/render/LineRenderer.h"
+#include "support/RenderFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+
+// A red box facing the camera, lit from behind the camera; a yellow line below it; the sky.
+class RenderTest : public testing_support::RenderFixture {
+  protected:
+    RenderTest()
+        : camera(AddCamera({0, 0, -5}, {0, 0, 0})),
+          box(AddPrimitive(PrimitiveType::Box, {0, 0, 0}, {1, 0, 0, 1})),
+          line(Create("Line").AddComponent<engine::LineRenderer>()) {
+        AddEnvironment();
+        AddLight({0.2f, -0.3f, 1.0f});
+        line.SetPositions({{-3, -1.5f, 0}, {3, -1.5f, 0}});
+        line.startWidth = line.endWidth = 0.3f;
+        line.SetMaterial(std::make_shared<engine::Material>(Color{1, 1, 0, 1}));
+    }
+
+    glm::vec3 BoxFace() const { return camera.WorldToScreenPoint({0, 0, -0.5f}); }
+    glm::vec3 OnLine() const { return camera.WorldToScreenPoint({1.0f, -1.5f, 0}); }
+    glm::vec3 Sky() const { return {kWidth / 2.0f, kHeight - 3.0f, 0}; }
+
+    engine::Camera& camera;
+    engine::MeshRenderer& box;
+    engine::LineRenderer& line;
+};
+
+TEST_F(RenderTest, DrawsTheLitBoxTheLineAndTheSky) {
+    const engine::Texture image = Shoot();
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    const Rgb face = At(image, BoxFace());
+    EXPECT_GT(face.r, 170) << "the lit face is bright red";
+    EXPECT_LT(face.g, 40);
+    EXPECT_LT(face.b, 40);
+    const Rgb onLine = At(image, OnLine());
+    EXPECT_GT(onLine.r, 200);
+    EXPECT_GT(onLine.g, 200);
+    EXPECT_LT(onLine.b, 60);
+    // Looking level, the top of the screen is well up the sky gradient towards its top colour.
+    const Rgb sky = At(image, Sky());
+    EXPECT_GT(sky.b, 200);
+    EXPECT_LT(sky.r, 140);
+    EXPECT_EQ(renderer->glErrors(), 0);
+}
+
+TEST_F(RenderTest, SwitchedOffRenderersAreNotDrawn) {
+    const std::vector<std::function<void()>> switches{
+        [&] {
+            box.SetEnabled(false);
+            line.SetEnabled(false);
+        },
+        [&] {
+            box.gameObject().SetActive(false);
+            line.gameObject().SetActive(false);
+        },
+    };
+    for (const auto& switchOff : switches) {
+        switchOff();
+        const engine::Texture image = Shoot();
+        EXPECT_LT(At(image, BoxFace()).r, 200) << "sky where the box was";
+        EXPECT_GT(At(image, BoxFace()).b, 150);
+        EXPECT_GT(At(image, OnLine()).b, 150);
+        box.SetEnabled(true);
+        line.SetEnabled(true);
+        box.gameObject().SetActive(true);
+        line.gameObject().SetActive(true);
+    }
+}
+
+TEST_F(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
+    box.material()->SetColor(engine::Material::kBaseColor, {0, 1, 0, 1});
+    const Rgb face = At(Shoot(), BoxFace());
+    EXPECT_GT(face.g, 170);
+    EXPECT_LT(face.r, 40);
+}
+
+// A box above the ground, the light slanting down along +X: the ground beside the box on the
+// far side of the light is in its shadow, the ground on the near side is not.
+using ShadowTest = testing_support::RenderFixture;
+
+TEST_F(ShadowTest, ABoxShadowsTheGroundAwayFromTheLight) {
+    engine::Camera& camera = AddCamera({0, 6, -6}, {0, 0, 0});
+    AddEnvironment();
+    AddLight({1, -1, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1});
+    AddPrimitive(PrimitiveType::Box, {0, 1, 0}, {0.8f, 0.8f, 0.8f, 1});
+    const engine::Texture image = Shoot();
+
+    const Rgb shaded = At(image, camera.WorldToScreenPoint({1.2f, 0, 0}));
+    const Rgb lit = At(image, camera.WorldToScreenPoint({-1.5f, 0, 0}));
+    EXPECT_LT(shaded.r, lit.r * 0.6) << "shadow " << shaded.r << " against lit " << lit.r;
+}
+
+}  // namespace

@@ -333,9 +333,9 @@ void RenderSystem::Render() {
     gpu.drawCalls = 0;
     const Screen screen = engine_.screen();
     glViewport(0, 0, screen.width, screen.height);
-    static const Environment defaults;
+    static const EnvironmentSettings defaults;
     const Environment* found = FirstEnabled<Environment>(engine_);
-    const Environment& environment = found ? *found : defaults;
+    const EnvironmentSettings& environment = found ? *found : defaults;
 
     Camera* camera = Camera::Main(engine_);
     if (camera) {

@@ -24,8 +24,11 @@ class RenderFixture : public ::testing::Test {
     static constexpr int kWidth = 120;
     static constexpr int kHeight = 200;
 
-    RenderFixture() : engine(Config()) {
-        window = &engine.AddSystem<engine::Window>(engine, engine::WindowOptions{kWidth, kHeight});
+    // `glES` false draws through the desktop core context the window falls back to.
+    explicit RenderFixture(bool glES = true) : engine(Config()) {
+        engine::WindowOptions options{kWidth, kHeight};
+        options.glES = glES;
+        window = &engine.AddSystem<engine::Window>(engine, options);
         if (window->isOpen()) renderer = &engine.AddSystem<engine::RenderSystem>(engine, *window);
     }
 

@@ -142,6 +142,83 @@ struct Bounds {
     }
 };
 
+struct FrameView {
+    glm::mat4 viewProjection;
+    glm::vec3 cameraPosition;
+    glm::vec3 cameraRight;
+    glm::vec3 cameraUp;
+};
+
+struct DrawList {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;
+};
+
+DrawList Gather(const Engine& engine) {
+    DrawList list;
+    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
+        if (renderer->isActiveAndEnabled() && renderer->mesh) list.meshes.push_back(renderer);
+    }
+    for (LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
+        if (line->isActiveAndEnabled() && line->positionCount() >= 2) list.lines.push_back(line);
+    }
+    for (ParticleSystem* effect : engine.FindObjectsOfType<ParticleSystem>()) {
+        if (effect->isActiveAndEnabled() && effect->particleCount() > 0)
+            list.particles.push_back(effect);
+    }
+    return list;
+}
+
+template <class T>
+T* FirstEnabled(const Engine& engine) {
+    for (T* found : engine.FindObjectsOfType<T>()) {
+        if (found->enabled()) return found;
+    }
+    return nullptr;
+}
+
+Color TintOf(Renderer& renderer) {
+    const auto& materials = renderer.sharedMaterials();
+    return materials.empty() || !materials.front() ? Color{} : materials.front()->color();
+}
+
+// An orthographic view along the light that holds every shadow caster.
+glm::mat4 LightViewProjection(const glm::vec3& direction,
+                              const std::vector<MeshRenderer*>& meshes) {
+    Bounds bounds;
+    for (MeshRenderer* renderer : meshes) {
+        if (!renderer->castShadows) continue;
+        const glm::mat4& model = renderer->transform().localToWorldMatrix();
+        const glm::vec3 low = renderer->mesh->boundsMin(), high = renderer->mesh->boundsMax();
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                  corner & 4 ? high.z : low.z};
+            bounds.Add(glm::vec3(model * glm::vec4(local, 1.0f)));
+        }
+    }
+    if (bounds.empty()) return glm::mat4(1.0f);
+    const glm::vec3 center = (bounds.low + bounds.high) * 0.5f;
+    const float radius = std::max(glm::length(bounds.high - bounds.low) * 0.5f, 0.01f);
+    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(center - direction * radius * 2.0f, center, up);
+    return glm::ortho(-radius, radius, -radius, radius, radius, radius * 3.0f) * view;
+}
+
+// The frame drawn so far, top row first.
+Texture ReadFrame(const Screen& screen) {
+    Texture image{screen.width, screen.height,
+                  std::vector<uint8_t>(std::size_t(screen.width) * screen.height * 4)};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // GL reads from the bottom row up.
+    const std::size_t row = std::size_t(screen.width) * 4;
+    for (int y = 0; y < screen.height / 2; ++y)
+        std::swap_ranges(&image.pixels[y * row], &image.pixels[(y + 1) * row],
+                         &image.pixels[(screen.height - 1 - y) * row]);
+    return image;
+}
+
 }  // namespace
 
 struct RenderSystem::Gpu {
@@ -210,10 +287,154 @@ struct RenderSystem::Gpu {
         if (!texture || texture->width <= 0 || texture->height <= 0) return whiteTexture;
         return textures.Get(texture, [](const Texture& t) { return Upload(t); }).id;
     }
-    void Stream(const std::vector<ColorVertex>& vertices) {
+
+    void DrawShadowMap(const std::vector<MeshRenderer*>& meshes,
+                       const glm::mat4& lightViewProjection) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depth.Use();
+        glUniformMatrix4fv(depth.Location("uLightViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProjection));
+        for (MeshRenderer* renderer : meshes) {
+            if (!renderer->castShadows) continue;
+            const GpuMesh& mesh = MeshOf(renderer->mesh);
+            glUniformMatrix4fv(depth.Location("uModel"), 1, GL_FALSE,
+                               glm::value_ptr(renderer->transform().localToWorldMatrix()));
+            glBindVertexArray(mesh.vao);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // The sky behind everything; leaves the depth buffer clear for the scene.
+    void DrawSky(const FrameView& frame, const EnvironmentSettings& environment) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        sky.Use();
+        glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(glm::inverse(frame.viewProjection)));
+        glUniform3fv(sky.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+        glUniform3fv(sky.Location("uSkyTop"), 1, glm::value_ptr(Rgb(environment.skyTopColor)));
+        glUniform3fv(sky.Location("uSkyHorizon"), 1,
+                     glm::value_ptr(Rgb(environment.skyHorizonColor)));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++drawCalls;
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    void DrawMeshes(const std::vector<MeshRenderer*>& meshes, const FrameView& frame,
+                    const EnvironmentSettings& environment, const Light* light, bool shadows,
+                    const glm::mat4& lightViewProjection) {
+        lit.Use();
+        const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                    glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection));
+        glUniformMatrix4fv(lit.Location("uShadowMatrix"), 1, GL_FALSE,
+                           glm::value_ptr(toTexture * lightViewProjection));
+        const glm::vec3 lightDirection =
+            light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
+        const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
+        glUniform3fv(lit.Location("uLightDirection"), 1, glm::value_ptr(lightDirection));
+        glUniform3fv(lit.Location("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(lit.Location("uAmbient"), 1, glm::value_ptr(Rgb(environment.ambientColor)));
+        glUniform3fv(lit.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+        glUniform3fv(lit.Location("uFogColor"), 1, glm::value_ptr(Rgb(environment.fogColor)));
+        glUniform3f(lit.Location("uFog"), environment.fogStart, environment.fogEnd,
+                    environment.fog ? 1.0f : 0.0f);
+        glUniform1f(lit.Location("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
+        glUniform1i(lit.Location("uMainTexture"), 0);
+        glUniform1i(lit.Location("uShadowMap"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glActiveTexture(GL_TEXTURE0);
+        // Opaque first; see-through materials blend over them.
+        for (bool seeThrough : {false, true}) {
+            if (seeThrough) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            for (MeshRenderer* renderer : meshes)
+                DrawMesh(*renderer, seeThrough);
+        }
+        glDisable(GL_BLEND);
+    }
+
+    // One draw per material of the pass (opaque, or see-through).
+    void DrawMesh(MeshRenderer& renderer, bool seeThrough) {
+        bool bound = false;
+        for (const auto& material : renderer.sharedMaterials()) {
+            if (!material || (material->color().a < 1.0f) != seeThrough) continue;
+            if (!bound) {
+                const glm::mat4& model = renderer.transform().localToWorldMatrix();
+                glUniformMatrix4fv(lit.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+                glUniformMatrix3fv(lit.Location("uNormalMatrix"), 1, GL_FALSE,
+                                   glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
+                glBindVertexArray(MeshOf(renderer.mesh).vao);
+                bound = true;
+            }
+            glUniform4fv(lit.Location("uBaseColor"), 1, glm::value_ptr(Rgba(material->color())));
+            glUniform3fv(lit.Location("uEmission"), 1,
+                         glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
+            glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
+            glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
+            glDrawElements(GL_TRIANGLES, MeshOf(renderer.mesh).indexCount, GL_UNSIGNED_INT,
+                           nullptr);
+            ++drawCalls;
+        }
+    }
+
+    // Unlit and blended: ribbons, then particles, which do not write depth.
+    void DrawLinesAndParticles(const DrawList& list, const FrameView& frame) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        color.Use();
+        glUniformMatrix4fv(color.Location("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection));
+        glBindVertexArray(streamVao);
+        std::vector<ColorVertex> vertices;
+        for (LineRenderer* line : list.lines) {
+            vertices.clear();
+            for (const auto& vertex : line->BuildRibbon(frame.cameraPosition))
+                vertices.push_back({vertex.position, Rgba(vertex.color)});
+            DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line));
+        }
+        glDepthMask(GL_FALSE);
+        for (ParticleSystem* effect : list.particles) {
+            vertices.clear();
+            for (const auto& particle : effect->particles()) {
+                const glm::vec3 right = frame.cameraRight * (particle.size * 0.5f);
+                const glm::vec3 up = frame.cameraUp * (particle.size * 0.5f);
+                glm::vec4 fading = Rgba(particle.color);
+                fading.a *= 1.0f - particle.age / particle.lifetime;
+                const glm::vec3 corners[4] = {
+                    particle.position - right - up, particle.position + right - up,
+                    particle.position + right + up, particle.position - right + up};
+                for (int corner : {0, 1, 2, 0, 2, 3})
+                    vertices.push_back({corners[corner], fading});
+            }
+            DrawStream(vertices, GL_TRIANGLES, TintOf(*effect));
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+    }
+
+    void DrawStream(const std::vector<ColorVertex>& vertices, GLenum mode, const Color& tint) {
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ColorVertex)),
                      vertices.data(), GL_STREAM_DRAW);
+        glUniform4fv(color.Location("uTint"), 1, glm::value_ptr(Rgba(tint)));
+        glDrawArrays(mode, 0, GLsizei(vertices.size()));
+        ++drawCalls;
     }
 
     ShaderProgram lit, depth, color, sky;
@@ -261,72 +482,6 @@ int RenderSystem::glErrors() const {
     return gpu_ ? gpu_->glErrors : 0;
 }
 
-namespace {
-
-struct FrameView {
-    glm::mat4 viewProjection;
-    glm::vec3 cameraPosition;
-    glm::vec3 cameraRight;
-    glm::vec3 cameraUp;
-};
-
-struct DrawList {
-    std::vector<MeshRenderer*> meshes;
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleSystem*> particles;
-};
-
-DrawList Gather(const Engine& engine) {
-    DrawList list;
-    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-        if (renderer->isActiveAndEnabled() && renderer->mesh) list.meshes.push_back(renderer);
-    }
-    for (LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
-        if (line->isActiveAndEnabled() && line->positionCount() >= 2) list.lines.push_back(line);
-    }
-    for (ParticleSystem* effect : engine.FindObjectsOfType<ParticleSystem>()) {
-        if (effect->isActiveAndEnabled() && effect->particleCount() > 0)
-            list.particles.push_back(effect);
-    }
-    return list;
-}
-
-template <class T>
-T* FirstEnabled(const Engine& engine) {
-    for (T* found : engine.FindObjectsOfType<T>()) {
-        if (found->enabled()) return found;
-    }
-    return nullptr;
-}
-
-Color TintOf(Renderer& renderer) {
-    const auto& materials = renderer.sharedMaterials();
-    return materials.empty() || !materials.front() ? Color{} : materials.front()->color();
-}
-
-// An orthographic view along the light that holds every shadow caster.
-glm::mat4 LightViewProjection(const glm::vec3& direction, const std::vector<MeshRenderer*>& meshes) {
-    Bounds bounds;
-    for (MeshRenderer* renderer : meshes) {
-        if (!renderer->castShadows) continue;
-        const glm::mat4& model = renderer->transform().localToWorldMatrix();
-        const glm::vec3 low = renderer->mesh->boundsMin(), high = renderer->mesh->boundsMax();
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                  corner & 4 ? high.z : low.z};
-            bounds.Add(glm::vec3(model * glm::vec4(local, 1.0f)));
-        }
-    }
-    if (bounds.empty()) return glm::mat4(1.0f);
-    const glm::vec3 center = (bounds.low + bounds.high) * 0.5f;
-    const float radius = std::max(glm::length(bounds.high - bounds.low) * 0.5f, 0.01f);
-    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 view = glm::lookAt(center - direction * radius * 2.0f, center, up);
-    return glm::ortho(-radius, radius, -radius, radius, radius, radius * 3.0f) * view;
-}
-
-}  // namespace
-
 void RenderSystem::Render() {
     if (!ready()) return;
     Gpu& gpu = *gpu_;
@@ -337,157 +492,23 @@ void RenderSystem::Render() {
     const Environment* found = FirstEnabled<Environment>(engine_);
     const EnvironmentSettings& environment = found ? *found : defaults;
 
-    Camera* camera = Camera::Main(engine_);
-    if (camera) {
-        const glm::mat4 view = camera->viewMatrix();
-        const FrameView frame{camera->projectionMatrix() * view, camera->transform().position(),
-                              camera->transform().right(), camera->transform().up()};
+    if (Camera* camera = Camera::Main(engine_)) {
+        const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(),
+                              camera->transform().position(), camera->transform().right(),
+                              camera->transform().up()};
         const DrawList list = Gather(engine_);
         const Light* light = FirstEnabled<Light>(engine_);
-
-        glm::mat4 lightViewProjection(1.0f);
         const bool shadows = light && light->shadows && gpu.shadowsWork;
+        const glm::mat4 lightViewProjection =
+            shadows ? LightViewProjection(light->transform().forward(), list.meshes)
+                    : glm::mat4(1.0f);
         if (shadows) {
-            lightViewProjection = LightViewProjection(light->transform().forward(), list.meshes);
-            glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFramebuffer);
-            glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-            glEnable(GL_DEPTH_TEST);
-            glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            gpu.depth.Use();
-            glUniformMatrix4fv(gpu.depth.Location("uLightViewProjection"), 1, GL_FALSE,
-                               glm::value_ptr(lightViewProjection));
-            for (MeshRenderer* renderer : list.meshes) {
-                if (!renderer->castShadows) continue;
-                const GpuMesh& mesh = gpu.MeshOf(renderer->mesh);
-                glUniformMatrix4fv(gpu.depth.Location("uModel"), 1, GL_FALSE,
-                                   glm::value_ptr(renderer->transform().localToWorldMatrix()));
-                glBindVertexArray(mesh.vao);
-                glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-                ++gpu.drawCalls;
-            }
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            gpu.DrawShadowMap(list.meshes, lightViewProjection);
             glViewport(0, 0, screen.width, screen.height);
         }
-
-        // Sky first, behind everything.
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        gpu.sky.Use();
-        glUniformMatrix4fv(gpu.sky.Location("uInverseViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(glm::inverse(frame.viewProjection)));
-        glUniform3fv(gpu.sky.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-        glUniform3fv(gpu.sky.Location("uSkyTop"), 1, glm::value_ptr(Rgb(environment.skyTopColor)));
-        glUniform3fv(gpu.sky.Location("uSkyHorizon"), 1,
-                     glm::value_ptr(Rgb(environment.skyHorizonColor)));
-        glBindVertexArray(gpu.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++gpu.drawCalls;
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        gpu.lit.Use();
-        const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
-                               glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-        const glm::mat4 shadowMatrix = bias * lightViewProjection;
-        glUniformMatrix4fv(gpu.lit.Location("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(frame.viewProjection));
-        glUniformMatrix4fv(gpu.lit.Location("uShadowMatrix"), 1, GL_FALSE,
-                           glm::value_ptr(shadowMatrix));
-        const glm::vec3 lightDirection =
-            light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
-        const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
-        glUniform3fv(gpu.lit.Location("uLightDirection"), 1, glm::value_ptr(lightDirection));
-        glUniform3fv(gpu.lit.Location("uLightColor"), 1, glm::value_ptr(lightColor));
-        glUniform3fv(gpu.lit.Location("uAmbient"), 1,
-                     glm::value_ptr(Rgb(environment.ambientColor)));
-        glUniform3fv(gpu.lit.Location("uCameraPosition"), 1,
-                     glm::value_ptr(frame.cameraPosition));
-        glUniform3fv(gpu.lit.Location("uFogColor"), 1, glm::value_ptr(Rgb(environment.fogColor)));
-        glUniform3f(gpu.lit.Location("uFog"), environment.fogStart, environment.fogEnd,
-                    environment.fog ? 1.0f : 0.0f);
-        glUniform1f(gpu.lit.Location("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
-        glUniform1i(gpu.lit.Location("uMainTexture"), 0);
-        glUniform1i(gpu.lit.Location("uShadowMap"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
-        glActiveTexture(GL_TEXTURE0);
-        // Opaque first; see-through materials blend over them.
-        for (bool transparentPass : {false, true}) {
-            if (transparentPass) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            }
-            for (MeshRenderer* renderer : list.meshes) {
-                const glm::mat4& model = renderer->transform().localToWorldMatrix();
-                const GpuMesh& mesh = gpu.MeshOf(renderer->mesh);
-                bool bound = false;
-                for (const auto& material : renderer->sharedMaterials()) {
-                    if (!material) continue;
-                    const Color base = material->color();
-                    if ((base.a < 1.0f) != transparentPass) continue;
-                    if (!bound) {
-                        glUniformMatrix4fv(gpu.lit.Location("uModel"), 1, GL_FALSE,
-                                           glm::value_ptr(model));
-                        glUniformMatrix3fv(gpu.lit.Location("uNormalMatrix"), 1, GL_FALSE,
-                                           glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
-                        glBindVertexArray(mesh.vao);
-                        bound = true;
-                    }
-                    glUniform4fv(gpu.lit.Location("uBaseColor"), 1, glm::value_ptr(Rgba(base)));
-                    glUniform3fv(gpu.lit.Location("uEmission"), 1,
-                                 glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
-                    glUniform1f(gpu.lit.Location("uSmoothness"),
-                                material->GetFloat(Material::kSmoothness));
-                    glBindTexture(GL_TEXTURE_2D, gpu.TextureOf(material->mainTexture()));
-                    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-                    ++gpu.drawCalls;
-                }
-            }
-        }
-
-        // Lines and particles: blended, unlit.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        gpu.color.Use();
-        glUniformMatrix4fv(gpu.color.Location("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(frame.viewProjection));
-        glBindVertexArray(gpu.streamVao);
-        std::vector<ColorVertex> vertices;
-        for (LineRenderer* line : list.lines) {
-            vertices.clear();
-            for (const auto& vertex : line->BuildRibbon(frame.cameraPosition))
-                vertices.push_back({vertex.position, Rgba(vertex.color)});
-            gpu.Stream(vertices);
-            glUniform4fv(gpu.color.Location("uTint"), 1, glm::value_ptr(Rgba(TintOf(*line))));
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(vertices.size()));
-            ++gpu.drawCalls;
-        }
-        glDepthMask(GL_FALSE);
-        for (ParticleSystem* effect : list.particles) {
-            vertices.clear();
-            for (const auto& particle : effect->particles()) {
-                const float half = particle.size * 0.5f;
-                const glm::vec3 right = frame.cameraRight * half, up = frame.cameraUp * half;
-                glm::vec4 color = Rgba(particle.color);
-                color.a *= 1.0f - particle.age / particle.lifetime;
-                const glm::vec3 corners[4] = {particle.position - right - up,
-                                              particle.position + right - up,
-                                              particle.position + right + up,
-                                              particle.position - right + up};
-                for (int corner : {0, 1, 2, 0, 2, 3})
-                    vertices.push_back({corners[corner], color});
-            }
-            gpu.Stream(vertices);
-            glUniform4fv(gpu.color.Location("uTint"), 1, glm::value_ptr(Rgba(TintOf(*effect))));
-            glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
-            ++gpu.drawCalls;
-        }
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glBindVertexArray(0);
+        gpu.DrawSky(frame, environment);
+        gpu.DrawMeshes(list.meshes, frame, environment, light, shadows, lightViewProjection);
+        gpu.DrawLinesAndParticles(list, frame);
     } else {
         const Color& sky = environment.skyHorizonColor;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -501,16 +522,7 @@ void RenderSystem::Render() {
         screenshotPaths_.push_back(screenshotFolder + "/screenshot-" +
                                    std::to_string(++screenshotsTaken_) + ".png");
     if (!screenshotPaths_.empty()) {
-        Texture image{screen.width, screen.height,
-                      std::vector<uint8_t>(std::size_t(screen.width) * screen.height * 4)};
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
-        // GL reads from the bottom row up.
-        const std::size_t row = std::size_t(screen.width) * 4;
-        for (int y = 0; y < screen.height / 2; ++y)
-            std::swap_ranges(&image.pixels[y * row], &image.pixels[(y + 1) * row],
-                             &image.pixels[(screen.height - 1 - y) * row]);
+        const Texture image = ReadFrame(screen);
         for (const std::string& path : screenshotPaths_) {
             if (WritePng(path, image)) Log::Info("Render: screenshot written to {}", path);
         }

@@ -22,7 +22,7 @@ Window::Window(Engine& engine, WindowOptions options) : engine_(engine) {
         Log::Error("Window: could not be created: {}", SDL_GetError());
         return;
     }
-    if (!CreateContext()) return;
+    if (!CreateContext(options.glES)) return;
     // Vsync where the driver offers it; the frame loop does not depend on it.
     SDL_GL_SetSwapInterval(1);
     UpdateScreenSize();
@@ -36,7 +36,7 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool Window::CreateContext() {
+bool Window::CreateContext(bool tryES) {
     auto request = [](int profile, int major, int minor) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
@@ -44,11 +44,13 @@ bool Window::CreateContext() {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     };
-    request(SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
-    context_ = SDL_GL_CreateContext(window_);
+    if (tryES) {
+        request(SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
+        context_ = SDL_GL_CreateContext(window_);
+    }
     if (!context_) {
         Log::Warning("Window: no OpenGL ES 3.0 context ({}); using a desktop core 3.3 context",
-                     SDL_GetError());
+                     tryES ? SDL_GetError() : "not asked for");
         request(SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
         context_ = SDL_GL_CreateContext(window_);
         glES_ = false;

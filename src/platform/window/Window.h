@@ -18,6 +18,8 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     std::string title = "Web Hero";
+    // False asks for the desktop core context at once, as if the driver had refused ES.
+    bool glES = true;
 };
 
 // The game's window and its OpenGL ES 3.0 context (a core 3.3 context when the driver refuses
@@ -59,7 +61,7 @@ class Window final : public EngineSystem, public Display {
     bool desktopMacOS() const override;
 
   private:
-    bool CreateContext();
+    bool CreateContext(bool tryES);
     void HandleEvent(const SDL_Event& event);
     void UpdateScreenSize();
 

@@ -9,10 +9,13 @@ using engine::Color;
 using engine::PrimitiveType;
 
 // A red box facing the camera, lit from behind the camera; a yellow line below it; the sky.
-class RenderTest : public testing_support::RenderFixture {
+// Drawn through an ES context and through the desktop core context of the fallback.
+class RenderTest : public testing_support::RenderFixture,
+                   public ::testing::WithParamInterface<bool> {
   protected:
     RenderTest()
-        : camera(AddCamera({0, 0, -5}, {0, 0, 0})),
+        : RenderFixture(GetParam()),
+          camera(AddCamera({0, 0, -5}, {0, 0, 0})),
           box(AddPrimitive(PrimitiveType::Box, {0, 0, 0}, {1, 0, 0, 1})),
           line(Create("Line").AddComponent<engine::LineRenderer>()) {
         AddEnvironment();
@@ -31,7 +34,7 @@ class RenderTest : public testing_support::RenderFixture {
     engine::LineRenderer& line;
 };
 
-TEST_F(RenderTest, DrawsTheLitBoxTheLineAndTheSky) {
+TEST_P(RenderTest, DrawsTheLitBoxTheLineAndTheSky) {
     const engine::Texture image = Shoot();
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
@@ -49,9 +52,10 @@ TEST_F(RenderTest, DrawsTheLitBoxTheLineAndTheSky) {
     EXPECT_GT(sky.b, 200);
     EXPECT_LT(sky.r, 140);
     EXPECT_EQ(renderer->glErrors(), 0);
+    EXPECT_EQ(window->glES(), GetParam());
 }
 
-TEST_F(RenderTest, SwitchedOffRenderersAreNotDrawn) {
+TEST_P(RenderTest, SwitchedOffRenderersAreNotDrawn) {
     const std::vector<std::function<void()>> switches{
         [&] {
             box.SetEnabled(false);
@@ -75,7 +79,7 @@ TEST_F(RenderTest, SwitchedOffRenderersAreNotDrawn) {
     }
 }
 
-TEST_F(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
+TEST_P(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
     box.material()->SetColor(engine::Material::kBaseColor, {0, 1, 0, 1});
     const Rgb face = At(Shoot(), BoxFace());
     EXPECT_GT(face.g, 170);
@@ -84,6 +88,9 @@ TEST_F(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
 
 // A box above the ground, the light slanting down along +X: the ground beside the box on the
 // far side of the light is in its shadow, the ground on the near side is not.
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ES" : "Core"; });
+
 using ShadowTest = testing_support::RenderFixture;
 
 TEST_F(ShadowTest, ABoxShadowsTheGroundAwayFromTheLight) {

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "app/TapFeedback.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -58,7 +61,7 @@ void BuildDemoScene(engine::Engine& engine) {
                  {1.2f, 0.6f, 1.2f}, {0.3f, 0.75f, 0.35f, 1});
 
     // Two posts and a sagging rope between them.
-    const glm::vec3 left{-4.0f, 3.0f, 1.5f}, right{4.0f, 3.0f, 1.5f};
+    const glm::vec3 left{-2.8f, 3.0f, 2.5f}, right{2.8f, 3.0f, 2.5f};
     AddPrimitive(scene, "Left Post", PrimitiveType::Cylinder, {left.x, 1.5f, left.z},
                  {0.2f, 1.5f, 0.2f}, {0.4f, 0.3f, 0.25f, 1});
     AddPrimitive(scene, "Right Post", PrimitiveType::Cylinder, {right.x, 1.5f, right.z},
@@ -85,6 +88,21 @@ void BuildDemoScene(engine::Engine& engine) {
     effect.rateOverTime = 0.0f;
     effect.duration = 2.0f;
     effect.bursts = {{0.0f, 60}};
+
+    // Taps burst sparks where they land, with a sound and a haptic tick; the wind blows.
+    GameObject& taps = scene.CreateObject("Taps");
+    auto& tapSparks = taps.AddComponent<engine::ParticleSystem>();
+    tapSparks.startColor = {0.7f, 0.9f, 1.0f, 1.0f};
+    tapSparks.startLifetime = 0.6f;
+    tapSparks.startSize = 0.12f;
+    tapSparks.rateOverTime = 0.0f;
+    taps.AddComponent<engine::AudioSource>();
+    taps.AddComponent<TapFeedback>();
+    auto& wind = scene.CreateObject("Wind").AddComponent<engine::AudioSource>();
+    wind.clip = engine::SynthesizeClip(engine::SoundKind::Wind);
+    wind.loop = true;
+    wind.volume = 0.25f;
+    wind.playOnAwake = true;
 }
 
 }  // namespace app

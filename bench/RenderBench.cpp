@@ -25,7 +25,8 @@ void BuildBusyScene(engine::Engine& engine) {
     camera.transform().SetPosition({0, 14, -22});
     camera.transform().LookAt({0, 0, 4});
     camera.AddComponent<engine::Camera>();
-    scene.CreateObject("Sun").AddComponent<engine::Light>().transform().SetEulerAngles({50, -30, 0});
+    scene.CreateObject("Sun").AddComponent<engine::Light>().transform().SetEulerAngles(
+        {50, -30, 0});
 
     constexpr engine::PrimitiveType kTypes[] = {
         engine::PrimitiveType::Box, engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
@@ -36,8 +37,8 @@ void BuildBusyScene(engine::Engine& engine) {
         object.transform().SetLocalScale(glm::vec3(0.8f));
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.SetPrimitive(kTypes[i % 5]);
-        renderer.SetMaterial(std::make_shared<engine::Material>(
-            engine::Color{0.3f + 0.7f * float(i % 7) / 6, 0.4f, 0.9f - 0.6f * float(i % 5) / 4, 1}));
+        renderer.SetMaterial(std::make_shared<engine::Material>(engine::Color{
+            0.3f + 0.7f * float(i % 7) / 6, 0.4f, 0.9f - 0.6f * float(i % 5) / 4, 1}));
     }
     for (int i = 0; i < 20; ++i) {
         auto& line = scene.CreateObject("Rope").AddComponent<engine::LineRenderer>();
@@ -74,8 +75,8 @@ void BM_RenderedFrame(benchmark::State& state) {
         engine.Step();
         glFinish();
     }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = renderer.drawCalls();
 }
 BENCHMARK(BM_RenderedFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();

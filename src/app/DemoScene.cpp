@@ -57,8 +57,8 @@ void BuildDemoScene(engine::Engine& engine) {
                  {0.2f, 0.45f, 0.9f, 1});
     AddPrimitive(scene, "Capsule", PrimitiveType::Capsule, {2.2f, 1.0f, 0.5f}, glm::vec3(1.0f),
                  {0.95f, 0.8f, 0.2f, 1});
-    AddPrimitive(scene, "Cylinder", PrimitiveType::Cylinder, {0.0f, 0.6f, 3.0f},
-                 {1.2f, 0.6f, 1.2f}, {0.3f, 0.75f, 0.35f, 1});
+    AddPrimitive(scene, "Cylinder", PrimitiveType::Cylinder, {0.0f, 0.6f, 3.0f}, {1.2f, 0.6f, 1.2f},
+                 {0.3f, 0.75f, 0.35f, 1});
 
     // Two posts and a sagging rope between them.
     const glm::vec3 left{-2.8f, 3.0f, 2.5f}, right{2.8f, 3.0f, 2.5f};

@@ -55,16 +55,19 @@ void ResolutionManager::BuildLists() {
     WindowedResolutions.clear();
     FullscreenResolutions.clear();
     if (nativeWidth <= 0 || nativeHeight <= 0) {
-        engine::Log::Error("ResolutionManager: the display reports {}x{}", nativeWidth, nativeHeight);
+        engine::Log::Error("ResolutionManager: the display reports {}x{}", nativeWidth,
+                           nativeHeight);
         return;
     }
     const double windowedAspect = FixedAspectRatio ? TargetAspectRatio : WindowedAspectRatio;
     for (int width : resolutions) {
         if (width >= nativeWidth || width >= 0.8 * nativeWidth) continue;
         const int windowedHeight = RoundHalfToEven(width / windowedAspect);
-        if (windowedHeight < 0.8 * nativeHeight) WindowedResolutions.push_back({width, windowedHeight});
+        if (windowedHeight < 0.8 * nativeHeight)
+            WindowedResolutions.push_back({width, windowedHeight});
         // The display's own aspect, multiplied out so that exact halves stay exact.
-        FullscreenResolutions.push_back({width, RoundHalfToEven(double(width) * nativeHeight / nativeWidth)});
+        FullscreenResolutions.push_back(
+            {width, RoundHalfToEven(double(width) * nativeHeight / nativeWidth)});
     }
     FullscreenResolutions.push_back({nativeWidth, nativeHeight});
     const glm::ivec2 half{nativeWidth / 2, nativeHeight / 2};
@@ -81,7 +84,8 @@ void ResolutionManager::BuildLists() {
     auto& searched = fullScreen ? FullscreenResolutions : WindowedResolutions;
     int& searchedIndex = fullScreen ? currFullscreenRes : currWindowedRes;
     int& otherIndex = fullScreen ? currWindowedRes : currFullscreenRes;
-    otherIndex = static_cast<int>((fullScreen ? WindowedResolutions : FullscreenResolutions).size()) - 1;
+    otherIndex =
+        static_cast<int>((fullScreen ? WindowedResolutions : FullscreenResolutions).size()) - 1;
     const auto found = std::find(searched.begin(), searched.end(), current);
     if (found != searched.end()) {
         searchedIndex = static_cast<int>(found - searched.begin());

@@ -52,8 +52,13 @@ TEST_F(ResolutionManagerTest, BuildsTheListsOfAFullHdDisplay) {
 
     EXPECT_EQ(manager.DisplayResolution, (Resolution{1920, 1080, 60}));
     EXPECT_EQ(manager.WindowedResolutions, (Sizes{{600, 450}, {800, 600}, {1024, 768}}));
-    EXPECT_EQ(manager.FullscreenResolutions, (Sizes{{600, 338}, {800, 450}, {960, 540}, {1024, 576},
-                                                    {1280, 720}, {1400, 788}, {1920, 1080}}));
+    EXPECT_EQ(manager.FullscreenResolutions, (Sizes{{600, 338},
+                                                    {800, 450},
+                                                    {960, 540},
+                                                    {1024, 576},
+                                                    {1280, 720},
+                                                    {1400, 788},
+                                                    {1920, 1080}}));
     // The window's size is no entry: the largest windowed entry is chosen.
     EXPECT_EQ(manager.currWindowedRes, 2);
     EXPECT_EQ(manager.currFullscreenRes, 6);

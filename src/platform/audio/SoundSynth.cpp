@@ -78,7 +78,8 @@ AudioClip Make(SoundKind kind, int variant) {
     switch (kind) {
         case SoundKind::Hit:
             return b.Make(name, 0.15f, [&](float t) {
-                const float thump = Sine(Builder::Advance(phase, (140.0f - 400.0f * t) * b.detune()));
+                const float thump =
+                    Sine(Builder::Advance(phase, (140.0f - 400.0f * t) * b.detune()));
                 return (0.7f * thump + 0.5f * b.Noise()) * Envelope(t, 0.002f, 0.035f);
             });
         case SoundKind::Step:
@@ -111,7 +112,8 @@ AudioClip Make(SoundKind kind, int variant) {
             });
         case SoundKind::WebShot:
             return b.Make(name, 0.18f, [&](float t) {
-                const float zip = Sine(Builder::Advance(phase, (1400.0f - 6000.0f * t) * b.detune()));
+                const float zip =
+                    Sine(Builder::Advance(phase, (1400.0f - 6000.0f * t) * b.detune()));
                 return (0.5f * zip + 0.3f * b.Noise()) * Envelope(t, 0.003f, 0.05f);
             });
         case SoundKind::Coin:
@@ -134,7 +136,8 @@ AudioClip Make(SoundKind kind, int variant) {
                 for (const Shard& shard : shards) {
                     const float since = t - shard.start;
                     if (since > 0.0f)
-                        value += 0.12f * std::sin(kTau * shard.hertz * since) * std::exp(-since / 0.08f);
+                        value +=
+                            0.12f * std::sin(kTau * shard.hertz * since) * std::exp(-since / 0.08f);
                 }
                 return value;
             });
@@ -152,8 +155,8 @@ AudioClip Make(SoundKind kind, int variant) {
             const std::size_t half = gust.samples.size() / 2;
             for (std::size_t i = 0; i < half; ++i) {
                 const float w = 0.5f - 0.5f * std::cos(glm::pi<float>() * float(i) / half);
-                looped.samples.push_back(
-                    static_cast<int16_t>(w * gust.samples[i] + (1.0f - w) * gust.samples[i + half]));
+                looped.samples.push_back(static_cast<int16_t>(w * gust.samples[i] +
+                                                              (1.0f - w) * gust.samples[i + half]));
             }
             return looped;
         }
@@ -164,9 +167,9 @@ AudioClip Make(SoundKind kind, int variant) {
 }  // namespace
 
 std::string_view SoundKindName(SoundKind kind) {
-    static constexpr std::string_view names[] = {
-        "Hit",  "Shout",      "Step",    "Scream", "BossLaugh", "BossScream",
-        "BossShout", "Jump", "GlassBreak", "WebShot", "Wind", "Coin"};
+    static constexpr std::string_view names[] = {"Hit",        "Shout",      "Step",      "Scream",
+                                                 "BossLaugh",  "BossScream", "BossShout", "Jump",
+                                                 "GlassBreak", "WebShot",    "Wind",      "Coin"};
     return names[static_cast<int>(kind)];
 }
 

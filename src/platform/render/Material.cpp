@@ -7,8 +7,7 @@ Material::Material(Color baseColor, std::string name) : name(std::move(name)) {
 }
 
 bool Material::HasProperty(std::string_view property) const {
-    return colors_.contains(property) || floats_.contains(property) ||
-           textures_.contains(property);
+    return colors_.contains(property) || floats_.contains(property) || textures_.contains(property);
 }
 
 Color Material::GetColor(std::string_view property) const {

@@ -61,7 +61,8 @@ void ParticleSystem::Simulate(float seconds) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
 
-    const float emitting = loop ? seconds : std::min(seconds, std::max(duration - cycleTime_, 0.0f));
+    const float emitting =
+        loop ? seconds : std::min(seconds, std::max(duration - cycleTime_, 0.0f));
     rateCarry_ += rateOverTime * emitting;
     const int fromRate = static_cast<int>(rateCarry_);
     rateCarry_ -= fromRate;

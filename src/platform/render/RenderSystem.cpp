@@ -82,6 +82,13 @@ struct GpuTexture {
     void Release() const { glDeleteTextures(1, &id); }
 };
 
+// A float vertex attribute of `components` at `offset` in records of `stride` bytes.
+void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
+}
+
 GpuMesh Upload(const Mesh& mesh) {
     GpuMesh gpu;
     glGenVertexArrays(1, &gpu.vao);
@@ -94,15 +101,9 @@ GpuMesh Upload(const Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
     glBindVertexArray(0);
     gpu.indexCount = GLsizei(mesh.indices.size());
     return gpu;
@@ -232,12 +233,8 @@ struct RenderSystem::Gpu {
         glGenBuffers(1, &streamBuffer);
         glBindVertexArray(streamVao);
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
-                              reinterpret_cast<void*>(offsetof(ColorVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
-                              reinterpret_cast<void*>(offsetof(ColorVertex, color)));
+        FloatAttribute(0, 3, sizeof(ColorVertex), offsetof(ColorVertex, position));
+        FloatAttribute(1, 4, sizeof(ColorVertex), offsetof(ColorVertex, color));
         glBindVertexArray(0);
 
         const uint8_t white[4] = {255, 255, 255, 255};

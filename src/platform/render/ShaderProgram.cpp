@@ -5,6 +5,18 @@
 namespace engine {
 namespace {
 
+// Whether a compile or a link went well; logs the driver's account when it did not.
+template <class GetValue, class GetLog>
+bool Succeeded(GLuint object, GLenum status, GetValue getValue, GetLog getLog, const char* what) {
+    GLint ok = 0;
+    getValue(object, status, &ok);
+    if (ok) return true;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    Log::Error("Render: {}: {}", what, log);
+    return false;
+}
+
 GLuint Compile(GLenum kind, bool glES, std::string_view body) {
     const std::string source =
         std::string(glES ? "#version 300 es\n" : "#version 330 core\n") + std::string(body);
@@ -12,12 +24,8 @@ GLuint Compile(GLenum kind, bool glES, std::string_view body) {
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("Render: a shader does not compile: {}", log);
+    if (!Succeeded(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+                   "a shader does not compile")) {
         glDeleteShader(shader);
         return 0;
     }
@@ -35,12 +43,8 @@ ShaderProgram::ShaderProgram(bool glES, std::string_view vertexSource,
         glAttachShader(program_, vertex);
         glAttachShader(program_, fragment);
         glLinkProgram(program_);
-        GLint linked = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            char log[1024] = {};
-            glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-            Log::Error("Render: a shader program does not link: {}", log);
+        if (!Succeeded(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog,
+                       "a shader program does not link")) {
             glDeleteProgram(program_);
             program_ = 0;
         }

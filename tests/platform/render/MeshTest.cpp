@@ -37,7 +37,8 @@ TEST(MeshTest, PrimitivesHaveTheirAuthoredSizeAndOutwardNormals) {
         for (const engine::Vertex& vertex : mesh->vertices) {
             EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f);
             // Every shape is convex around its centre (the plane's normal points up).
-            const glm::vec3 out = *type == PrimitiveType::Plane ? glm::vec3(0, 1, 0) : vertex.position;
+            const glm::vec3 out =
+                *type == PrimitiveType::Plane ? glm::vec3(0, 1, 0) : vertex.position;
             EXPECT_GE(glm::dot(vertex.normal, out), -1e-4f);
         }
     }

@@ -73,8 +73,8 @@ TEST_F(WindowTest, ClosingTheWindowQuits) {
 }
 
 TEST_F(WindowTest, F12WritesAScreenshotAndListenersSeeEveryEvent) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("webhero-shots-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("webhero-shots-" + std::to_string(::getpid()));
     renderer->screenshotFolder = folder.string();
     int keys = 0;
     window->AddEventListener([&](const SDL_Event& event) { keys += event.type == SDL_KEYDOWN; });
@@ -89,6 +89,19 @@ TEST_F(WindowTest, F12WritesAScreenshotAndListenersSeeEveryEvent) {
     EXPECT_EQ(shot.width, kWidth);
     EXPECT_EQ(shot.height, kHeight);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(WindowTest, AResizedWindowResizesTheScreenAndItsFrames) {
+    window->SetResolution(90, 160, false);
+    EXPECT_EQ(window->screenWidth(), 90);
+    EXPECT_EQ(window->screenHeight(), 160);
+    EXPECT_FALSE(window->fullScreen());
+    const engine::Texture frame = Shoot(1);
+    EXPECT_EQ(frame.width, 90);
+    EXPECT_EQ(frame.height, 160);
+
+    window->SetResolution(0, 100, false);
+    EXPECT_EQ(window->screenWidth(), 90) << "a size of nothing is refused";
 }
 
 }  // namespace

@@ -19,14 +19,15 @@
 
 namespace {
 
-void BuildBusyScene(engine::Engine& engine) {
+void BuildBusyScene(engine::Engine& engine, bool shadows) {
     engine::Scene& scene = engine.activeScene();
     engine::GameObject& camera = scene.CreateObject("Camera");
     camera.transform().SetPosition({0, 14, -22});
     camera.transform().LookAt({0, 0, 4});
     camera.AddComponent<engine::Camera>();
-    scene.CreateObject("Sun").AddComponent<engine::Light>().transform().SetEulerAngles(
-        {50, -30, 0});
+    auto& sun = scene.CreateObject("Sun").AddComponent<engine::Light>();
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.shadows = shadows;
 
     constexpr engine::PrimitiveType kTypes[] = {
         engine::PrimitiveType::Box, engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
@@ -69,7 +70,7 @@ void BM_RenderedFrame(benchmark::State& state) {
         return;
     }
     auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
-    BuildBusyScene(engine);
+    BuildBusyScene(engine, state.range(0) != 0);
     engine.Run(60);  // past the particles' build-up
     for (auto _ : state) {
         engine.Step();
@@ -79,6 +80,6 @@ void BM_RenderedFrame(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = renderer.drawCalls();
 }
-BENCHMARK(BM_RenderedFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_RenderedFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

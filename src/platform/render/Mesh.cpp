@@ -119,25 +119,22 @@ std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-glm::vec3 Mesh::boundsMin() const {
-    glm::vec3 low{0.0f};
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        low = i == 0 ? vertices[i].position : glm::min(low, vertices[i].position);
-    return low;
-}
-
-glm::vec3 Mesh::boundsMax() const {
-    glm::vec3 high{0.0f};
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        high = i == 0 ? vertices[i].position : glm::max(high, vertices[i].position);
-    return high;
+void Mesh::RecalculateBounds() {
+    boundsMin = boundsMax = vertices.empty() ? glm::vec3(0.0f) : vertices.front().position;
+    for (const Vertex& vertex : vertices) {
+        boundsMin = glm::min(boundsMin, vertex.position);
+        boundsMax = glm::max(boundsMax, vertex.position);
+    }
 }
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
+    auto share = [](Mesh mesh) {
+        mesh.RecalculateBounds();
+        return std::make_shared<const Mesh>(std::move(mesh));
+    };
     static const std::array<std::shared_ptr<const Mesh>, 5> meshes{
-        std::make_shared<const Mesh>(MakeBox()), std::make_shared<const Mesh>(MakeSphere()),
-        std::make_shared<const Mesh>(MakeCapsule()), std::make_shared<const Mesh>(MakeCylinder()),
-        std::make_shared<const Mesh>(MakePlane())};
+        share(MakeBox()), share(MakeSphere()), share(MakeCapsule()), share(MakeCylinder()),
+        share(MakePlane())};
     return meshes[static_cast<std::size_t>(type)];
 }
 

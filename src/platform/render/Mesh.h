@@ -27,9 +27,11 @@ std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    // The box around the vertices, as of the last RecalculateBounds.
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
 
-    glm::vec3 boundsMin() const;
-    glm::vec3 boundsMax() const;
+    void RecalculateBounds();
 
     // One shared mesh per primitive type.
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);

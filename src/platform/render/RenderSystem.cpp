@@ -191,7 +191,7 @@ glm::mat4 LightViewProjection(const glm::vec3& direction,
     for (MeshRenderer* renderer : meshes) {
         if (!renderer->castShadows) continue;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
-        const glm::vec3 low = renderer->mesh->boundsMin(), high = renderer->mesh->boundsMax();
+        const glm::vec3 low = renderer->mesh->boundsMin, high = renderer->mesh->boundsMax;
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
                                   corner & 4 ? high.z : low.z};
@@ -411,7 +411,8 @@ struct RenderSystem::Gpu {
                 const glm::vec3 right = frame.cameraRight * (particle.size * 0.5f);
                 const glm::vec3 up = frame.cameraUp * (particle.size * 0.5f);
                 glm::vec4 fading = Rgba(particle.color);
-                fading.a *= 1.0f - particle.age / particle.lifetime;
+                fading.a *=
+                    particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
                 const glm::vec3 corners[4] = {
                     particle.position - right - up, particle.position + right - up,
                     particle.position + right + up, particle.position - right + up};

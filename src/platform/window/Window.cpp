@@ -15,6 +15,7 @@ Window::Window(Engine& engine, WindowOptions options) : engine_(engine) {
         Log::Error("Window: video could not start: {}", SDL_GetError());
         return;
     }
+    videoStarted_ = true;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -33,7 +34,7 @@ Window::Window(Engine& engine, WindowOptions options) : engine_(engine) {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool Window::CreateContext(bool tryES) {

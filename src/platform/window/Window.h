@@ -66,6 +66,7 @@ class Window final : public EngineSystem, public Display {
     void UpdateScreenSize();
 
     Engine& engine_;
+    bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool glES_ = true;

@@ -28,8 +28,8 @@ TEST(MeshTest, PrimitivesHaveTheirAuthoredSizeAndOutwardNormals) {
         const auto mesh = Mesh::Primitive(*type);
         EXPECT_EQ(mesh, Mesh::Primitive(*type)) << "shared";
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(mesh->boundsMin()[axis], c.low[axis], 1e-5f);
-            EXPECT_NEAR(mesh->boundsMax()[axis], c.high[axis], 1e-5f);
+            EXPECT_NEAR(mesh->boundsMin[axis], c.low[axis], 1e-5f);
+            EXPECT_NEAR(mesh->boundsMax[axis], c.high[axis], 1e-5f);
         }
         ASSERT_EQ(mesh->indices.size() % 3, 0u);
         for (uint32_t index : mesh->indices)

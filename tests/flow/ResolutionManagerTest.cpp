@@ -156,4 +156,27 @@ TEST_F(ResolutionManagerTest, AnIndexOutsideTheListIsRefused) {
     EXPECT_EQ(manager.currFullscreenRes, 6);
 }
 
+// On desktop macOS leaving full screen resizes the window late: the manager sets the size again
+// when the late resize comes within 5 s, and gives up after that.
+TEST_F(ResolutionManagerTest, OnMacOSALateResizeAfterLeavingFullScreenIsUndone) {
+    for (bool resizeComes : {true, false}) {
+        SCOPED_TRACE(resizeComes);
+        lines.clear();
+        engine::Engine mac;
+        auto& shown = mac.AddSystem<HeadlessDisplay>(mac, Resolution{1920, 1080, 60}, true, true);
+        auto& manager =
+            mac.activeScene().CreateObject("Resolutions").AddComponent<ResolutionManager>();
+        mac.Run(2);
+        EXPECT_EQ(manager.DisplayResolution, (Resolution{1920, 1080, 60}));
+
+        manager.SetResolution(1, false);
+        mac.Run(3);
+        if (resizeComes) shown.SetResolution(1440, 900, false);
+        mac.Run(5 * 60);
+        EXPECT_EQ(Count("Resize! 1440x900"), resizeComes ? 1 : 0);
+        EXPECT_EQ(Count("End waiting"), resizeComes ? 0 : 1);
+        EXPECT_EQ(glm::ivec2(shown.screenWidth(), shown.screenHeight()), glm::ivec2(800, 600));
+    }
+}
+
 }  // namespace

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-HeadlessDisplay::HeadlessDisplay(Engine& engine, Resolution native, bool fullScreen)
-    : engine_(engine), native_(native), fullScreen_(fullScreen) {
+HeadlessDisplay::HeadlessDisplay(Engine& engine, Resolution native, bool fullScreen,
+                                 bool desktopMacOS)
+    : engine_(engine), native_(native), fullScreen_(fullScreen), desktopMacOS_(desktopMacOS) {
     if (fullScreen_) engine_.screen() = {native.width, native.height};
 }
 

@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <unistd.h>
 
 #include "platform/render/LineRenderer.h"
@@ -88,6 +89,24 @@ TEST_P(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
 
 // A box above the ground, the light slanting down along +X: the ground beside the box on the
 // far side of the light is in its shadow, the ground on the near side is not.
+// Overlays (the UI canvas) draw over the 3D pass, in the frame the screenshot sees.
+TEST_P(RenderTest, OverlaysDrawOverTheSceneUntilRemoved) {
+    const glm::vec3 face = BoxFace();
+    const int id = renderer->AddOverlay([&] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(face.x) - 2, int(face.y) - 2, 5, 5);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const Rgb covered = At(Shoot(), face);
+    EXPECT_GT(covered.b, 250);
+    EXPECT_GT(covered.r, 250);
+
+    renderer->RemoveOverlay(id);
+    EXPECT_LT(At(Shoot(), face).b, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ES" : "Core"; });
 

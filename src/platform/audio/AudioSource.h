@@ -15,8 +15,9 @@ namespace engine {
 class AudioSource : public Component {
   public:
     std::shared_ptr<const AudioClip> clip;
-    float volume = 1.0f;  // 0..1
-    float pitch = 1.0f;   // playback speed; 2 is an octave up and half as long
+    float volume = 1.0f;  // 0..1; sounds already playing follow it
+    float pitch =
+        1.0f;  // playback speed, 2 an octave up and half as long; read when a sound starts
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;

@@ -48,8 +48,8 @@ class ParticleSystem : public Renderer {
     void Stop(bool clear = false);
     void Clear() { particles_.clear(); }
     void Emit(int count);
+    // Emitting: false after Stop, or once a one-shot cycle has ended.
     bool isPlaying() const { return playing_; }
-    bool isEmitting() const { return playing_; }
     float time() const { return cycleTime_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }

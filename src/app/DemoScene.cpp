@@ -40,8 +40,8 @@ void BuildDemoScene(engine::Engine& engine) {
 
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0.0f, 4.5f, -11.0f});
-    camera.transform().LookAt({0.0f, 1.0f, 0.0f});
+    camera.transform().SetPosition({0.0f, 7.0f, -10.0f});
+    camera.transform().LookAt({0.0f, 0.6f, 1.0f});
     camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
 
     GameObject& sun = scene.CreateObject("Sun");
@@ -49,8 +49,10 @@ void BuildDemoScene(engine::Engine& engine) {
     sun.AddComponent<engine::Light>();
     scene.CreateObject("Environment").AddComponent<engine::Environment>();
 
-    AddPrimitive(scene, "Ground", PrimitiveType::Plane, {0, 0, 0}, {3, 1, 3},
-                 {0.55f, 0.6f, 0.55f, 1});
+    AddPrimitive(scene, "Ground", PrimitiveType::Plane, {0, 0, 0}, {12, 1, 12},
+                 {0.55f, 0.6f, 0.55f, 1})
+        .GetComponent<engine::MeshRenderer>()
+        ->castShadows = false;
     AddPrimitive(scene, "Box", PrimitiveType::Box, {-2.2f, 0.75f, 0.5f}, glm::vec3(1.5f),
                  {0.85f, 0.25f, 0.2f, 1});
     AddPrimitive(scene, "Sphere", PrimitiveType::Sphere, {0.0f, 0.8f, -1.0f}, glm::vec3(1.6f),

@@ -125,6 +125,12 @@ void AudioSystem::SetVolume(const Voice& voice, float volume) {
 
 void AudioSystem::EndOfFrame() {
     if (!open_) return;
+    // Freeing a chunk halts the channels still playing it, which play a clip nobody holds.
+    std::erase_if(chunks_, [](const auto& entry) {
+        if (!entry.second.clip.expired()) return false;
+        Mix_FreeChunk(entry.second.chunk);
+        return true;
+    });
     Mix_MasterVolume(MixVolume(AudioListener::volume()));
     if (AudioListener::pause())
         Mix_Pause(-1);

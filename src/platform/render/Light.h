@@ -13,6 +13,8 @@ class Light : public Component {
     float intensity = 1.0f;
     bool shadows = true;
     float shadowStrength = 0.7f;
+    // Shadows are sharpest when their map covers no more than this far ahead of the camera.
+    float shadowDistance = 50.0f;
 };
 
 }  // namespace engine

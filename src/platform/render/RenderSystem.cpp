@@ -146,6 +146,7 @@ struct Bounds {
 struct FrameView {
     glm::mat4 viewProjection;
     glm::vec3 cameraPosition;
+    glm::vec3 cameraForward;
     glm::vec3 cameraRight;
     glm::vec3 cameraUp;
 };
@@ -184,9 +185,16 @@ Color TintOf(Renderer& renderer) {
     return materials.empty() || !materials.front() ? Color{} : materials.front()->color();
 }
 
-// An orthographic view along the light that holds every shadow caster.
-glm::mat4 LightViewProjection(const glm::vec3& direction,
-                              const std::vector<MeshRenderer*>& meshes) {
+// An orthographic view along the light. Across the light it holds the shadow casters, or, when
+// they spread wider, the stretch of the light's shadow distance in front of the camera, so that
+// a large level keeps sharp shadows near the player; along the light it reaches every caster.
+struct ShadowView {
+    glm::mat4 viewProjection{1.0f};
+    float depthRange = 1.0f;  // world units from the near to the far plane
+};
+
+ShadowView LightViewProjection(const Light& light, const std::vector<MeshRenderer*>& meshes,
+                               const FrameView& frame) {
     Bounds bounds;
     for (MeshRenderer* renderer : meshes) {
         if (!renderer->castShadows) continue;
@@ -198,12 +206,21 @@ glm::mat4 LightViewProjection(const glm::vec3& direction,
             bounds.Add(glm::vec3(model * glm::vec4(local, 1.0f)));
         }
     }
-    if (bounds.empty()) return glm::mat4(1.0f);
-    const glm::vec3 center = (bounds.low + bounds.high) * 0.5f;
-    const float radius = std::max(glm::length(bounds.high - bounds.low) * 0.5f, 0.01f);
+    if (bounds.empty()) return {};
+    const glm::vec3 castersCenter = (bounds.low + bounds.high) * 0.5f;
+    const float castersRadius = std::max(glm::length(bounds.high - bounds.low) * 0.5f, 0.01f);
+    glm::vec3 center = castersCenter;
+    float radius = castersRadius;
+    const float nearby = std::max(light.shadowDistance, 1.0f) * 0.5f;
+    if (radius > nearby) {
+        center = frame.cameraPosition + frame.cameraForward * nearby;
+        radius = nearby;
+    }
+    const float reach = castersRadius + glm::distance(center, castersCenter) + 1.0f;
+    const glm::vec3 direction = light.transform().forward();
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 view = glm::lookAt(center - direction * radius * 2.0f, center, up);
-    return glm::ortho(-radius, radius, -radius, radius, radius, radius * 3.0f) * view;
+    const glm::mat4 view = glm::lookAt(center - direction * reach, center, up);
+    return {glm::ortho(-radius, radius, -radius, radius, 0.0f, reach * 2.0f) * view, reach * 2.0f};
 }
 
 // The frame drawn so far, top row first.
@@ -285,8 +302,7 @@ struct RenderSystem::Gpu {
         return textures.Get(texture, [](const Texture& t) { return Upload(t); }).id;
     }
 
-    void DrawShadowMap(const std::vector<MeshRenderer*>& meshes,
-                       const glm::mat4& lightViewProjection) {
+    void DrawShadowMap(const std::vector<MeshRenderer*>& meshes, const ShadowView& shadow) {
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glEnable(GL_DEPTH_TEST);
@@ -294,7 +310,7 @@ struct RenderSystem::Gpu {
         glClear(GL_DEPTH_BUFFER_BIT);
         depth.Use();
         glUniformMatrix4fv(depth.Location("uLightViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(lightViewProjection));
+                           glm::value_ptr(shadow.viewProjection));
         for (MeshRenderer* renderer : meshes) {
             if (!renderer->castShadows) continue;
             const GpuMesh& mesh = MeshOf(renderer->mesh);
@@ -327,16 +343,19 @@ struct RenderSystem::Gpu {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
+    // `shadow` is null when the light casts no shadows.
     void DrawMeshes(const std::vector<MeshRenderer*>& meshes, const FrameView& frame,
-                    const EnvironmentSettings& environment, const Light* light, bool shadows,
-                    const glm::mat4& lightViewProjection) {
+                    const EnvironmentSettings& environment, const Light* light,
+                    const ShadowView* shadow) {
         lit.Use();
         const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                                     glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
         glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(frame.viewProjection));
+        const glm::mat4 shadowMatrix =
+            shadow ? toTexture * shadow->viewProjection : glm::mat4(1.0f);
         glUniformMatrix4fv(lit.Location("uShadowMatrix"), 1, GL_FALSE,
-                           glm::value_ptr(toTexture * lightViewProjection));
+                           glm::value_ptr(shadowMatrix));
         const glm::vec3 lightDirection =
             light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
         const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
@@ -347,7 +366,8 @@ struct RenderSystem::Gpu {
         glUniform3fv(lit.Location("uFogColor"), 1, glm::value_ptr(Rgb(environment.fogColor)));
         glUniform3f(lit.Location("uFog"), environment.fogStart, environment.fogEnd,
                     environment.fog ? 1.0f : 0.0f);
-        glUniform1f(lit.Location("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
+        glUniform1f(lit.Location("uShadowStrength"), shadow ? light->shadowStrength : 0.0f);
+        glUniform1f(lit.Location("uShadowBias"), shadow ? 0.01f / shadow->depthRange : 0.0f);
         glUniform1i(lit.Location("uMainTexture"), 0);
         glUniform1i(lit.Location("uShadowMap"), 1);
         glActiveTexture(GL_TEXTURE1);
@@ -491,21 +511,20 @@ void RenderSystem::Render() {
     const EnvironmentSettings& environment = found ? *found : defaults;
 
     if (Camera* camera = Camera::Main(engine_)) {
-        const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(),
-                              camera->transform().position(), camera->transform().right(),
-                              camera->transform().up()};
+        const Transform& eye = camera->transform();
+        const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(), eye.position(),
+                              eye.forward(), eye.right(), eye.up()};
         const DrawList list = Gather(engine_);
         const Light* light = FirstEnabled<Light>(engine_);
         const bool shadows = light && light->shadows && gpu.shadowsWork;
-        const glm::mat4 lightViewProjection =
-            shadows ? LightViewProjection(light->transform().forward(), list.meshes)
-                    : glm::mat4(1.0f);
+        const ShadowView shadow =
+            shadows ? LightViewProjection(*light, list.meshes, frame) : ShadowView{};
         if (shadows) {
-            gpu.DrawShadowMap(list.meshes, lightViewProjection);
+            gpu.DrawShadowMap(list.meshes, shadow);
             glViewport(0, 0, screen.width, screen.height);
         }
         gpu.DrawSky(frame, environment);
-        gpu.DrawMeshes(list.meshes, frame, environment, light, shadows, lightViewProjection);
+        gpu.DrawMeshes(list.meshes, frame, environment, light, shadows ? &shadow : nullptr);
         gpu.DrawLinesAndParticles(list, frame);
     } else {
         const Color& sky = environment.skyHorizonColor;

@@ -44,6 +44,7 @@ uniform vec3 uFogColor;
 uniform vec3 uFog; // start, end, on
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
+uniform float uShadowBias; // depth of 1 cm in the shadow map
 out vec4 fragColor;
 void main() {
     vec4 albedo = uBaseColor * texture(uMainTexture, vUv);
@@ -54,7 +55,7 @@ void main() {
     vec3 shadow = vShadow.xyz / vShadow.w;
     if (uShadowStrength > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
         all(lessThan(shadow, vec3(1.0)))) {
-        float bias = 0.0015 + 0.004 * (1.0 - diffuse);
+        float bias = uShadowBias * (2.0 + 8.0 * (1.0 - diffuse));
         lit = mix(1.0, texture(uShadowMap, vec3(shadow.xy, shadow.z - bias)), uShadowStrength);
     }
     vec3 toCamera = normalize(uCameraPosition - vWorld);

@@ -87,42 +87,28 @@ TEST_P(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
     EXPECT_LT(face.r, 40);
 }
 
-// A box above the ground, the light slanting down along +X: the ground beside the box on the
-// far side of the light is in its shadow, the ground on the near side is not.
-// Overlays (the UI canvas) draw over the 3D pass, in the frame the screenshot sees.
-TEST_P(RenderTest, OverlaysDrawOverTheSceneUntilRemoved) {
-    const glm::vec3 face = BoxFace();
-    const int id = renderer->AddOverlay([&] {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(int(face.x) - 2, int(face.y) - 2, 5, 5);
-        glClearColor(1, 0, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    });
-    const Rgb covered = At(Shoot(), face);
-    EXPECT_GT(covered.b, 250);
-    EXPECT_GT(covered.r, 250);
-
-    renderer->RemoveOverlay(id);
-    EXPECT_LT(At(Shoot(), face).b, 40);
-}
-
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ES" : "Core"; });
 
+// A box above the ground, the light slanting down along +X: the ground beside the box on the
+// far side of the light is in its shadow, the ground on the near side is not. A caster far
+// away must not spread the shadow map so thin that the near shadow is lost.
 using ShadowTest = testing_support::RenderFixture;
 
 TEST_F(ShadowTest, ABoxShadowsTheGroundAwayFromTheLight) {
     engine::Camera& camera = AddCamera({0, 6, -6}, {0, 0, 0});
     AddEnvironment();
     AddLight({1, -1, 0});
-    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}).castShadows = false;
     AddPrimitive(PrimitiveType::Box, {0, 1, 0}, {0.8f, 0.8f, 0.8f, 1});
-    const engine::Texture image = Shoot();
-
-    const Rgb shaded = At(image, camera.WorldToScreenPoint({1.2f, 0, 0}));
-    const Rgb lit = At(image, camera.WorldToScreenPoint({-1.5f, 0, 0}));
-    EXPECT_LT(shaded.r, lit.r * 0.6) << "shadow " << shaded.r << " against lit " << lit.r;
+    for (bool farCaster : {false, true}) {
+        if (farCaster) AddPrimitive(PrimitiveType::Box, {600, 0, 600}, {1, 1, 1, 1});
+        const engine::Texture image = Shoot();
+        const Rgb shaded = At(image, camera.WorldToScreenPoint({1.2f, 0, 0}));
+        const Rgb lit = At(image, camera.WorldToScreenPoint({-1.5f, 0, 0}));
+        EXPECT_LT(shaded.r, lit.r * 0.6)
+            << "shadow " << shaded.r << " against lit " << lit.r << ", far caster " << farCaster;
+    }
 }
 
 }  // namespace

@@ -87,6 +87,39 @@ TEST_P(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
     EXPECT_LT(face.r, 40);
 }
 
+// A main texture shows the right way up: its top row at the top of the face.
+TEST_P(RenderTest, TheMainTextureTintsTheFaceTheRightWayUp) {
+    auto texture = std::make_shared<engine::Texture>(
+        engine::Texture{1, 2, {255, 0, 0, 255, /* bottom row */ 0, 255, 0, 255}});
+    box.material()->SetColor(engine::Material::kBaseColor, {1, 1, 1, 1});
+    box.material()->SetMainTexture(texture);
+    const engine::Texture image = Shoot();
+    const Rgb upper = At(image, camera.WorldToScreenPoint({0, 0.25f, -0.5f}));
+    const Rgb lower = At(image, camera.WorldToScreenPoint({0, -0.25f, -0.5f}));
+    EXPECT_GT(upper.r, 170);
+    EXPECT_LT(upper.g, 60);
+    EXPECT_GT(lower.g, 170);
+    EXPECT_LT(lower.r, 60);
+}
+
+// Overlays (the UI canvas) draw over the 3D pass, in the frame the screenshot sees.
+TEST_P(RenderTest, OverlaysDrawOverTheSceneUntilRemoved) {
+    const glm::vec3 face = BoxFace();
+    const int id = renderer->AddOverlay([&] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(face.x) - 2, int(face.y) - 2, 5, 5);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const Rgb covered = At(Shoot(), face);
+    EXPECT_GT(covered.b, 250);
+    EXPECT_GT(covered.r, 250);
+
+    renderer->RemoveOverlay(id);
+    EXPECT_LT(At(Shoot(), face).b, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ES" : "Core"; });
 

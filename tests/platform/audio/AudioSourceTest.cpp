@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include <cstdlib>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/SoundSynth.h"
 #include "support/EngineFixture.h"
@@ -12,6 +14,8 @@ class AudioSourceTest : public testing_support::EngineFixture,
                         public ::testing::WithParamInterface<bool> {
   protected:
     AudioSourceTest() {
+        // Tests are heard by nobody: the silent driver, unless a run asks for another.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (GetParam()) device = &engine.AddSystem<engine::AudioSystem>(true);
         source.clip = engine::SynthesizeClip(engine::SoundKind::Shout);  // 0.35 s
     }

@@ -79,7 +79,7 @@ void AddSphereRings(std::vector<Ring>& rings, float radius, float offset, float 
     }
 }
 
-constexpr int kSegments = 24;
+constexpr int kSegments = 16;
 constexpr float kHalfPi = glm::half_pi<float>();
 
 Mesh MakeSphere() {

@@ -36,3 +36,7 @@ if(NOT TARGET imgui_gles3)
 endif()
 # Tweens (platform_tween): tweeny is header-only.
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
+# Window, input, haptics (platform_window, platform_haptics), audio (platform_audio), rendering
+# and screenshots (platform_render).
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

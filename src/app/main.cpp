@@ -4,6 +4,7 @@
 
 #include "app/Scenario.h"
 #include "app/StateDump.h"
+#include "app/WindowShell.h"
 #include "flow/SceneLoader.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/IkChain.h"
@@ -14,8 +15,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "services/Settings.h"
 
-// The game's executable. The window arrives with the renderer; until then the game runs its
-// headless loop, which is also how tests and scripts drive it.
+// The game's executable: in a window, or headless (how tests and scripts drive it).
 int main(int argc, char** argv) {
     CLI::App app{"Web Hero"};
     bool headless = false;
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     std::string scene, scriptPath, dumpPath;
     std::vector<std::string> storeSeeds, remoteSeeds;
     app.add_flag("--headless", headless, "run without a window, on a fixed clock");
-    app.add_option("--frames", frames, "frames to run before quitting")->check(CLI::PositiveNumber);
+    auto* framesOption = app.add_option("--frames", frames, "frames to run before quitting")
+                             ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", dataDir, "folder of the persistent store and user settings");
     app.add_option("--content", contentDir, "folder of the game's content");
     app.add_option("--scene", scene, "scene to open (by name)");
@@ -33,9 +34,16 @@ int main(int argc, char** argv) {
     app.add_option("--dump", dumpPath, "write the end state as JSON to this file");
     app.add_option("--set", storeSeeds, "seed a store key: KEY=VALUE (int, float or text)");
     app.add_option("--remote", remoteSeeds, "seed a remote value: KEY=VALUE");
+    ::app::WindowRun window;
+    app.add_option("--window", window.size, "window size in pixels, WxH (default 540x960)");
+    app.add_option("--screenshot", window.screenshot, "write the last frame to this PNG file");
     CLI11_PARSE(app, argc, argv);
 
-    if (!headless) std::cout << "webhero: no window yet, running the headless loop\n";
+    if (!headless) {
+        window.frames = framesOption->count() || !window.screenshot.empty() ? frames : -1;
+        window.storePath = dataDir + "/store.db";
+        return ::app::RunWindowed(window);
+    }
     game::Settings::Load(contentDir + "/settings.json", dataDir + "/settings.json");
     engine::EngineConfig config;
     config.storePath = dataDir + "/store.db";

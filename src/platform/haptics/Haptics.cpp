@@ -1,0 +1,44 @@
+#include "platform/haptics/Haptics.h"
+
+#include <SDL.h>
+
+#include "platform/log/Log.h"
+
+namespace engine {
+namespace {
+
+struct Preset {
+    float strength;
+    Uint32 milliseconds;
+};
+constexpr Preset kPresets[] = {{0.3f, 20}, {0.6f, 35}, {1.0f, 55}};
+
+}  // namespace
+
+Haptics::Haptics(bool openDevice) {
+    if (!openDevice || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+    started_ = true;
+    for (int i = 0; i < SDL_NumHaptics() && !device_; ++i) {
+        SDL_Haptic* haptic = SDL_HapticOpen(i);
+        if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE &&
+            SDL_HapticRumbleInit(haptic) == 0) {
+            device_ = haptic;
+            Log::Info("Haptics: rumble on \"{}\"", SDL_HapticName(i));
+        } else if (haptic) {
+            SDL_HapticClose(haptic);
+        }
+    }
+}
+
+Haptics::~Haptics() {
+    if (device_) SDL_HapticClose(device_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void Haptics::Play(HapticImpact impact) {
+    const Preset& preset = kPresets[static_cast<int>(impact)];
+    if (!device_ || SDL_HapticRumblePlay(device_, preset.strength, preset.milliseconds) != 0)
+        ++unplayed_[static_cast<int>(impact)];
+}
+
+}  // namespace engine

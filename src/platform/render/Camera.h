@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ray.h"
+
+namespace engine {
+
+// A perspective camera looking along its object's forward axis. Screen points are in pixels of
+// the engine's screen, origin at the bottom left; their z is a distance along the view axis.
+class Camera : public Component {
+  public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+
+    // The camera the game sees through: the first enabled one tagged "MainCamera", else the
+    // first enabled one; nullptr when there is none.
+    static Camera* Main(const Engine& engine);
+
+    float aspect() const;
+    glm::mat4 viewMatrix() const;
+    glm::mat4 projectionMatrix() const;
+
+    Ray ScreenPointToRay(glm::vec2 screenPoint) const;
+    // x, y in pixels; z the distance in front of the camera (negative behind it).
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // The world point at screen (x, y) and distance z in front of the camera.
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Color.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+// Surface looks by named property, as shaders name them: "_BaseColor" (the base colour),
+// "_MainTex" (the main texture), "_EmissionColor" (added light), "_Smoothness" (highlight).
+// Renderers share materials until one asks for its own copies (Renderer::materials()).
+class Material {
+  public:
+    static constexpr std::string_view kBaseColor = "_BaseColor";
+    static constexpr std::string_view kMainTexture = "_MainTex";
+    static constexpr std::string_view kEmissionColor = "_EmissionColor";
+    static constexpr std::string_view kSmoothness = "_Smoothness";
+
+    Material() = default;
+    explicit Material(Color baseColor, std::string name = "Material");
+
+    std::string name = "Material";
+
+    bool HasProperty(std::string_view property) const;
+    // Unset colours read as white, except the emission, which reads as black.
+    Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, Color value);
+    float GetFloat(std::string_view property) const;
+    void SetFloat(std::string_view property, float value);
+    std::shared_ptr<const Texture> GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, std::shared_ptr<const Texture> texture);
+
+    Color color() const { return GetColor(kBaseColor); }
+    void SetColor(Color value) { SetColor(kBaseColor, value); }
+    std::shared_ptr<const Texture> mainTexture() const { return GetTexture(kMainTexture); }
+    void SetMainTexture(std::shared_ptr<const Texture> texture) {
+        SetTexture(kMainTexture, std::move(texture));
+    }
+
+  private:
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "platform/render/Mesh.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+namespace {
+
+void AddQuad(Mesh& mesh, glm::vec3 center, glm::vec3 right, glm::vec3 up) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    const glm::vec3 normal = glm::normalize(glm::cross(right, up));
+    mesh.vertices.push_back({center - right - up, normal, {0, 0}});
+    mesh.vertices.push_back({center + right - up, normal, {1, 0}});
+    mesh.vertices.push_back({center + right + up, normal, {1, 1}});
+    mesh.vertices.push_back({center - right + up, normal, {0, 1}});
+    for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
+        mesh.indices.push_back(base + index);
+}
+
+Mesh MakeBox() {
+    Mesh mesh;
+    const glm::vec3 x{0.5f, 0, 0}, y{0, 0.5f, 0}, z{0, 0, 0.5f};
+    AddQuad(mesh, x, -z, y);
+    AddQuad(mesh, -x, z, y);
+    AddQuad(mesh, y, x, -z);
+    AddQuad(mesh, -y, x, z);
+    AddQuad(mesh, z, x, y);
+    AddQuad(mesh, -z, -x, y);
+    return mesh;
+}
+
+Mesh MakePlane() {
+    Mesh mesh;
+    AddQuad(mesh, {0, 0, 0}, {5, 0, 0}, {0, 0, -5});
+    return mesh;
+}
+
+// A surface of revolution about Y through a profile of (radius, height, normal) rings.
+struct Ring {
+    float radius;
+    float height;
+    glm::vec2 normal;  // (outward, up)
+};
+
+void AddRevolution(Mesh& mesh, const std::vector<Ring>& rings, int segments) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        for (int s = 0; s <= segments; ++s) {
+            const float angle = glm::two_pi<float>() * s / segments;
+            const glm::vec3 around{std::cos(angle), 0, std::sin(angle)};
+            const Ring& ring = rings[r];
+            mesh.vertices.push_back(
+                {around * ring.radius + glm::vec3(0, ring.height, 0),
+                 glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0)),
+                 {float(s) / segments, float(r) / (rings.size() - 1)}});
+        }
+    }
+    const auto stride = static_cast<uint32_t>(segments + 1);
+    for (uint32_t r = 0; r + 1 < rings.size(); ++r) {
+        for (uint32_t s = 0; s < stride - 1; ++s) {
+            const uint32_t a = base + r * stride + s, b = a + stride;
+            for (uint32_t index : {a, b, a + 1, a + 1, b, b + 1})
+                mesh.indices.push_back(index);
+        }
+    }
+}
+
+// Rings of a sphere of `radius` between two latitudes, its centre at `offset` on Y.
+void AddSphereRings(std::vector<Ring>& rings, float radius, float offset, float fromLatitude,
+                    float toLatitude, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        const float latitude = fromLatitude + (toLatitude - fromLatitude) * i / steps;
+        const glm::vec2 normal{std::cos(latitude), std::sin(latitude)};
+        rings.push_back({radius * normal.x, offset + radius * normal.y, normal});
+    }
+}
+
+constexpr int kSegments = 16;
+constexpr float kHalfPi = glm::half_pi<float>();
+
+Mesh MakeSphere() {
+    Mesh mesh;
+    std::vector<Ring> rings;
+    AddSphereRings(rings, 0.5f, 0.0f, -kHalfPi, kHalfPi, kSegments / 2);
+    AddRevolution(mesh, rings, kSegments);
+    return mesh;
+}
+
+Mesh MakeCapsule() {
+    Mesh mesh;
+    std::vector<Ring> rings;
+    AddSphereRings(rings, 0.5f, -0.5f, -kHalfPi, 0.0f, kSegments / 4);
+    AddSphereRings(rings, 0.5f, 0.5f, 0.0f, kHalfPi, kSegments / 4);
+    AddRevolution(mesh, rings, kSegments);
+    return mesh;
+}
+
+Mesh MakeCylinder() {
+    Mesh mesh;
+    AddRevolution(mesh, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}}, kSegments);
+    // Caps: a centre ring of radius 0 closes each end.
+    AddRevolution(mesh, {{0.0f, 1, {0, 1}}, {0.5f, 1, {0, 1}}}, kSegments);
+    AddRevolution(mesh, {{0.5f, -1, {0, -1}}, {0.0f, -1, {0, -1}}}, kSegments);
+    return mesh;
+}
+
+}  // namespace
+
+std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
+    if (name == "Box" || name == "Cube") return PrimitiveType::Box;
+    if (name == "Sphere") return PrimitiveType::Sphere;
+    if (name == "Capsule") return PrimitiveType::Capsule;
+    if (name == "Cylinder") return PrimitiveType::Cylinder;
+    if (name == "Plane") return PrimitiveType::Plane;
+    return std::nullopt;
+}
+
+void Mesh::RecalculateBounds() {
+    boundsMin = boundsMax = vertices.empty() ? glm::vec3(0.0f) : vertices.front().position;
+    for (const Vertex& vertex : vertices) {
+        boundsMin = glm::min(boundsMin, vertex.position);
+        boundsMax = glm::max(boundsMax, vertex.position);
+    }
+}
+
+std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
+    auto share = [](Mesh mesh) {
+        mesh.RecalculateBounds();
+        return std::make_shared<const Mesh>(std::move(mesh));
+    };
+    static const std::array<std::shared_ptr<const Mesh>, 5> meshes{
+        share(MakeBox()), share(MakeSphere()), share(MakeCapsule()), share(MakeCylinder()),
+        share(MakePlane())};
+    return meshes[static_cast<std::size_t>(type)];
+}
+
+}  // namespace engine

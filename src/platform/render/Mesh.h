@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+};
+
+// The built-in shapes, sized as content is authored: a unit box, a sphere of diameter 1, a
+// capsule and a cylinder 2 high and 1 across (along Y), a 10 x 10 plane facing +Y.
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane };
+
+std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);
+
+// Triangles in object space. Meshes are immutable once shared with renderers.
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    // The box around the vertices, as of the last RecalculateBounds.
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
+
+    void RecalculateBounds();
+
+    // One shared mesh per primitive type.
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+};
+
+}  // namespace engine

@@ -1,0 +1,558 @@
+#include "platform/render/RenderSystem.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Png.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/Shaders.h"
+#include "platform/window/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr GLsizei kShadowMapSize = 1024;
+
+glm::vec3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+glm::vec4 Rgba(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// GL objects keyed by the CPU resource they mirror; dropped once that resource is gone.
+template <class Resource, class Entry>
+class GpuCache {
+  public:
+    template <class Make>
+    Entry& Get(const std::shared_ptr<const Resource>& resource, Make make) {
+        auto found = entries_.find(resource.get());
+        if (found != entries_.end() && !found->second.owner.expired()) return found->second.entry;
+        if (found != entries_.end()) found->second.entry.Release();
+        auto& slot = entries_[resource.get()];
+        slot = {resource, make(*resource)};
+        return slot.entry;
+    }
+    void DropExpired() {
+        std::erase_if(entries_, [](auto& item) {
+            if (!item.second.owner.expired()) return false;
+            item.second.entry.Release();
+            return true;
+        });
+    }
+    ~GpuCache() {
+        for (auto& item : entries_)
+            item.second.entry.Release();
+    }
+
+  private:
+    struct Slot {
+        std::weak_ptr<const Resource> owner;
+        Entry entry;
+    };
+    std::unordered_map<const Resource*, Slot> entries_;
+};
+
+struct GpuMesh {
+    GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+    GLsizei indexCount = 0;
+    void Release() const {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+    }
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    void Release() const { glDeleteTextures(1, &id); }
+};
+
+// A float vertex attribute of `components` at `offset` in records of `stride` bytes.
+void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
+}
+
+GpuMesh Upload(const Mesh& mesh) {
+    GpuMesh gpu;
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    glBindVertexArray(0);
+    gpu.indexCount = GLsizei(mesh.indices.size());
+    return gpu;
+}
+
+GpuTexture Upload(const Texture& texture) {
+    GpuTexture gpu;
+    glGenTextures(1, &gpu.id);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    // Rows are stored from the top; texture coordinates start at the bottom.
+    std::vector<uint8_t> flipped(texture.pixels.size());
+    const std::size_t row = std::size_t(texture.width) * 4;
+    for (int y = 0; y < texture.height; ++y) {
+        std::copy_n(&texture.pixels[y * row], row, &flipped[(texture.height - 1 - y) * row]);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, flipped.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return gpu;
+}
+
+struct ColorVertex {
+    glm::vec3 position;
+    glm::vec4 color;
+};
+
+// A world-space box around what casts shadows.
+struct Bounds {
+    glm::vec3 low{std::numeric_limits<float>::max()};
+    glm::vec3 high{std::numeric_limits<float>::lowest()};
+    bool empty() const { return low.x > high.x; }
+    void Add(const glm::vec3& point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+};
+
+struct FrameView {
+    glm::mat4 viewProjection;
+    glm::vec3 cameraPosition;
+    glm::vec3 cameraForward;
+    glm::vec3 cameraRight;
+    glm::vec3 cameraUp;
+};
+
+struct DrawList {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystem*> particles;
+};
+
+DrawList Gather(const Engine& engine) {
+    DrawList list;
+    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
+        if (renderer->isActiveAndEnabled() && renderer->mesh) list.meshes.push_back(renderer);
+    }
+    for (LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
+        if (line->isActiveAndEnabled() && line->positionCount() >= 2) list.lines.push_back(line);
+    }
+    for (ParticleSystem* effect : engine.FindObjectsOfType<ParticleSystem>()) {
+        if (effect->isActiveAndEnabled() && effect->particleCount() > 0)
+            list.particles.push_back(effect);
+    }
+    return list;
+}
+
+template <class T>
+T* FirstEnabled(const Engine& engine) {
+    for (T* found : engine.FindObjectsOfType<T>()) {
+        if (found->enabled()) return found;
+    }
+    return nullptr;
+}
+
+Color TintOf(Renderer& renderer) {
+    const auto& materials = renderer.sharedMaterials();
+    return materials.empty() || !materials.front() ? Color{} : materials.front()->color();
+}
+
+// An orthographic view along the light. Across the light it holds the shadow casters, or, when
+// they spread wider, the stretch of the light's shadow distance in front of the camera, so that
+// a large level keeps sharp shadows near the player; along the light it reaches every caster.
+struct ShadowView {
+    glm::mat4 viewProjection{1.0f};
+    float depthRange = 1.0f;  // world units from the near to the far plane
+};
+
+ShadowView LightViewProjection(const Light& light, const std::vector<MeshRenderer*>& meshes,
+                               const FrameView& frame) {
+    Bounds bounds;
+    for (MeshRenderer* renderer : meshes) {
+        if (!renderer->castShadows) continue;
+        const glm::mat4& model = renderer->transform().localToWorldMatrix();
+        const glm::vec3 low = renderer->mesh->boundsMin, high = renderer->mesh->boundsMax;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                  corner & 4 ? high.z : low.z};
+            bounds.Add(glm::vec3(model * glm::vec4(local, 1.0f)));
+        }
+    }
+    if (bounds.empty()) return {};
+    const glm::vec3 castersCenter = (bounds.low + bounds.high) * 0.5f;
+    const float castersRadius = std::max(glm::length(bounds.high - bounds.low) * 0.5f, 0.01f);
+    glm::vec3 center = castersCenter;
+    float radius = castersRadius;
+    const float nearby = std::max(light.shadowDistance, 1.0f) * 0.5f;
+    if (radius > nearby) {
+        center = frame.cameraPosition + frame.cameraForward * nearby;
+        radius = nearby;
+    }
+    const float reach = castersRadius + glm::distance(center, castersCenter) + 1.0f;
+    const glm::vec3 direction = light.transform().forward();
+    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(center - direction * reach, center, up);
+    return {glm::ortho(-radius, radius, -radius, radius, 0.0f, reach * 2.0f) * view, reach * 2.0f};
+}
+
+// The frame drawn so far, top row first.
+Texture ReadFrame(const Screen& screen) {
+    Texture image{screen.width, screen.height,
+                  std::vector<uint8_t>(std::size_t(screen.width) * screen.height * 4)};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // GL reads from the bottom row up.
+    const std::size_t row = std::size_t(screen.width) * 4;
+    for (int y = 0; y < screen.height / 2; ++y)
+        std::swap_ranges(&image.pixels[y * row], &image.pixels[(y + 1) * row],
+                         &image.pixels[(screen.height - 1 - y) * row]);
+    return image;
+}
+
+}  // namespace
+
+struct RenderSystem::Gpu {
+    explicit Gpu(bool glES)
+        : lit(glES, shaders::kLitVertex, shaders::kLitFragment),
+          depth(glES, shaders::kDepthVertex, shaders::kDepthFragment),
+          color(glES, shaders::kColorVertex, shaders::kColorFragment),
+          sky(glES, shaders::kSkyVertex, shaders::kSkyFragment) {
+        glGenVertexArrays(1, &emptyVao);
+        glGenVertexArrays(1, &streamVao);
+        glGenBuffers(1, &streamBuffer);
+        glBindVertexArray(streamVao);
+        glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+        FloatAttribute(0, 3, sizeof(ColorVertex), offsetof(ColorVertex, position));
+        FloatAttribute(1, 4, sizeof(ColorVertex), offsetof(ColorVertex, color));
+        glBindVertexArray(0);
+
+        const uint8_t white[4] = {255, 255, 255, 255};
+        glGenTextures(1, &whiteTexture);
+        glBindTexture(GL_TEXTURE_2D, whiteTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+        glGenTextures(1, &shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture,
+                               0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        shadowsWork = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!shadowsWork) Log::Warning("Render: no shadow map on this driver; shadows are off");
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    ~Gpu() {
+        glDeleteVertexArrays(1, &emptyVao);
+        glDeleteVertexArrays(1, &streamVao);
+        glDeleteBuffers(1, &streamBuffer);
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+    }
+
+    bool ok() const { return lit.ok() && depth.ok() && color.ok() && sky.ok(); }
+
+    GpuMesh& MeshOf(const std::shared_ptr<const Mesh>& mesh) {
+        return meshes.Get(mesh, [](const Mesh& m) { return Upload(m); });
+    }
+    GLuint TextureOf(const std::shared_ptr<const Texture>& texture) {
+        if (!texture || texture->width <= 0 || texture->height <= 0) return whiteTexture;
+        return textures.Get(texture, [](const Texture& t) { return Upload(t); }).id;
+    }
+
+    void DrawShadowMap(const std::vector<MeshRenderer*>& meshes, const ShadowView& shadow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depth.Use();
+        glUniformMatrix4fv(depth.Location("uLightViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(shadow.viewProjection));
+        for (MeshRenderer* renderer : meshes) {
+            if (!renderer->castShadows) continue;
+            const GpuMesh& mesh = MeshOf(renderer->mesh);
+            glUniformMatrix4fv(depth.Location("uModel"), 1, GL_FALSE,
+                               glm::value_ptr(renderer->transform().localToWorldMatrix()));
+            glBindVertexArray(mesh.vao);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // The sky behind everything; leaves the depth buffer clear for the scene.
+    void DrawSky(const FrameView& frame, const EnvironmentSettings& environment) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        sky.Use();
+        glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(glm::inverse(frame.viewProjection)));
+        glUniform3fv(sky.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+        glUniform3fv(sky.Location("uSkyTop"), 1, glm::value_ptr(Rgb(environment.skyTopColor)));
+        glUniform3fv(sky.Location("uSkyHorizon"), 1,
+                     glm::value_ptr(Rgb(environment.skyHorizonColor)));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++drawCalls;
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    // `shadow` is null when the light casts no shadows.
+    void DrawMeshes(const std::vector<MeshRenderer*>& meshes, const FrameView& frame,
+                    const EnvironmentSettings& environment, const Light* light,
+                    const ShadowView* shadow) {
+        lit.Use();
+        const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                    glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection));
+        const glm::mat4 shadowMatrix =
+            shadow ? toTexture * shadow->viewProjection : glm::mat4(1.0f);
+        glUniformMatrix4fv(lit.Location("uShadowMatrix"), 1, GL_FALSE,
+                           glm::value_ptr(shadowMatrix));
+        const glm::vec3 lightDirection =
+            light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
+        const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
+        glUniform3fv(lit.Location("uLightDirection"), 1, glm::value_ptr(lightDirection));
+        glUniform3fv(lit.Location("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(lit.Location("uAmbient"), 1, glm::value_ptr(Rgb(environment.ambientColor)));
+        glUniform3fv(lit.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+        glUniform3fv(lit.Location("uFogColor"), 1, glm::value_ptr(Rgb(environment.fogColor)));
+        glUniform3f(lit.Location("uFog"), environment.fogStart, environment.fogEnd,
+                    environment.fog ? 1.0f : 0.0f);
+        glUniform1f(lit.Location("uShadowStrength"), shadow ? light->shadowStrength : 0.0f);
+        glUniform1f(lit.Location("uShadowBias"), shadow ? 0.01f / shadow->depthRange : 0.0f);
+        glUniform1i(lit.Location("uMainTexture"), 0);
+        glUniform1i(lit.Location("uShadowMap"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glActiveTexture(GL_TEXTURE0);
+        // Opaque first; see-through materials blend over them.
+        for (bool seeThrough : {false, true}) {
+            if (seeThrough) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            for (MeshRenderer* renderer : meshes)
+                DrawMesh(*renderer, seeThrough);
+        }
+        glDisable(GL_BLEND);
+    }
+
+    // One draw per material of the pass (opaque, or see-through).
+    void DrawMesh(MeshRenderer& renderer, bool seeThrough) {
+        bool bound = false;
+        for (const auto& material : renderer.sharedMaterials()) {
+            if (!material || (material->color().a < 1.0f) != seeThrough) continue;
+            if (!bound) {
+                const glm::mat4& model = renderer.transform().localToWorldMatrix();
+                glUniformMatrix4fv(lit.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+                glUniformMatrix3fv(lit.Location("uNormalMatrix"), 1, GL_FALSE,
+                                   glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
+                glBindVertexArray(MeshOf(renderer.mesh).vao);
+                bound = true;
+            }
+            glUniform4fv(lit.Location("uBaseColor"), 1, glm::value_ptr(Rgba(material->color())));
+            glUniform3fv(lit.Location("uEmission"), 1,
+                         glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
+            glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
+            glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
+            glDrawElements(GL_TRIANGLES, MeshOf(renderer.mesh).indexCount, GL_UNSIGNED_INT,
+                           nullptr);
+            ++drawCalls;
+        }
+    }
+
+    // Unlit and blended: ribbons, then particles, which do not write depth.
+    void DrawLinesAndParticles(const DrawList& list, const FrameView& frame) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        color.Use();
+        glUniformMatrix4fv(color.Location("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection));
+        glBindVertexArray(streamVao);
+        std::vector<ColorVertex> vertices;
+        for (LineRenderer* line : list.lines) {
+            vertices.clear();
+            for (const auto& vertex : line->BuildRibbon(frame.cameraPosition))
+                vertices.push_back({vertex.position, Rgba(vertex.color)});
+            DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line));
+        }
+        glDepthMask(GL_FALSE);
+        for (ParticleSystem* effect : list.particles) {
+            vertices.clear();
+            for (const auto& particle : effect->particles()) {
+                const glm::vec3 right = frame.cameraRight * (particle.size * 0.5f);
+                const glm::vec3 up = frame.cameraUp * (particle.size * 0.5f);
+                glm::vec4 fading = Rgba(particle.color);
+                fading.a *=
+                    particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
+                const glm::vec3 corners[4] = {
+                    particle.position - right - up, particle.position + right - up,
+                    particle.position + right + up, particle.position - right + up};
+                for (int corner : {0, 1, 2, 0, 2, 3})
+                    vertices.push_back({corners[corner], fading});
+            }
+            DrawStream(vertices, GL_TRIANGLES, TintOf(*effect));
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+    }
+
+    void DrawStream(const std::vector<ColorVertex>& vertices, GLenum mode, const Color& tint) {
+        glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ColorVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glUniform4fv(color.Location("uTint"), 1, glm::value_ptr(Rgba(tint)));
+        glDrawArrays(mode, 0, GLsizei(vertices.size()));
+        ++drawCalls;
+    }
+
+    ShaderProgram lit, depth, color, sky;
+    GpuCache<Mesh, GpuMesh> meshes;
+    GpuCache<Texture, GpuTexture> textures;
+    GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
+    GLuint shadowTexture = 0, shadowFramebuffer = 0;
+    bool shadowsWork = false;
+    int drawCalls = 0;
+    int glErrors = 0;
+};
+
+RenderSystem::RenderSystem(Engine& engine, Window& window) : engine_(engine), window_(window) {
+    if (!window_.isOpen()) return;
+    gpu_ = std::make_unique<Gpu>(window_.glES());
+    if (!gpu_->ok()) Log::Error("Render: shaders failed; nothing will be drawn");
+    Log::Info("Render: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+RenderSystem::~RenderSystem() = default;
+
+bool RenderSystem::ready() const {
+    return gpu_ && gpu_->ok();
+}
+
+int RenderSystem::AddOverlay(Overlay draw) {
+    overlays_.push_back({nextOverlayId_, std::move(draw)});
+    return nextOverlayId_++;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    std::erase_if(overlays_, [id](const OverlayEntry& entry) { return entry.id == id; });
+}
+
+void RenderSystem::RequestScreenshot(std::string path) {
+    screenshotPaths_.push_back(std::move(path));
+}
+
+int RenderSystem::drawCalls() const {
+    return gpu_ ? gpu_->drawCalls : 0;
+}
+
+int RenderSystem::glErrors() const {
+    return gpu_ ? gpu_->glErrors : 0;
+}
+
+void RenderSystem::Render() {
+    if (!ready()) return;
+    Gpu& gpu = *gpu_;
+    gpu.drawCalls = 0;
+    const Screen screen = engine_.screen();
+    glViewport(0, 0, screen.width, screen.height);
+    static const EnvironmentSettings defaults;
+    const Environment* found = FirstEnabled<Environment>(engine_);
+    const EnvironmentSettings& environment = found ? *found : defaults;
+
+    if (Camera* camera = Camera::Main(engine_)) {
+        const Transform& eye = camera->transform();
+        const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(), eye.position(),
+                              eye.forward(), eye.right(), eye.up()};
+        const DrawList list = Gather(engine_);
+        const Light* light = FirstEnabled<Light>(engine_);
+        const bool shadows = light && light->shadows && gpu.shadowsWork;
+        const ShadowView shadow =
+            shadows ? LightViewProjection(*light, list.meshes, frame) : ShadowView{};
+        if (shadows) {
+            gpu.DrawShadowMap(list.meshes, shadow);
+            glViewport(0, 0, screen.width, screen.height);
+        }
+        gpu.DrawSky(frame, environment);
+        gpu.DrawMeshes(list.meshes, frame, environment, light, shadows ? &shadow : nullptr);
+        gpu.DrawLinesAndParticles(list, frame);
+    } else {
+        const Color& sky = environment.skyHorizonColor;
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    for (const OverlayEntry& overlay : overlays_)
+        overlay.draw();
+
+    if (window_.TakeScreenshotRequest())
+        screenshotPaths_.push_back(screenshotFolder + "/screenshot-" +
+                                   std::to_string(++screenshotsTaken_) + ".png");
+    if (!screenshotPaths_.empty()) {
+        const Texture image = ReadFrame(screen);
+        for (const std::string& path : screenshotPaths_) {
+            if (WritePng(path, image)) Log::Info("Render: screenshot written to {}", path);
+        }
+        screenshotPaths_.clear();
+    }
+
+    gpu.glErrors = 0;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (gpu.glErrors++ == 0) Log::Warning("Render: GL error 0x{:x} in the frame", error);
+    }
+    gpu.meshes.DropExpired();
+    gpu.textures.DropExpired();
+    window_.Present();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+
+namespace engine {
+
+class Engine;
+class Window;
+
+// Draws the frame through the main camera into the window: the sky, the shadow map of the
+// first light, lit mesh renderers, line ribbons and particles, then the overlays other modules
+// add (the UI canvas), and shows it. Screenshots are read back before the frame is shown.
+class RenderSystem final : public EngineSystem {
+  public:
+    using Overlay = std::function<void()>;
+
+    // The window's GL context must be current.
+    RenderSystem(Engine& engine, Window& window);
+    ~RenderSystem() override;
+
+    // False when the window has no context or a shader failed (the error is logged).
+    bool ready() const;
+
+    // Draws after the 3D pass each frame, in the order added.
+    int AddOverlay(Overlay draw);
+    void RemoveOverlay(int id);
+
+    // Writes the next frame drawn to a PNG file.
+    void RequestScreenshot(std::string path);
+    // Where F12 puts its screenshots.
+    std::string screenshotFolder = "out/screenshots";
+
+    // Draw calls and GL errors of the last frame.
+    int drawCalls() const;
+    int glErrors() const;
+
+    void Render() override;
+
+  private:
+    struct Gpu;
+    Engine& engine_;
+    Window& window_;
+    std::unique_ptr<Gpu> gpu_;
+    struct OverlayEntry {
+        int id;
+        Overlay draw;
+    };
+    std::vector<OverlayEntry> overlays_;
+    int nextOverlayId_ = 1;
+    std::vector<std::string> screenshotPaths_;
+    int screenshotsTaken_ = 0;
+};
+
+}  // namespace engine

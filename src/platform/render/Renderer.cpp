@@ -1,0 +1,25 @@
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    if (!ownCopies_) {
+        for (auto& shared : materials_) {
+            if (shared) shared = std::make_shared<Material>(*shared);
+        }
+        ownCopies_ = true;
+    }
+    return materials_;
+}
+
+void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    ownCopies_ = false;
+}
+
+Material* Renderer::material() {
+    const auto& own = materials();
+    return own.empty() ? nullptr : own.front().get();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+// A linked GLSL program. Sources are written in GLSL ES 3.00 without their version line; the
+// header matching the context (ES, or desktop core) is put in front.
+class ShaderProgram {
+  public:
+    ShaderProgram(bool glES, std::string_view vertexSource, std::string_view fragmentSource);
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    bool ok() const { return program_ != 0; }
+    void Use() const { glUseProgram(program_); }
+    // -1 for a uniform the program does not have (GL ignores it).
+    GLint Location(const char* uniform);
+
+  private:
+    GLuint program_ = 0;
+    std::unordered_map<std::string, GLint> locations_;
+};
+
+}  // namespace engine

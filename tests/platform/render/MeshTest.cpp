@@ -1,0 +1,48 @@
+#include "platform/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+using engine::Mesh;
+using engine::PrimitiveType;
+
+TEST(MeshTest, PrimitivesHaveTheirAuthoredSizeAndOutwardNormals) {
+    struct Case {
+        const char* name;
+        glm::vec3 low, high;
+    };
+    const Case cases[] = {
+        {"Box", glm::vec3(-0.5f), glm::vec3(0.5f)},
+        {"Sphere", glm::vec3(-0.5f), glm::vec3(0.5f)},
+        {"Capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+        {"Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+        {"Plane", {-5, 0, -5}, {5, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto type = engine::PrimitiveTypeFromName(c.name);
+        ASSERT_TRUE(type);
+        const auto mesh = Mesh::Primitive(*type);
+        EXPECT_EQ(mesh, Mesh::Primitive(*type)) << "shared";
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(mesh->boundsMin[axis], c.low[axis], 1e-5f);
+            EXPECT_NEAR(mesh->boundsMax[axis], c.high[axis], 1e-5f);
+        }
+        ASSERT_EQ(mesh->indices.size() % 3, 0u);
+        for (uint32_t index : mesh->indices)
+            ASSERT_LT(index, mesh->vertices.size());
+        for (const engine::Vertex& vertex : mesh->vertices) {
+            EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f);
+            // Every shape is convex around its centre (the plane's normal points up).
+            const glm::vec3 out =
+                *type == PrimitiveType::Plane ? glm::vec3(0, 1, 0) : vertex.position;
+            EXPECT_GE(glm::dot(vertex.normal, out), -1e-4f);
+        }
+    }
+    EXPECT_FALSE(engine::PrimitiveTypeFromName("Teapot"));
+}
+
+}  // namespace

@@ -9,3 +9,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
+
+# Physics (src/platform/physics): Bullet, float build, through pkg-config because Debian's
+# BulletConfig.cmake is broken.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

@@ -173,13 +173,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.body_->setSleepingThresholds(0.1f, 0.1f);
     body.shapeDirty_ = true;
     body.inWorld_ = false;
-    body.appliedMass_ = body.appliedDrag_ = body.appliedAngularDrag_ = -1.0f;
-    body.appliedKinematic_ = !body.isKinematic;
-    body.appliedGravity_ = !body.useGravity;
-    body.appliedConstraints_ = ~body.constraints;
-    body.appliedLayer_ = -1;
-    body.appliedVelocity_ = body.velocity + glm::vec3(1.0f);
-    body.appliedAngularVelocity_ = body.angularVelocity + glm::vec3(1.0f);
+    body.configured_ = false;
     body.appliedMatrix_ = glm::mat4(0.0f);
     MarkAttachmentsUnder(body);
 }
@@ -385,7 +379,10 @@ void PhysicsWorld::BuildBodyShape(Rigidbody& body) {
 
 void PhysicsWorld::ApplyBodySettings(Rigidbody& body, float dt) {
     btRigidBody& native = *body.body_;
-    if (body.isKinematic != body.appliedKinematic_ || body.mass != body.appliedMass_) {
+    // A body that has just joined takes every field.
+    const bool fresh = !body.configured_;
+    body.configured_ = true;
+    if (fresh || body.isKinematic != body.appliedKinematic_ || body.mass != body.appliedMass_) {
         TakeOut(body);
         body.appliedKinematic_ = body.isKinematic;
         body.appliedMass_ = body.mass;
@@ -400,24 +397,24 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body, float dt) {
             native.getCollisionShape()->calculateLocalInertia(mass, inertia);
             native.setMassProps(mass, inertia);
             flags &= ~btCollisionObject::CF_KINEMATIC_OBJECT;
-            body.appliedVelocity_ = body.velocity + glm::vec3(1.0f);  // give it the field again
+            body.velocityDirty_ = true;  // a body made dynamic takes its velocity fields
         }
         native.setCollisionFlags(flags);
         native.updateInertiaTensor();
         body.appliedGravity_ = !body.useGravity;  // gravity is stored as a force: mass matters
     }
-    if (body.useGravity != body.appliedGravity_) {
+    if (fresh || body.useGravity != body.appliedGravity_) {
         body.appliedGravity_ = body.useGravity;
         native.setGravity(body.useGravity ? ToBt(gravity_) : btVector3(0, 0, 0));
     }
-    if (body.drag != body.appliedDrag_ || body.angularDrag != body.appliedAngularDrag_ ||
+    if (fresh || body.drag != body.appliedDrag_ || body.angularDrag != body.appliedAngularDrag_ ||
         dt != body.appliedStep_) {
         body.appliedDrag_ = body.drag;
         body.appliedAngularDrag_ = body.angularDrag;
         body.appliedStep_ = dt;
         native.setDamping(DampingFor(body.drag, dt), DampingFor(body.angularDrag, dt));
     }
-    if (body.constraints != body.appliedConstraints_) {
+    if (fresh || body.constraints != body.appliedConstraints_) {
         using C = RigidbodyConstraints;
         body.appliedConstraints_ = body.constraints;
         const btVector3 linear =
@@ -429,7 +426,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body, float dt) {
         native.setLinearVelocity(native.getLinearVelocity() * linear);
         native.setAngularVelocity(native.getAngularVelocity() * angular);
     }
-    if (body.gameObject().layer() != body.appliedLayer_) {
+    if (fresh || body.gameObject().layer() != body.appliedLayer_) {
         TakeOut(body);
         body.appliedLayer_ = body.gameObject().layer();
     }
@@ -464,16 +461,17 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
         return;
     }
 
-    if (body.velocity != body.appliedVelocity_) {
+    if (body.velocityDirty_ || body.velocity != body.appliedVelocity_) {
         body.appliedVelocity_ = body.velocity;
         native.setLinearVelocity(ToBt(body.velocity) * native.getLinearFactor());
         native.activate(true);
     }
-    if (body.angularVelocity != body.appliedAngularVelocity_) {
+    if (body.velocityDirty_ || body.angularVelocity != body.appliedAngularVelocity_) {
         body.appliedAngularVelocity_ = body.angularVelocity;
         native.setAngularVelocity(ToBt(body.angularVelocity) * native.getAngularFactor());
         native.activate(true);
     }
+    body.velocityDirty_ = false;
     if (body.pendingForce_ != glm::vec3(0.0f) || body.pendingVelocityChange_ != glm::vec3(0.0f)) {
         native.applyCentralForce(ToBt(body.pendingForce_));
         native.setLinearVelocity(native.getLinearVelocity() +

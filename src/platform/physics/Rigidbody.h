@@ -86,6 +86,8 @@ class Rigidbody final : public Component {
     glm::vec3 pendingVelocityChange_{0.0f};
     enum class SleepRequest { None, Sleep, Wake } sleepRequest_ = SleepRequest::None;
     // What Bullet was last given, to notice changes of the fields and the transform.
+    bool configured_ = false;
+    bool velocityDirty_ = false;
     float appliedMass_ = -1.0f, appliedDrag_ = -1.0f, appliedAngularDrag_ = -1.0f;
     float appliedStep_ = 0.0f;
     bool appliedGravity_ = false, appliedKinematic_ = false;

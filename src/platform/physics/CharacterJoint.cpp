@@ -11,7 +11,8 @@ namespace {
 btMatrix3x3 JointBasis(const glm::vec3& axis, const glm::vec3& swingAxis) {
     glm::vec3 x = glm::length(axis) > 1.0e-6f ? glm::normalize(axis) : glm::vec3(1, 0, 0);
     glm::vec3 y = swingAxis - x * glm::dot(swingAxis, x);
-    if (glm::length(y) < 1.0e-6f) y = glm::abs(x.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    if (glm::length(y) < 1.0e-6f)
+        y = glm::abs(x.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
     y = glm::normalize(y - x * glm::dot(y, x));
     const glm::vec3 z = glm::cross(x, y);
     return btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
@@ -63,8 +64,7 @@ void CharacterJoint::AfterStep() {
     btRigidBody& own = constraint_->getRigidBodyB();
     const btRigidBody& other = constraint_->getRigidBodyA();
     const btVector3 held = own.getWorldTransform() * constraint_->getFrameOffsetB().getOrigin();
-    const btVector3 holder =
-        other.getWorldTransform() * constraint_->getFrameOffsetA().getOrigin();
+    const btVector3 holder = other.getWorldTransform() * constraint_->getFrameOffsetA().getOrigin();
     const btVector3 gap = holder - held;
     if (gap.length() <= projectionDistance) return;
     btTransform pose = own.getWorldTransform();

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 class btCollisionObject;
 class btCollisionShape;
 
 namespace engine {
 
+class CollisionListener;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -42,7 +46,16 @@ class Collider : public Component {
     virtual std::array<float, 4> ShapeParameters() const = 0;
 
   private:
+    friend class ContactTracker;
     friend class PhysicsWorld;
+
+    struct Listener {
+        Handle<Component> component;
+        CollisionListener* listener;
+    };
+    // The contact listeners on this collider's object and on its body's object, looked at once
+    // per physics step and found again only when the components there have changed.
+    const std::vector<Listener>& Listeners(uint64_t step);
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody* attachedBody_ = nullptr;
@@ -58,6 +71,9 @@ class Collider : public Component {
     glm::mat4 appliedMatrix_{0.0f};
     bool appliedTrigger_ = false;
     int appliedLayer_ = -1;
+    std::vector<Listener> listeners_;
+    uint64_t listenersSignature_ = 0;
+    uint64_t listenersStep_ = 0;
 };
 
 }  // namespace engine

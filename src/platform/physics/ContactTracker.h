@@ -11,9 +11,6 @@
 namespace engine {
 
 class Collider;
-class Component;
-class CollisionListener;
-class GameObject;
 
 // Turns the touching pairs of each physics step into enter, stay and exit callbacks. The world
 // reports every contact point of a step, then Deliver compares the pairs with those of the
@@ -22,6 +19,9 @@ class GameObject;
 class ContactTracker {
   public:
     void BeginStep();
+    // Whether the collider has listeners this step; pairs where neither side has any are not
+    // followed (a listener added mid-contact hears an enter).
+    bool Wants(Collider& collider);
     // One contact point of a step; the normal points from b towards a.
     void AddPoint(Collider& a, Collider& b, bool trigger, const glm::vec3& point,
                   const glm::vec3& normal, float separation);
@@ -33,37 +33,31 @@ class ContactTracker {
   private:
     enum class Phase : uint8_t { Enter, Stay, Exit };
     struct Point {
-        uint64_t a, b;  // ordered: a < b
-        Handle<Collider> colliderA, colliderB;
-        bool trigger;
-        glm::vec3 point, normal;
+        glm::vec3 point, normal;  // the normal points from b towards a
         float separation;
     };
+    // A pair of colliders, ordered so that a < b, with the run of its points in `points_`.
     struct Pair {
         uint64_t a, b;
         Handle<Collider> colliderA, colliderB;
         bool trigger;
+        size_t first, count;
         auto Key() const { return std::pair(a, b); }
     };
     struct Event {
         Phase phase;
-        Pair pair;
-        size_t firstPoint, pointCount;
-    };
-    struct Listener {
-        Handle<Component> component;
-        CollisionListener* listener;
+        size_t pair;  // into `pairs_` for enter and stay, into `ended_` for exit
     };
 
-    void Notify(const Event& event, bool sideA);
-    // The listeners on the collider's object and on its body's object.
-    void GatherListeners(Collider& collider);
+    // The pairs of this step, each once, sorted, with its points gathered in `contactPoints_`.
+    void MergeRuns();
+    void Notify(Phase phase, const Pair& pair, bool sideA);
 
+    uint64_t step_ = 0;
     std::vector<Point> points_;
-    std::vector<Pair> previous_, current_;
+    std::vector<Pair> runs_, pairs_, previous_, ended_;
     std::vector<Event> events_;
     std::vector<ContactPoint> contactPoints_;
-    std::vector<Listener> listeners_;
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@ FixedJoint::~FixedJoint() = default;
 void FixedJoint::Attach(btDiscreteDynamicsWorld& world, btRigidBody& own, btRigidBody* connected) {
     btRigidBody& other = connected ? *connected : btTypedConstraint::getFixedBody();
     const btTransform inOther = other.getWorldTransform().inverse() * own.getWorldTransform();
-    constraint_ = std::make_unique<btFixedConstraint>(own, other, btTransform::getIdentity(),
-                                                      inOther);
+    constraint_ =
+        std::make_unique<btFixedConstraint>(own, other, btTransform::getIdentity(), inOther);
     world.addConstraint(constraint_.get(), !enableCollision);
 }
 

@@ -33,8 +33,7 @@ int Physics::OverlapSphereNonAlloc(const glm::vec3& position, float radius,
                                    std::span<Handle<Collider>> results, LayerMask layerMask,
                                    QueryTriggerInteraction triggers) {
     PhysicsWorld* world = World();
-    return world ? world->OverlapSphereNonAlloc(position, radius, results, layerMask, triggers)
-                 : 0;
+    return world ? world->OverlapSphereNonAlloc(position, radius, results, layerMask, triggers) : 0;
 }
 
 int Physics::OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& halfExtents,

@@ -38,9 +38,8 @@ class Physics {
         LayerMask layerMask = LayerMask::Everything(),
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapBoxNonAlloc(
-        const glm::vec3& center, const glm::vec3& halfExtents,
-        std::span<Handle<Collider>> results, const glm::quat& orientation = {1, 0, 0, 0},
-        LayerMask layerMask = LayerMask::Everything(),
+        const glm::vec3& center, const glm::vec3& halfExtents, std::span<Handle<Collider>> results,
+        const glm::quat& orientation = {1, 0, 0, 0}, LayerMask layerMask = LayerMask::Everything(),
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static glm::vec3 gravity();

@@ -160,11 +160,10 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.depth_ = 0;
     for (const GameObject* up = body.gameObject().parent(); up; up = up->parent())
         ++body.depth_;
-    bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), body.depth_,
-                                    [](int depth, const Rigidbody* other) {
-                                        return depth < other->depth_;
-                                    }),
-                   &body);
+    bodies_.insert(
+        std::upper_bound(bodies_.begin(), bodies_.end(), body.depth_,
+                         [](int depth, const Rigidbody* other) { return depth < other->depth_; }),
+        &body);
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, emptyShape_.get());
     body.body_ = std::make_unique<btRigidBody>(info);
     body.body_->setUserPointer(&body);
@@ -363,7 +362,8 @@ void PhysicsWorld::BuildBodyShape(Rigidbody& body) {
     if (alone) {
         native.setCollisionShape(colliders[0]->shape_.get());
     } else if (!colliders.empty()) {
-        body.compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
+        body.compound_ =
+            std::make_unique<btCompoundShape>(true, static_cast<int>(colliders.size()));
         const btTransform toBody = PoseOf(body.transform()).inverse();
         for (Collider* collider : colliders) {
             const Transform& transform = collider->transform();
@@ -447,9 +447,8 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
         const bool placed = body.appliedMatrix_ == glm::mat4(0.0f);
         body.appliedMatrix_ = matrix;
         const btTransform pose = PoseOf(body.transform());
-        const bool jumped =
-            (pose.getOrigin() - native.getWorldTransform().getOrigin()).length() >
-            kTeleportDistance;
+        const bool jumped = (pose.getOrigin() - native.getWorldTransform().getOrigin()).length() >
+                            kTeleportDistance;
         native.setWorldTransform(pose);
         // A kinematic body swept by its transform gets the velocity of that sweep from Bullet.
         if (!body.isKinematic || placed || jumped) native.setInterpolationWorldTransform(pose);
@@ -572,14 +571,27 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::CollectContacts() {
     contacts_.BeginStep();
+    auto compound = [](const btCollisionObject& object) {
+        return object.getUserIndex() == kBodyOwner &&
+               static_cast<const Rigidbody*>(object.getUserPointer())->compound_;
+    };
     for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i) {
         const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject& object0 = *manifold.getBody0();
+        const btCollisionObject& object1 = *manifold.getBody1();
+        // The colliders of a manifold differ from point to point only on a compound body.
+        const bool perPoint = compound(object0) || compound(object1);
+        Collider *a = nullptr, *b = nullptr;
+        bool wanted = false;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (point.getDistance() > kContactOffset) continue;
-            Collider* a = ColliderOf(*manifold.getBody0(), point.m_index0);
-            Collider* b = ColliderOf(*manifold.getBody1(), point.m_index1);
-            if (!a || !b) continue;
+            if (perPoint || !a) {
+                a = ColliderOf(object0, point.m_index0);
+                b = ColliderOf(object1, point.m_index1);
+                wanted = a && b && (contacts_.Wants(*a) || contacts_.Wants(*b));
+            }
+            if (!wanted) continue;
             contacts_.AddPoint(*a, *b, a->appliedTrigger_ || b->appliedTrigger_,
                                ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB),
                                point.getDistance());

@@ -115,8 +115,8 @@ class PhysicsWorld final : public EngineSystem {
     // The collider a Bullet object stands for; `child` picks the part of a body's shape.
     Collider* ColliderOf(const btCollisionObject& object, int child) const;
     bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers) const;
-    int Overlap(const btCollisionShape& shape, const glm::vec3& position,
-                const glm::quat& rotation, std::span<Handle<Collider>> results, LayerMask mask,
+    int Overlap(const btCollisionShape& shape, const glm::vec3& position, const glm::quat& rotation,
+                std::span<Handle<Collider>> results, LayerMask mask,
                 QueryTriggerInteraction triggers);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;

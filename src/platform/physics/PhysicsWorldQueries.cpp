@@ -39,8 +39,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
             : ClosestRayResultCallback(from, to), world(world), mask(mask), triggers(triggers) {}
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                                  bool normalInWorldSpace) override {
-            Collider* met = world.ColliderOf(*result.m_collisionObject,
-                                             ChildOf(result.m_localShapeInfo));
+            Collider* met =
+                world.ColliderOf(*result.m_collisionObject, ChildOf(result.m_localShapeInfo));
             if (!met || !world.Accepts(*met, mask, triggers)) return m_closestHitFraction;
             collider = met;
             return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
@@ -78,19 +78,17 @@ int PhysicsWorld::SphereCastNonAlloc(const glm::vec3& origin, float radius,
             : world(world), hits(hits), length(length), mask(mask), triggers(triggers) {}
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                                  bool normalInWorldSpace) override {
-            Collider* met = world.ColliderOf(*result.m_hitCollisionObject,
-                                             ChildOf(result.m_localShapeInfo));
+            Collider* met =
+                world.ColliderOf(*result.m_hitCollisionObject, ChildOf(result.m_localShapeInfo));
             if (!met || !world.Accepts(*met, mask, triggers)) return 1.0f;
             const btVector3 normal =
-                normalInWorldSpace
-                    ? result.m_hitNormalLocal
-                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                          result.m_hitNormalLocal;
+                normalInWorldSpace ? result.m_hitNormalLocal
+                                   : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                         result.m_hitNormalLocal;
             const RaycastHit hit{ToGlm(result.m_hitPointLocal), glm::normalize(ToGlm(normal)),
                                  result.m_hitFraction * length, met};
-            auto same = std::find_if(hits.begin(), hits.end(), [met](const RaycastHit& h) {
-                return h.collider == met;
-            });
+            auto same = std::find_if(hits.begin(), hits.end(),
+                                     [met](const RaycastHit& h) { return h.collider == met; });
             if (same == hits.end()) {
                 hits.push_back(hit);
             } else if (hit.distance < same->distance) {
@@ -144,13 +142,12 @@ int PhysicsWorld::Overlap(const btCollisionShape& shape, const glm::vec3& positi
         Touching(const PhysicsWorld& world, const btCollisionObject& probe,
                  std::vector<Collider*>& found, LayerMask mask, QueryTriggerInteraction triggers)
             : world(world), probe(probe), found(found), mask(mask), triggers(triggers) {}
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0,
-                                 int, int index0, const btCollisionObjectWrapper* wrap1, int,
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
+                                 int index0, const btCollisionObjectWrapper* wrap1, int,
                                  int index1) override {
             if (point.getDistance() > 0.0f) return 0.0f;
             const bool probeFirst = wrap0->getCollisionObject() == &probe;
-            const btCollisionObject& other =
-                *(probeFirst ? wrap1 : wrap0)->getCollisionObject();
+            const btCollisionObject& other = *(probeFirst ? wrap1 : wrap0)->getCollisionObject();
             Collider* met = world.ColliderOf(other, probeFirst ? index1 : index0);
             if (met && world.Accepts(*met, mask, triggers) &&
                 std::find(found.begin(), found.end(), met) == found.end()) {

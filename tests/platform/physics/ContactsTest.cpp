@@ -14,7 +14,7 @@ TEST_F(ContactsTest, TriggerEnterAndExitComeOnceEachToBothSides) {
     Body(ball);
     auto& ballLog = ball.AddComponent<ContactLog>();
 
-    Steps(75);  // 1.5 s: through the zone and well below it
+    Steps(75);                                       // 1.5 s: through the zone and well below it
     ASSERT_LT(ball.transform().position().y, 3.0f);  // a trigger stops nothing
     for (const ContactLog* log : {&zoneLog, &ballLog}) {
         const std::string other = log == &zoneLog ? "ball" : "zone";

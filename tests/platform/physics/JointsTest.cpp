@@ -36,8 +36,7 @@ TEST_F(JointsTest, SpringActsOnlyOutsideItsBandAsHandComputed) {
         {"stretched and leaving, damped", 3, 1, 0, 1, 10, 2, 1, expected(2, 1, 10, 2, 1)},
         {"inside the band", 0.5f, 0.3f, 0.2f, 1, 10, 2, 1, 0.3f},
         {"squeezed below the minimum", 0.5f, 0, 1, 2, 10, 0, 1, expected(-0.5f, 0, 10, 0, 1)},
-        {"mass scale 2 gives way twice as readily", 3, 0, 0, 1, 10, 0, 2,
-         expected(2, 0, 10, 0, 2)},
+        {"mass scale 2 gives way twice as readily", 3, 0, 0, 1, 10, 0, 2, expected(2, 0, 10, 0, 2)},
     };
     float z = 0.0f;
     for (const Case& c : cases) {

@@ -58,7 +58,8 @@ class ContactLog : public engine::Component, public engine::CollisionListener {
 
     int Count(const std::string& what) const {
         int n = 0;
-        for (const auto& entry : entries) n += entry.rfind(what + ":", 0) == 0;
+        for (const auto& entry : entries)
+            n += entry.rfind(what + ":", 0) == 0;
         return n;
     }
 

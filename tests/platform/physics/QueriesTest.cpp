@@ -117,9 +117,9 @@ TEST_F(QueriesTest, OverlapBoxUsesHalfExtentsAndRotation) {
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, {0.9f, 0.2f, 0.2f}, found), 1);
     const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, halfExtents, found, quarterTurn), 1);
-    ASSERT_EQ(Physics::OverlapBoxNonAlloc({2.5f, 0, 0}, {1, 1, 1}, found, {1, 0, 0, 0},
-                                          LayerMask::Of(4)),
-              1);
+    ASSERT_EQ(
+        Physics::OverlapBoxNonAlloc({2.5f, 0, 0}, {1, 1, 1}, found, {1, 0, 0, 0}, LayerMask::Of(4)),
+        1);
     EXPECT_EQ(found[0]->gameObject().name(), "far right");
 
     std::array<Handle<engine::Collider>, 1> single;

@@ -22,7 +22,9 @@ class Rigidbody;
 // A shape that takes part in physics. Its object's layer is its layer. A solid collider on or
 // under an object with a body moves with that body; one without a body is static scenery (it
 // still follows its object when the object is moved). A trigger reports what enters it and
-// pushes nothing. Field changes take effect at the next physics step or query.
+// pushes nothing. Field changes take effect at the next physics step or query. A collider under
+// the body's object keeps the offset from the body it had when the body's shape was last built
+// (when a collider of that body came, went or changed).
 class Collider : public Component {
   public:
     ~Collider() override;

@@ -493,12 +493,14 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
 void PhysicsWorld::WriteBack() {
     // By depth, so that a parent has moved before its children are placed under it.
     for (Rigidbody* body : bodies_) {
-        if (!body->inWorld_ || body->appliedKinematic_ || !body->body_->isActive()) continue;
+        if (!body->inWorld_ || body->appliedKinematic_) continue;
         const btRigidBody& native = *body->body_;
-        Transform& transform = body->transform();
-        const btTransform& pose = native.getWorldTransform();
-        transform.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-        body->appliedMatrix_ = transform.localToWorldMatrix();
+        if (native.isActive()) {  // a sleeping body has not moved
+            Transform& transform = body->transform();
+            const btTransform& pose = native.getWorldTransform();
+            transform.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+            body->appliedMatrix_ = transform.localToWorldMatrix();
+        }
         body->velocity = body->appliedVelocity_ = ToGlm(native.getLinearVelocity());
         body->angularVelocity = body->appliedAngularVelocity_ = ToGlm(native.getAngularVelocity());
     }

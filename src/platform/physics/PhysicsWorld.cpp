@@ -442,6 +442,12 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
         if (body.isKinematic) native.forceActivationState(DISABLE_DEACTIVATION);
     }
 
+    if (body.interpolationShown_ && body.transform().localToWorldMatrix() == body.appliedMatrix_) {
+        // Back from the in-between pose to the body's own, unless something else moved it.
+        body.transform().SetPositionAndRotation(body.currentPosition_, body.currentRotation_);
+        body.appliedMatrix_ = body.transform().localToWorldMatrix();
+    }
+    body.interpolationShown_ = false;
     const glm::mat4& matrix = body.transform().localToWorldMatrix();
     if (matrix != body.appliedMatrix_) {
         const bool placed = body.appliedMatrix_ == glm::mat4(0.0f);
@@ -454,6 +460,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
         if (!body.isKinematic || placed || jumped) native.setInterpolationWorldTransform(pose);
         if (!body.isKinematic) native.activate(true);
         world_->updateSingleAabb(&native);
+        RecordPose(body, true);
     }
     if (body.isKinematic) {
         body.pendingForce_ = body.pendingVelocityChange_ = glm::vec3(0.0f);
@@ -500,9 +507,42 @@ void PhysicsWorld::WriteBack() {
             const btTransform& pose = native.getWorldTransform();
             transform.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
             body->appliedMatrix_ = transform.localToWorldMatrix();
+            RecordPose(*body, false);
         }
         body->velocity = body->appliedVelocity_ = ToGlm(native.getLinearVelocity());
         body->angularVelocity = body->appliedAngularVelocity_ = ToGlm(native.getAngularVelocity());
+    }
+}
+
+void PhysicsWorld::RecordPose(Rigidbody& body, bool fresh) {
+    if (body.interpolation != RigidbodyInterpolation::Interpolate) return;
+    const btTransform& pose = body.body_->getWorldTransform();
+    body.previousPosition_ = body.currentPosition_;
+    body.previousRotation_ = body.currentRotation_;
+    body.currentPosition_ = ToGlm(pose.getOrigin());
+    body.currentRotation_ = ToGlm(pose.getRotation());
+    if (fresh) {  // placed: nothing to come from
+        body.previousPosition_ = body.currentPosition_;
+        body.previousRotation_ = body.currentRotation_;
+    }
+}
+
+void PhysicsWorld::EndOfFrame() {
+    for (Rigidbody* body : bodies_) {
+        if (body->interpolation != RigidbodyInterpolation::Interpolate || !body->inWorld_ ||
+            body->appliedKinematic_ || !body->body_->isActive()) {
+            continue;
+        }
+        Transform& transform = body->transform();
+        if (transform.localToWorldMatrix() != body->appliedMatrix_) continue;  // moved by a script
+        const Time& time = body->engine().time();
+        const float since = static_cast<float>(time.time() - time.fixedTime());
+        const float along = glm::clamp(since / time.fixedDeltaTime(), 0.0f, 1.0f);
+        transform.SetPositionAndRotation(
+            glm::mix(body->previousPosition_, body->currentPosition_, along),
+            glm::slerp(body->previousRotation_, body->currentRotation_, along));
+        body->appliedMatrix_ = transform.localToWorldMatrix();
+        body->interpolationShown_ = true;
     }
 }
 

@@ -59,6 +59,8 @@ class PhysicsWorld final : public EngineSystem {
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
     void FixedStep(float dt) override;
+    // Places interpolated bodies between their last two poses for the frame about to be drawn.
+    void EndOfFrame() override;
 
     // The nearest hit along the ray within maxDistance, on the layers of `mask`.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
@@ -108,6 +110,7 @@ class PhysicsWorld final : public EngineSystem {
     void ApplyBodySettings(Rigidbody& body, float dt);
     void SyncBody(Rigidbody& body, float dt);
     void WriteBack();
+    void RecordPose(Rigidbody& body, bool fresh);
     void SyncJoints();
     void DetachJoint(Joint& joint);
     void CollectContacts();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/physics/ForceMode.h"
@@ -17,7 +18,9 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 
-// How a body's transform is drawn between physics steps.
+// Where a dynamic body's transform stands between physics steps: at the last step's pose, or
+// (Interpolate) between the last two steps' poses by the time elapsed since, so that it moves
+// smoothly when frames and steps do not line up. The body itself is always at the last step.
 enum class RigidbodyInterpolation {
     None,
     Interpolate,
@@ -39,7 +42,6 @@ class Rigidbody final : public Component {
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
-    // Kept for scene files: poses are written at the physics step rate.
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
     // World velocities, written back after every step; setting them takes effect before the next.
     glm::vec3 velocity{0.0f};
@@ -95,6 +97,10 @@ class Rigidbody final : public Component {
     RigidbodyConstraints appliedConstraints_ = RigidbodyConstraints::None;
     glm::vec3 appliedVelocity_{0.0f}, appliedAngularVelocity_{0.0f};
     glm::mat4 appliedMatrix_{0.0f};
+    // The poses of the last two steps, for interpolation; shown_ while the transform is between.
+    glm::vec3 previousPosition_{0.0f}, currentPosition_{0.0f};
+    glm::quat previousRotation_{1, 0, 0, 0}, currentRotation_{1, 0, 0, 0};
+    bool interpolationShown_ = false;
 };
 
 }  // namespace engine

@@ -156,6 +156,26 @@ TEST_F(RigidbodyTest, ChildBodiesAreWrittenBackUnderTheirMovedParents) {
     EXPECT_NEAR(glm::length(child.transform().position() - glm::vec3(3, 0, 0.2f)), 0, 1e-4);
 }
 
+// Frames of 1/60 s against steps of 1/50 s: an interpolated body moving at 1 unit/s shows
+// x = t - 0.02 (between its last two steps) every frame; a plain one jumps from step to step.
+TEST_F(RigidbodyTest, InterpolatedBodyMovesSmoothlyBetweenStepsAndStillObeysScripts) {
+    auto& smooth = Body(Ball("smooth", {0, 0, 0}), false);
+    smooth.interpolation = engine::RigidbodyInterpolation::Interpolate;
+    smooth.velocity = {1, 0, 0};
+    auto& plain = Body(Ball("plain", {0, 0, 10}), false);
+    plain.velocity = {1, 0, 0};
+    Steps(3);
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Step();
+        const auto& time = engine.time();
+        EXPECT_NEAR(smooth.transform().position().x, time.time() - 0.02, 1e-4);
+        EXPECT_NEAR(plain.transform().position().x, time.fixedTime(), 1e-4);
+    }
+    smooth.transform().SetPosition({0, 5, 0});
+    Steps(1);
+    EXPECT_NEAR(smooth.transform().position().y, 5.0f, 1e-5);
+}
+
 TEST_F(RigidbodyTest, ABodyWithoutAWorldLogsAnErrorAndStaysInert) {
     engine::Engine bare;
     engine::GameObject& object = bare.activeScene().CreateObject("lonely");

@@ -388,6 +388,10 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body, float dt) {
         body.appliedMass_ = body.mass;
         int flags = native.getCollisionFlags();
         if (body.isKinematic) {
+            // It moves only with its transform now; becoming dynamic again starts from rest.
+            native.setLinearVelocity(btVector3(0, 0, 0));
+            native.setAngularVelocity(btVector3(0, 0, 0));
+            body.velocity = body.angularVelocity = glm::vec3(0.0f);
             native.setMassProps(0.0f, btVector3(0, 0, 0));
             flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) &
                     ~btCollisionObject::CF_STATIC_OBJECT;
@@ -462,8 +466,9 @@ void PhysicsWorld::SyncBody(Rigidbody& body, float dt) {
         world_->updateSingleAabb(&native);
         RecordPose(body, true);
     }
-    if (body.isKinematic) {
+    if (body.isKinematic) {  // pushes and sleep do not apply to it
         body.pendingForce_ = body.pendingVelocityChange_ = glm::vec3(0.0f);
+        body.sleepRequest_ = Rigidbody::SleepRequest::None;
         return;
     }
 

@@ -91,6 +91,19 @@ TEST_F(RigidbodyTest, KinematicBodyMovedByItsTransformPushesADynamicOne) {
     EXPECT_NEAR(pusher.transform().position().y, 0.5f, 1e-5);   // kinematic: nothing moved it
 }
 
+TEST_F(RigidbodyTest, BodyMadeKinematicAndDynamicAgainStartsFromRest) {
+    auto& body = Body(Ball("held", {0, 0, 0}), false);
+    body.velocity = {5, 0, 0};
+    Steps(2);
+    body.isKinematic = true;
+    Steps(2);
+    EXPECT_EQ(body.velocity, glm::vec3(0));
+    const glm::vec3 held = body.transform().position();
+    body.isKinematic = false;
+    Steps(2);
+    EXPECT_EQ(body.transform().position(), held);
+}
+
 TEST_F(RigidbodyTest, ExplosionPushesAwayWeakerWithDistanceAndNotBeyondItsRadius) {
     // Impulse 10 on 1 kg bodies, radius 8: 10 (1 - d / 8) away from the centre.
     struct Case {

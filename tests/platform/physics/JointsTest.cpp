@@ -176,6 +176,30 @@ TEST_F(JointsTest, RagdollChainOfCharacterJointsStaysConnectedWhileFalling) {
     }
 }
 
+TEST_F(JointsTest, ProjectionPutsABodyThatDriftsOffItsAnchorBackOnIt) {
+    for (bool projection : {false, true}) {
+        SCOPED_TRACE(projection);
+        const float z = projection ? 10.0f : 0.0f;
+        auto& holder = Body(Box("holder", {0, 0, z}), false);
+        holder.isKinematic = true;
+        auto& swung = Body(Box("swung", {1, 0, z}), false);
+        auto& joint = swung.gameObject().AddComponent<engine::CharacterJoint>();
+        joint.connectedBody = &holder;
+        joint.anchor = {-1, 0, 0};
+        joint.enableProjection = projection;
+        Steps(1);
+        swung.AddForce({0, 800, 300}, engine::ForceMode::VelocityChange);
+        Steps(1);
+        const float gap = glm::length(swung.transform().TransformPoint(joint.anchor) -
+                                      holder.transform().position());
+        if (projection) {
+            EXPECT_LT(gap, joint.projectionDistance);
+        } else {
+            EXPECT_GT(gap, joint.projectionDistance);
+        }
+    }
+}
+
 TEST_F(JointsTest, JointWithoutABodyLogsOnce) {
     engine::GameObject& loose = Create("loose");
     loose.AddComponent<engine::SpringJoint>();

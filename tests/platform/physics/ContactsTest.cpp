@@ -28,6 +28,49 @@ TEST_F(ContactsTest, TriggerEnterAndExitComeOnceEachToBothSides) {
     }
 }
 
+// Which meetings are reported when nothing falls: a pair counts when a trigger is carried by a
+// body (kinematic will do), never between scenery and scenery or kinematic and scenery.
+TEST_F(ContactsTest, MeetingsWithoutDynamicBodiesAreReportedOnlyForCarriedTriggers) {
+    enum Kind { StaticSolid, StaticTrigger, KinematicSolid, KinematicTrigger };
+    struct Case {
+        const char* name;
+        Kind standing, moving;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"kinematic triggers", KinematicTrigger, KinematicTrigger, true},
+        {"static trigger, kinematic body", StaticTrigger, KinematicSolid, true},
+        {"static solid, kinematic trigger", StaticSolid, KinematicTrigger, true},
+        {"static trigger, static solid", StaticTrigger, StaticSolid, false},
+        {"static solid, kinematic solid", StaticSolid, KinematicSolid, false},
+        {"kinematic solids", KinematicSolid, KinematicSolid, false},
+    };
+    auto make = [this](const std::string& name, Kind kind, glm::vec3 position) -> ContactLog& {
+        engine::GameObject& object = Box(name, position);
+        object.GetComponent<engine::BoxCollider>()->isTrigger =
+            kind == StaticTrigger || kind == KinematicTrigger;
+        if (kind == KinematicSolid || kind == KinematicTrigger) Body(object).isKinematic = true;
+        return object.AddComponent<ContactLog>();
+    };
+    std::vector<ContactLog*> standing, moving;
+    float z = 0.0f;
+    for (const Case& c : cases) {
+        standing.push_back(&make("standing", c.standing, {0, 0, z}));
+        moving.push_back(&make("moving", c.moving, {3, 0, z}));
+        z += 10.0f;
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        for (ContactLog* log : moving)
+            log->transform().Translate({-0.1f, 0, 0});
+        engine.Step();
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(standing[i]->entries.empty(), !cases[i].reported);
+        EXPECT_EQ(moving[i]->entries.empty(), !cases[i].reported);
+    }
+}
+
 TEST_F(ContactsTest, CollisionReportsTheOtherColliderAndContactsFacingThisSide) {
     engine::GameObject& ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
     auto& groundLog = ground.AddComponent<ContactLog>();

@@ -6,6 +6,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/CollisionListener.h"
 #include "platform/physics/FixedJoint.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -139,8 +141,56 @@ void BM_StepOnBareBullet(benchmark::State& state) {
     world.removeRigidBody(&ground);
 }
 
+// Queries in a level-sized scene: 500 static boxes of scenery and 50 resting bodies. Queries of
+// one frame share a single pass that gives Bullet the changes made since the last; argument 3
+// measures that pass alone.
+void BM_Queries(benchmark::State& state) {
+    engine::Engine engine;
+    engine.AddSystem<engine::PhysicsWorld>();
+    engine::Scene& scene = engine.activeScene();
+    for (int i = 0; i < 500; ++i) {
+        engine::GameObject& object = scene.CreateObject("scenery");
+        object.transform().SetPosition(
+            {2.0f * static_cast<float>(i % 25), 0, 2.0f * static_cast<float>(i / 25)});
+        object.AddComponent<engine::BoxCollider>();
+    }
+    for (int i = 0; i < 50; ++i) {
+        engine::GameObject& object = scene.CreateObject("body");
+        object.transform().SetPosition({2.0f * static_cast<float>(i), 1.0f, 5.0f});
+        object.AddComponent<engine::SphereCollider>();
+        object.AddComponent<engine::Rigidbody>();
+    }
+    auto& world = *engine.GetSystem<engine::PhysicsWorld>();
+    engine.Run(30);
+    std::array<engine::RaycastHit, 5> hits;
+    std::array<engine::Handle<engine::Collider>, 20> found;
+    int query = 0;
+    for (auto _ : state) {
+        const glm::vec3 from(static_cast<float>(query++ % 40), 10, 10);
+        switch (state.range(0)) {
+            case 0: {
+                engine::RaycastHit hit;
+                benchmark::DoNotOptimize(engine::Physics::Raycast(from, {0, -1, 0.2f}, hit));
+                break;
+            }
+            case 1:
+                benchmark::DoNotOptimize(
+                    engine::Physics::SphereCastNonAlloc(from, 0.5f, {0, -1, 0.2f}, hits, 500));
+                break;
+            case 3:
+                world.SyncTransforms();
+                break;
+            default:
+                benchmark::DoNotOptimize(
+                    engine::Physics::OverlapSphereNonAlloc({from.x, 0, 10}, 3, found));
+        }
+    }
+}
+
 }  // namespace
 
+// 0: ray cast, 1: sphere cast (5 hits), 2: overlap sphere (20 colliders), 3: the sync pass.
+BENCHMARK(BM_Queries)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepThroughOurLayer)
     ->Arg(0)
     ->Arg(1)

@@ -156,6 +156,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 // ---- membership ------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody& body) {
+    stale_ = true;
     body.world_ = this;
     body.depth_ = 0;
     for (const GameObject* up = body.gameObject().parent(); up; up = up->parent())
@@ -178,6 +179,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
+    stale_ = true;
     for (Joint* joint : joints_) {
         const bool holdsBody = joint->attachedOwn_ == &body || joint->attachedConnected_ == &body ||
                                joint->connectedBody == &body || joint->body() == &body;
@@ -203,6 +205,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    stale_ = true;
     collider.world_ = this;
     collider.attachmentDirty_ = collider.shapeDirty_ = true;
     collider.appliedMatrix_ = glm::mat4(0.0f);
@@ -210,6 +213,7 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    stale_ = true;
     contacts_.Forget(collider);
     DetachFromBody(collider);
     RemoveStandalone(collider);
@@ -598,6 +602,7 @@ void PhysicsWorld::SyncTransforms() {
         SyncCollider(*collider);
     for (Rigidbody* body : bodies_)
         SyncBody(*body, lastStep_);
+    stale_ = false;
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -614,6 +619,7 @@ void PhysicsWorld::FixedStep(float dt) {
     WriteBack();
     CollectContacts();
     contacts_.Deliver();
+    stale_ = true;  // callbacks and physics-step hooks move things
 }
 
 void PhysicsWorld::CollectContacts() {

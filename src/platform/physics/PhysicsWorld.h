@@ -19,10 +19,12 @@ class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
+class btConvexShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
+class btTransform;
 
 namespace engine {
 
@@ -39,7 +41,9 @@ class Rigidbody;
 //   3. dynamic bodies write their poses and velocities back, parents before children;
 //   4. contacts and trigger overlaps are compared with the previous step's, and enter, stay and
 //      exit callbacks are delivered to both sides, after Bullet has finished.
-// Queries see the state of the last step with every transform change made since.
+// Queries see the last step and every change made before the first query since the frame began
+// or since the last step (changes made after that are seen by the next step, or at once after
+// SyncTransforms): a frame's queries share one pass over the world.
 class PhysicsWorld final : public EngineSystem {
   public:
     PhysicsWorld();
@@ -58,6 +62,7 @@ class PhysicsWorld final : public EngineSystem {
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
+    void BeginFrame() override { stale_ = true; }
     void FixedStep(float dt) override;
     // Places interpolated bodies between their last two poses for the frame about to be drawn.
     void EndOfFrame() override;
@@ -77,8 +82,8 @@ class PhysicsWorld final : public EngineSystem {
                            std::span<Handle<Collider>> results, const glm::quat& orientation,
                            LayerMask mask, QueryTriggerInteraction triggers);
 
-    // Gives Bullet every change of fields and transforms made since the last step; steps and
-    // queries do this themselves.
+    // Gives Bullet every change of fields and transforms made so far; steps do this themselves,
+    // queries when the frame or a step has begun since.
     void SyncTransforms();
 
   private:
@@ -114,13 +119,20 @@ class PhysicsWorld final : public EngineSystem {
     void SyncJoints();
     void DetachJoint(Joint& joint);
     void CollectContacts();
+    // Before a query: syncs unless nothing can have changed since the last sync.
+    void SyncForQuery() {
+        if (stale_) SyncTransforms();
+    }
 
     // The collider a Bullet object stands for; `child` picks the part of a body's shape.
     Collider* ColliderOf(const btCollisionObject& object, int child) const;
     bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers) const;
-    int Overlap(const btCollisionShape& shape, const glm::vec3& position, const glm::quat& rotation,
+    int Overlap(const btConvexShape& shape, const glm::vec3& position, const glm::quat& rotation,
                 std::span<Handle<Collider>> results, LayerMask mask,
                 QueryTriggerInteraction triggers);
+    static bool ConvexTouches(const btConvexShape& shape, const btTransform& pose,
+                              const btConvexShape& part, const btTransform& partPose);
+    bool ContactTouches(btCollisionObject& probe, const btCollisionObject& object);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -133,10 +145,12 @@ class PhysicsWorld final : public EngineSystem {
     std::array<uint32_t, 32> ignoredLayers_{};
     float lastStep_ = 0.02f;
 
+    bool stale_ = true;
     std::vector<Rigidbody*> bodies_;  // by depth in the hierarchy
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
     std::vector<RaycastHit> sweepHits_;
+    std::vector<const btCollisionObject*> candidates_;
     std::vector<Collider*> overlapping_;
     ContactTracker contacts_;
     PhysicsWorld* previousCurrent_ = nullptr;

@@ -1,6 +1,8 @@
 // The queries of PhysicsWorld: ray and sphere casts and overlap tests.
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "platform/physics/BulletSupport.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,7 +31,7 @@ bool PhysicsWorld::Accepts(const Collider& collider, LayerMask mask,
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                            float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
     if (glm::dot(direction, direction) < 1.0e-12f || !(maxDistance > 0.0f)) return false;
-    SyncTransforms();
+    SyncForQuery();
     const float length = std::min(maxDistance, kFarthest);
     const btVector3 from = ToBt(origin), to = ToBt(origin + glm::normalize(direction) * length);
 
@@ -65,7 +67,7 @@ int PhysicsWorld::SphereCastNonAlloc(const glm::vec3& origin, float radius,
                                      QueryTriggerInteraction triggers) {
     if (glm::dot(direction, direction) < 1.0e-12f || !(maxDistance > 0.0f) || !(radius > 0.0f))
         return 0;
-    SyncTransforms();
+    SyncForQuery();
     const float length = std::min(maxDistance, kFarthest);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(),
@@ -129,45 +131,81 @@ int PhysicsWorld::OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& h
     return Overlap(*MakeBoxShape(halfExtents), center, orientation, results, mask, triggers);
 }
 
-int PhysicsWorld::Overlap(const btCollisionShape& shape, const glm::vec3& position,
+// Candidates come from the broadphase; convex parts are tested with GJK alone (distance between
+// the shapes' cores against their margins), which needs no penetration depth and so stays cheap
+// however deep the overlap. Meshes go through Bullet's contact test.
+int PhysicsWorld::Overlap(const btConvexShape& shape, const glm::vec3& position,
                           const glm::quat& rotation, std::span<Handle<Collider>> results,
                           LayerMask mask, QueryTriggerInteraction triggers) {
-    SyncTransforms();
-    btCollisionObject probe;
-    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
-    probe.setWorldTransform(btTransform(ToBt(rotation), ToBt(position)));
-
-    // Each collider once, in the order Bullet meets them.
-    struct Touching final : btCollisionWorld::ContactResultCallback {
-        Touching(const PhysicsWorld& world, const btCollisionObject& probe,
-                 std::vector<Collider*>& found, LayerMask mask, QueryTriggerInteraction triggers)
-            : world(world), probe(probe), found(found), mask(mask), triggers(triggers) {}
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
-                                 int index0, const btCollisionObjectWrapper* wrap1, int,
-                                 int index1) override {
-            if (point.getDistance() > 0.0f) return 0.0f;
-            const bool probeFirst = wrap0->getCollisionObject() == &probe;
-            const btCollisionObject& other = *(probeFirst ? wrap1 : wrap0)->getCollisionObject();
-            Collider* met = world.ColliderOf(other, probeFirst ? index1 : index0);
-            if (met && world.Accepts(*met, mask, triggers) &&
-                std::find(found.begin(), found.end(), met) == found.end()) {
-                found.push_back(met);
-            }
-            return 0.0f;
+    SyncForQuery();
+    const btTransform pose(ToBt(rotation), ToBt(position));
+    btVector3 low, high;
+    shape.getAabb(pose, low, high);
+    struct Gather final : btBroadphaseAabbCallback {
+        explicit Gather(std::vector<const btCollisionObject*>& found) : found(found) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
         }
-        const PhysicsWorld& world;
-        const btCollisionObject& probe;
-        std::vector<Collider*>& found;
-        LayerMask mask;
-        QueryTriggerInteraction triggers;
+        std::vector<const btCollisionObject*>& found;
     };
+    candidates_.clear();
+    Gather gather(candidates_);
+    world_->getBroadphase()->aabbTest(low, high, gather);
+
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    probe.setWorldTransform(pose);
     overlapping_.clear();
-    Touching touching(*this, probe, overlapping_, mask, triggers);
-    world_->contactTest(&probe, touching);
+    auto consider = [&](Collider* collider, const btCollisionShape& part,
+                        const btTransform& partPose, const btCollisionObject& object) {
+        if (!collider || !Accepts(*collider, mask, triggers) ||
+            std::find(overlapping_.begin(), overlapping_.end(), collider) != overlapping_.end()) {
+            return;
+        }
+        if (part.isConvex()
+                ? ConvexTouches(shape, pose, static_cast<const btConvexShape&>(part), partPose)
+                : ContactTouches(probe, object)) {
+            overlapping_.push_back(collider);
+        }
+    };
+    for (const btCollisionObject* object : candidates_) {
+        const btCollisionShape& whole = *object->getCollisionShape();
+        if (!whole.isCompound()) {
+            consider(ColliderOf(*object, -1), whole, object->getWorldTransform(), *object);
+            continue;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(whole);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            consider(ColliderOf(*object, i), *compound.getChildShape(i),
+                     object->getWorldTransform() * compound.getChildTransform(i), *object);
+        }
+    }
     const size_t count = std::min(overlapping_.size(), results.size());
     for (size_t i = 0; i < count; ++i)
         results[i] = overlapping_[i];
     return static_cast<int>(count);
+}
+
+bool PhysicsWorld::ConvexTouches(const btConvexShape& shape, const btTransform& pose,
+                                 const btConvexShape& part, const btTransform& partPose) {
+    btGjkEpaSolver2::sResults result;
+    const bool apart =
+        btGjkEpaSolver2::Distance(&shape, pose, &part, partPose, btVector3(1, 0, 0), result);
+    return !apart || result.distance <= shape.getMargin() + part.getMargin();
+}
+
+bool PhysicsWorld::ContactTouches(btCollisionObject& probe, const btCollisionObject& object) {
+    struct Touching final : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            touching = touching || point.getDistance() <= 0.0f;
+            return 0.0f;
+        }
+        bool touching = false;
+    } touching;
+    world_->contactPairTest(&probe, const_cast<btCollisionObject*>(&object), touching);
+    return touching.touching;
 }
 
 }  // namespace engine

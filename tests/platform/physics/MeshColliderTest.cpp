@@ -1,3 +1,5 @@
+#include <array>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -25,6 +27,11 @@ TEST_F(MeshColliderTest, StaticMeshAnswersRaysAndStopsBodies) {
     EXPECT_EQ(hit.collider->gameObject().name(), "floor");
     EXPECT_NEAR(hit.distance, 5.0f, 1e-3);
     EXPECT_NEAR(std::abs(hit.normal.y), 1.0f, 1e-3);
+
+    std::array<engine::Handle<engine::Collider>, 4> found;
+    EXPECT_EQ(engine::Physics::OverlapSphereNonAlloc({-8, 0.2f, 3}, 0.3f, found), 1);
+    EXPECT_EQ(found[0]->gameObject().name(), "floor");
+    EXPECT_EQ(engine::Physics::OverlapSphereNonAlloc({-8, 0.4f, 3}, 0.3f, found), 0);
 
     Steps(100);
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.03f);

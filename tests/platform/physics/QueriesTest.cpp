@@ -57,6 +57,18 @@ TEST_F(QueriesTest, RaySeesObjectsMovedSinceTheLastStepAndSkipsTriggersWhenAsked
                                  LayerMask::Everything(), QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject().name(), "wall");
     EXPECT_NEAR(hit.distance, 7.5f, 1e-3);
+
+    // A later move in the same frame is seen once synced (or at the next step or frame).
+    wall.transform().SetPosition({0, 0, 6});
+    world.SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity,
+                                 LayerMask::Everything(), QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3);
+    wall.transform().SetPosition({0, 0, 9});
+    engine.Step();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity,
+                                 LayerMask::Everything(), QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3);
 }
 
 TEST_F(QueriesTest, RayHitsTheRightPartOfABodyMadeOfSeveralColliders) {

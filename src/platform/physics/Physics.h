@@ -16,8 +16,8 @@ namespace engine {
 class Collider;
 
 // Queries of the current physics world (PhysicsWorld::Current; it says which changes a query
-// sees). Without a world they log an error and find nothing. Results go into the caller's buffers: a query never allocates for them,
-// and finds at most as many colliders as the buffer holds.
+// sees). Without a world they log an error and find nothing. Results go into the caller's buffers:
+// a query never allocates for them, and finds at most as many colliders as the buffer holds.
 class Physics {
   public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();

@@ -87,6 +87,9 @@ class PhysicsWorld final : public EngineSystem {
     void SyncTransforms();
 
   private:
+    // What a Bullet object's user pointer names: a standalone collider or a body.
+    enum OwnerKind : int { kColliderOwner = 0, kBodyOwner = 1 };
+
     friend class Collider;
     friend class Joint;
     friend class Rigidbody;

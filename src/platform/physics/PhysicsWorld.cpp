@@ -272,8 +272,10 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     WriteBack();
     CollectContacts();
+    // Callbacks, and the physics-step hooks after them, move things before they query.
+    stale_ = true;
     contacts_.Deliver();
-    stale_ = true;  // callbacks and physics-step hooks move things
+    stale_ = true;
 }
 
 void PhysicsWorld::CollectContacts() {

@@ -41,9 +41,9 @@ class Rigidbody;
 //   3. dynamic bodies write their poses and velocities back, parents before children;
 //   4. contacts and trigger overlaps are compared with the previous step's, and enter, stay and
 //      exit callbacks are delivered to both sides, after Bullet has finished.
-// Queries see the last step and every change made before the first query since the frame began
-// or since the last step (changes made after that are seen by the next step, or at once after
-// SyncTransforms): a frame's queries share one pass over the world.
+// Queries see the last step and every change made before the first query since the frame began,
+// since the last step or since its callbacks began (changes made after that are seen by the next
+// step, or at once after SyncTransforms): queries share one pass over the world per phase.
 class PhysicsWorld final : public EngineSystem {
   public:
     PhysicsWorld();

@@ -26,10 +26,11 @@ enum class RigidbodyInterpolation {
     Interpolate,
 };
 
-// A physics body on its object, shaped by the colliders on the object and under it. A dynamic
-// body moves under forces and writes its pose to the transform after every step; a kinematic
-// body follows its transform and pushes dynamic bodies out of the way. Setting the transform of a
-// dynamic body moves it there. Field changes take effect at the next physics step or query.
+// A physics body on its object, shaped by the colliders on the object and under it, turning about
+// the object's origin. A dynamic body moves under forces and writes its pose to the transform
+// after every step; a kinematic body follows its transform, pushes dynamic bodies out of the way
+// and reads a velocity of zero. Setting the transform of a dynamic body moves it there. Field
+// changes take effect at the next step (or query: PhysicsWorld says when).
 class Rigidbody final : public Component {
   public:
     Rigidbody();
@@ -51,9 +52,10 @@ class Rigidbody final : public Component {
     // Forces and accelerations act over the next step; impulses and velocity changes are added
     // at its start too. Frozen axes ignore them, and kinematic bodies ignore all of them.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-    // A push away from `explosionPosition`, falling off linearly to nothing at `explosionRadius`
-    // (a radius of 0 pushes with full force at any distance). The direction is taken from a point
-    // `upwardsModifier` below the explosion, so a positive modifier also lifts.
+    // A push of the body's origin away from `explosionPosition`, falling off linearly with the
+    // distance to nothing at `explosionRadius` (a radius of 0 pushes with full force at any
+    // distance). The direction is taken from a point `upwardsModifier` below the explosion, so a
+    // positive modifier also lifts.
     void AddExplosionForce(float explosionForce, const glm::vec3& explosionPosition,
                            float explosionRadius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);

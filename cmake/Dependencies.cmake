@@ -40,3 +40,6 @@ find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 # and screenshots (platform_render).
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# Physics (src/platform/physics): Bullet, float build, through pkg-config because Debian's
+# BulletConfig.cmake is broken.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

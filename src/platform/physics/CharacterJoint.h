@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/physics/Joint.h"
 
 class btGeneric6DofSpring2Constraint;
@@ -15,6 +16,13 @@ struct SoftJointLimit {
     float limit = 0.0f;
     float bounciness = 0.0f;
     float contactDistance = 0.0f;
+};
+
+// In files: {"limit": 40} (the other members optional), or the limit alone as a number.
+template <>
+struct FieldCodec<SoftJointLimit> {
+    static bool Read(const Json& in, SoftJointLimit& out, FieldContext& context);
+    static void Write(Json& out, const SoftJointLimit& value, FieldContext& context);
 };
 
 // A ball joint for ragdolls: the anchors stay together, the body twists about `axis` between the

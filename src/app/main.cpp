@@ -2,12 +2,12 @@
 
 #include <iostream>
 
+#include "app/GameStart.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
-#include "flow/SceneLoader.h"
 #include "platform/core/Engine.h"
-#include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/SceneManager.h"
 #include "services/Settings.h"
 
 // The game's executable. The window arrives with the renderer; until then the game runs its
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "frames to run before quitting")->check(CLI::PositiveNumber);
     app.add_option("--data-dir", dataDir, "folder of the persistent store and user settings");
     app.add_option("--content", contentDir, "folder of the game's content");
-    app.add_option("--scene", scene, "scene to open (by name)");
+    app.add_option("--scene", scene, "scene to open by name (default: the saved world)");
     app.add_option("--script", scriptPath, "scenario of pointer events (see README.md)");
     app.add_option("--dump", dumpPath, "write the end state as JSON to this file");
     app.add_option("--set", storeSeeds, "seed a store key: KEY=VALUE (int, float or text)");
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     config.storePath = dataDir + "/store.db";
     engine::Engine engine(std::move(config));
     engine.AddSystem<engine::HttpClient>();
+    app::RegisterGameComponents();
+    engine.AddSystem<engine::SceneManager>(engine, contentDir);
     app::Scenario& scenario = engine.AddSystem<app::Scenario>(
         scriptPath.empty() ? app::Scenario() : app::Scenario::Load(scriptPath));
     scenario.Attach(engine);
@@ -44,13 +46,7 @@ int main(int argc, char** argv) {
         app::SeedStoreValue(engine, seed);
     for (const std::string& seed : remoteSeeds)
         app::SeedRemoteValue(seed);
-    if (!scene.empty()) {
-        if (game::SceneLoader* loader = game::SceneLoader::Of(engine)) {
-            loader->LoadScene(scene);
-        } else {
-            engine::Log::Error("--scene {}: no scene loader; scenes cannot be opened yet", scene);
-        }
-    }
+    if (!app::OpenFirstScene(engine, scene)) return 1;
 
     engine.Run(frames);
     std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("

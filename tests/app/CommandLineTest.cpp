@@ -109,10 +109,6 @@ TEST_F(CommandLineTest, TheDumpHoldsTheStoreAndTheNamedObjectsFields) {
     EXPECT_EQ(errors, std::vector<std::string>{"State dump: no fields are known for Nobody"});
 }
 
-}  // namespace
-
-namespace {
-
 struct FirstScene {
     std::vector<std::string> seeds;
     const char* opened;

@@ -6,6 +6,8 @@
 #include "hero/Player.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "remote/AirGameVersionManager.h"
+#include "remote/RemoteConfigueManager.h"
 #include "services/VexloRemoteConfig.h"
 #include "support/WorldScenes.h"
 
@@ -64,6 +66,17 @@ TEST_F(WorldContentTest, EveryWorldLoadsEachOfItsLevelsCleanly) {
         }
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The start scene holds the remote value registry with the switch defaults and the game version.
+TEST_F(WorldContentTest, TheStartSceneRegistersTheRemoteDefaults) {
+    scenes.LoadScene("Start");
+    engine.Step();
+    ASSERT_TRUE(game::AirGameVersionManager::Instance);
+    ASSERT_TRUE(game::RemoteConfigueManager::Instance);
+    EXPECT_EQ(game::RemoteConfigueManager::Instance->airValues.at("FTUE").value.ToString(), "1");
+    EXPECT_EQ(game::AirGameVersionManager::currentGameVersionScenesCount(engine), 9);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -1,34 +1,41 @@
-// The cost of opening a world scene (the level choice and the first frame's set-up) and of one
-// headless frame of a started level while the hero decides on taps and holds.
+// The cost of opening a world scene of the game's content (reading and building the file, the
+// level choice and the first frame's set-up) and of one headless frame of a started level while
+// the hero decides on taps and holds.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "app/GameStart.h"
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
-#include "support/WorldScenes.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 
-using testing_support::WorldSceneLoader;
+engine::SceneManager& AddScenes(engine::Engine& engine) {
+    app::RegisterGameComponents();
+    engine::Log::SetEnabled(false);  // the lines each opening logs are not what is measured
+    return engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
+}
 
 void BM_OpenWorldScene(benchmark::State& state) {
-    testing_support::ResetGameStatics();
-    engine::Log::SetEnabled(false);  // the lines each opening logs are not what is measured
     engine::Engine engine;
-    WorldSceneLoader& loader = engine.AddSystem<WorldSceneLoader>(engine);
+    engine::SceneManager& scenes = AddScenes(engine);
     int world = 1;
     for (auto _ : state) {
-        loader.Replace(world);
-        engine.Step();
+        scenes.LoadScene("World" + std::to_string(world) + "V1");
+        engine.Step();  // the scene is built at the end of this frame
+        engine.Step();  // its first frame
         world = world % 8 + 1;
     }
 }
 BENCHMARK(BM_OpenWorldScene)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFrameWithInput(benchmark::State& state) {
-    testing_support::ResetGameStatics();
-    engine::Log::SetEnabled(false);  // the lines each opening logs are not what is measured
     engine::Engine engine;
-    engine.AddSystem<WorldSceneLoader>(engine).Replace(3);
-    engine.Run(2);
+    AddScenes(engine).LoadScene("World3V1");
+    engine.Run(3);
     game::GameManager::Instance->start = true;
     long frame = 0;
     for (auto _ : state) {

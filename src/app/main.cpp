@@ -2,17 +2,17 @@
 
 #include <iostream>
 
+#include "app/GameStart.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
 #include "app/WindowShell.h"
-#include "flow/SceneLoader.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/IkChain.h"
 #include "platform/core/Engine.h"
-#include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/path/PathCreator.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/scene/SceneManager.h"
 #include "services/Settings.h"
 
 // The game's executable: in a window, or headless (how tests and scripts drive it).
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
                              ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", dataDir, "folder of the persistent store and user settings");
     app.add_option("--content", contentDir, "folder of the game's content");
-    app.add_option("--scene", scene, "scene to open (by name)");
+    app.add_option("--scene", scene, "scene to open by name (default: the saved world)");
     app.add_option("--script", scriptPath, "scenario of pointer events (see README.md)");
     app.add_option("--dump", dumpPath, "write the end state as JSON to this file");
     app.add_option("--set", storeSeeds, "seed a store key: KEY=VALUE (int, float or text)");
@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     engine::IkChain::Register();
     engine::PathCreator::Register();
     engine.AddSystem<engine::HttpClient>();
+    app::RegisterGameComponents();
+    engine.AddSystem<engine::SceneManager>(engine, contentDir);
     app::Scenario& scenario = engine.AddSystem<app::Scenario>(
         scriptPath.empty() ? app::Scenario() : app::Scenario::Load(scriptPath));
     scenario.Attach(engine);
@@ -60,13 +62,7 @@ int main(int argc, char** argv) {
         app::SeedStoreValue(engine, seed);
     for (const std::string& seed : remoteSeeds)
         app::SeedRemoteValue(seed);
-    if (!scene.empty()) {
-        if (game::SceneLoader* loader = game::SceneLoader::Of(engine)) {
-            loader->LoadScene(scene);
-        } else {
-            engine::Log::Error("--scene {}: no scene loader; scenes cannot be opened yet", scene);
-        }
-    }
+    if (!app::OpenFirstScene(engine, scene)) return 1;
 
     engine.Run(frames);
     std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("

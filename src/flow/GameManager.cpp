@@ -4,12 +4,11 @@
 
 #include "enemies/Boss.h"
 #include "enemies/Enemy.h"
-#include "flow/SceneLoader.h"
 #include "flow/ScriptsSequenceOrder.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "remote/AirGameVersionManager.h"
 #include "services/CrosspromoHandler.h"
@@ -27,17 +26,6 @@ namespace {
 
 constexpr int kLevelCount = 5;
 constexpr int kWorldCount = 8;
-
-const bool kRegistered = [] {
-    engine::ComponentRegistry::Global()
-        .Register<GameManager>("GameManager")
-        .Operation("FindEnemies", &GameManager::FindEnemies)
-        .Operation("StartLayer1", &GameManager::StartLayer1)
-        .Operation("NextLevel", &GameManager::NextLevel)
-        .Operation("RestartLevel", &GameManager::RestartLevel)
-        .Operation("Restart", &GameManager::Restart);
-    return true;
-}();
 
 bool RemoteSwitchOn(const char* key) {
     return VexloRemoteConfig::GetValueByKey(key).ToString() == "1";
@@ -324,25 +312,25 @@ int GameManager::RandomLevel() {
 }
 
 void GameManager::LoadWorld(int whatWorld) {
-    SceneLoader* loader = SceneLoader::Of(engine());
-    if (!loader) {
-        Log::Error("GameManager: no scene loader; world {} is not loaded", whatWorld);
+    engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>();
+    if (!scenes) {
+        Log::Error("GameManager: no scene manager; world {} is not loaded", whatWorld);
         return;
     }
-    loader->LoadScene(
+    scenes->LoadScene(
         AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine(), whatWorld));
 }
 
 void GameManager::LoadSceneByName(const std::string& name, bool async) {
-    SceneLoader* loader = SceneLoader::Of(engine());
-    if (!loader) {
-        Log::Error("GameManager: no scene loader; scene {} is not loaded", name);
+    engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>();
+    if (!scenes) {
+        Log::Error("GameManager: no scene manager; scene {} is not loaded", name);
         return;
     }
     if (async) {
-        loader->LoadSceneAsync(name);
+        scenes->LoadSceneAsync(name);
     } else {
-        loader->LoadScene(name);
+        scenes->LoadScene(name);
     }
 }
 

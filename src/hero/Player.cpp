@@ -8,10 +8,10 @@
 #include "hero/HandAnimationManager.h"
 #include "meta/Skin.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/log/StackTrace.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
@@ -27,20 +27,6 @@ namespace game {
 using engine::Log;
 
 namespace {
-
-const bool kRegistered = [] {
-    engine::ComponentRegistry::Global()
-        .Register<Player>("Player")
-        .Operation("StartLayer2", &Player::StartLayer2)
-        .Operation("StartCharge", &Player::StartCharge)
-        .Operation("ShootAnimation", &Player::ShootAnimation)
-        .Operation("IdleAnimation", &Player::IdleAnimation)
-        .Operation("RemoveReward", &Player::RemoveReward)
-        .Operation("RemoveShoot", &Player::RemoveShoot)
-        .Operation("SetChangeActive", &Player::SetChangeActive)
-        .Operation("SetChangeDeactive", &Player::SetChangeDeactive);
-    return true;
-}();
 
 bool BonusLevelsSwitchedOn() {
     const ABTestHandler* switches = ABTestHandler::Instance.Get();
@@ -75,8 +61,7 @@ void Player::StartLayer2() {
             webTargets.emplace_back(child.get());
     }
     helicopterPoint = engine().FindWithTag("Point");
-    if (engine::GameObject* marker =
-            circle.Instantiate(gameObject().scene(), glm::vec3(0.0f, -100.0f, 0.0f))) {
+    if (engine::GameObject* marker = Spawn(circle, glm::vec3(0.0f, -100.0f, 0.0f))) {
         marker->SetActive(false);
         circleInstance = marker;
     }
@@ -90,8 +75,8 @@ void Player::StartLayer2() {
     if (fallingBonusLevel) {
         if (handAnimationManager) {
             engine::GameObject& handsObject = handAnimationManager->gameObject();
-            if (engine::GameObject* effect = fallEffect.Instantiate(
-                    gameObject().scene(), handsObject.transform().position(), &handsObject)) {
+            if (engine::GameObject* effect =
+                    Spawn(fallEffect, handsObject.transform().position(), &handsObject)) {
                 effect->transform().SetLocalPosition(glm::vec3(0.0f));
                 effect->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             }
@@ -307,11 +292,10 @@ void Player::StartCharge() {
     const engine::Handle<engine::GameObject>& point = leftHanded ? ballLeftPoint : ballRightPoint;
     _rightOrLeft = hand + 1;
 
-    engine::Scene& scene = gameObject().scene();
     const glm::vec3 at = point ? point->transform().position() : glm::vec3(0.0f);
-    engine::GameObject* ballObject = webBall.Instantiate(scene, glm::vec3(0.0f));
+    engine::GameObject* ballObject = Spawn(webBall, glm::vec3(0.0f));
     _ball = ballObject ? ballObject->GetComponent<WebBall>() : nullptr;
-    chargingVFX = chargeFx.Instantiate(scene, at);
+    chargingVFX = Spawn(chargeFx, at);
     if (_ball) _ball->parent = point;
     if (anim) anim->SetBool("EndCharge", false);
     if (handAnimationManager) handAnimationManager->Idle = false;
@@ -417,8 +401,16 @@ void Player::SetAnimatorTrigger(std::string_view name) {
     if (anim) anim->SetTrigger(name);
 }
 
-void Player::SpawnEffect(const Template& effect, const glm::vec3& position, float seconds) {
-    if (engine::GameObject* instance = effect.Instantiate(gameObject().scene(), position))
+engine::GameObject* Player::Spawn(const engine::TemplateRef& source, const glm::vec3& position,
+                                  engine::GameObject* parent) {
+    engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>();
+    if (!source || !scenes) return nullptr;
+    return scenes->Instantiate(source, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+}
+
+void Player::SpawnEffect(const engine::TemplateRef& effect, const glm::vec3& position,
+                         float seconds) {
+    if (engine::GameObject* instance = Spawn(effect, position))
         StartRoutine(DestroyAfter(instance, seconds));
 }
 

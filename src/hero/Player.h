@@ -6,13 +6,13 @@
 
 #include <glm/vec3.hpp>
 
-#include "hero/Template.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/TemplateRef.h"
 
 namespace engine {
 class Animator;
@@ -44,7 +44,7 @@ class Player : public engine::Component {
   public:
     static inline engine::Handle<Player> Instance;
 
-    Template fallEffect;
+    engine::TemplateRef fallEffect;
     float nullPlayerActionDelay = 2.0f;
     float castRaduis = 0.5f;
     float maxDistanceCast = 500.0f;
@@ -61,11 +61,11 @@ class Player : public engine::Component {
     bool win = false;
     bool gameStarted = false;
     std::optional<AimResult> throwAimResult;
-    Template webBall;
-    Template nullRope, craneRope, hookRope;
+    engine::TemplateRef webBall;
+    engine::TemplateRef nullRope, craneRope, hookRope;
     engine::Handle<HookRope> _hookRope;
     engine::Handle<WebRope> _webRope;
-    Template webTip;
+    engine::TemplateRef webTip;
     engine::Handle<NullRope> _nullRope;
     engine::Handle<engine::GameObject> handPoint;
     engine::Handle<engine::GameObject> _cam;
@@ -87,14 +87,14 @@ class Player : public engine::Component {
     engine::Handle<engine::GameObject> rightHand, leftHand;
     int _whatChild = 0, _whatCrane = 0;
     engine::Handle<engine::GameObject> _helicopter;
-    Template shootEffect;
+    engine::TemplateRef shootEffect;
     int _rightOrLeft = 0;
     bool _winInTheGame = false;
     engine::Handle<engine::GameObject> ballRightPoint, ballLeftPoint;
     bool tryIt = false;
     int skinToTry = 0;
     bool _revive = false;
-    Template chargeFx;
+    engine::TemplateRef chargeFx;
     std::vector<engine::Handle<engine::GameObject>> enemies;
     int enemyNumber = 0;
     bool move = false;
@@ -111,7 +111,7 @@ class Player : public engine::Component {
     engine::Handle<engine::GameObject> cameraTarget, handOrigin, handPoints;
     float cameraSpeed = 5.0f;
     float acceleration = 7.0f;
-    Template circle;
+    engine::TemplateRef circle;
     engine::Handle<engine::GameObject> circleInstance;  // the marker made from `circle`
     float _currentSpeed = 0.0f;
     bool jump = false;
@@ -195,7 +195,10 @@ class Player : public engine::Component {
     void StartShot(std::string_view name, void (Player::*operation)());
     void SetAnimatorBool(std::string_view name, bool value);
     void SetAnimatorTrigger(std::string_view name);
-    void SpawnEffect(const Template& effect, const glm::vec3& position, float seconds);
+    // A copy of `source` at `position` (under `parent` when given); nullptr without a template.
+    engine::GameObject* Spawn(const engine::TemplateRef& source, const glm::vec3& position,
+                              engine::GameObject* parent = nullptr);
+    void SpawnEffect(const engine::TemplateRef& effect, const glm::vec3& position, float seconds);
     engine::Routine DestroyAfter(engine::Handle<engine::GameObject> object, float seconds);
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "flow/SceneLoader.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "remote/RemoteConfigueManager.h"
 
 namespace game {
@@ -56,9 +56,11 @@ void AirGameVersionManager::OnCreate() {
 void AirGameVersionManager::PrepareScenes(const engine::Engine& engine) {
     GameVersionsScenes.clear();
     std::vector<int> versionA{0}, versionB{0};
-    if (const SceneLoader* loader = SceneLoader::Of(engine)) {
-        for (int index = 1; index < loader->sceneCountInBuildSettings(); ++index) {
-            const std::string name = loader->GetSceneNameByBuildIndex(index);
+    if (const auto* scenes = engine.GetSystem<engine::SceneManager>()) {
+        for (int index = 1; index < scenes->sceneCountInBuildSettings(); ++index) {
+            const engine::BuildScene* scene = scenes->FindBuildScene(index);
+            if (!scene) continue;
+            const std::string& name = scene->name;
             if (EndsWith(name, "V2")) {
                 versionB.push_back(index);
                 Log::Info("adding{}in Version 2", name);

@@ -15,10 +15,8 @@ namespace {
 
 using engine::Pointer;
 
-class CommandLineTest : public testing_support::EngineFixture {
+class CommandLineTest : public testing_support::WorldSceneFixture {
   protected:
-    CommandLineTest() { testing_support::ResetGameStatics(); }
-
     app::Scenario& Play(const std::string& script) {
         std::istringstream input(script);
         app::Scenario& scenario =
@@ -91,11 +89,9 @@ TEST_F(CommandLineTest, SeededStoreValuesTakeTheirType) {
 }
 
 TEST_F(CommandLineTest, TheDumpHoldsTheStoreAndTheNamedObjectsFields) {
-    testing_support::WorldSceneLoader& loader =
-        engine.AddSystem<testing_support::WorldSceneLoader>(engine);
     app::SeedStoreValue(engine, "Coin=40");
-    loader.Replace(3);
-    engine.Run(3);
+    Open(3);
+    engine.Run(2);
     const std::string path =
         (std::filesystem::temp_directory_path() / "webhero-dump-test.json").string();
     ASSERT_TRUE(app::WriteStateDump(engine, {"GameManager", "Player", "Nobody"}, path));
@@ -111,6 +107,69 @@ TEST_F(CommandLineTest, TheDumpHoldsTheStoreAndTheNamedObjectsFields) {
     EXPECT_EQ(dump["objects"]["Player"]["gameStarted"], true);
     EXPECT_TRUE(dump["objects"]["Nobody"].is_null());
     EXPECT_EQ(errors, std::vector<std::string>{"State dump: no fields are known for Nobody"});
+}
+
+struct FirstScene {
+    std::vector<std::string> seeds;
+    const char* opened;
+};
+
+class FirstSceneTest : public testing_support::WorldSceneFixture,
+                       public ::testing::WithParamInterface<FirstScene> {};
+
+TEST_P(FirstSceneTest, WithoutASceneNameTheSavedWorldOpens) {
+    for (const std::string& seed : GetParam().seeds)
+        app::SeedStoreValue(engine, seed);
+    ASSERT_TRUE(app::OpenFirstScene(engine, ""));
+    EXPECT_EQ(AwaitNextScene(), GetParam().opened);
+    EXPECT_TRUE(errors.empty());
+}
+
+// "World" 9 (or "VisitS" 1) means a visit to a special world was interrupted: the own world
+// opens instead, the last one when "My World" lies beyond it.
+INSTANTIATE_TEST_SUITE_P(
+    SavedProgress, FirstSceneTest,
+    ::testing::Values(FirstScene{{}, "World1V1"}, FirstScene{{"World=5"}, "World5V1"},
+                      FirstScene{{"World=9", "My World=4"}, "World4V1"},
+                      FirstScene{{"World=2", "VisitS=1", "My World=6"}, "World6V1"},
+                      FirstScene{{"World=9", "My World=12"}, "World8V1"}));
+
+TEST_F(CommandLineTest, ASceneIsOpenedByNameAndAnUnknownNameIsRefused) {
+    ASSERT_TRUE(app::OpenFirstScene(engine, "BossWorld"));
+    EXPECT_EQ(AwaitNextScene(), "BossWorld");
+    EXPECT_FALSE(app::OpenFirstScene(engine, "World9V1"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(
+        errors[0].starts_with("--scene World9V1: no such scene; the build's scenes are: "
+                              "Start, World1V1,"))
+        << errors[0];
+}
+
+// The game binary on the game's own content, as scripts and players run it.
+TEST(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
+    const std::filesystem::path directory =
+        std::filesystem::path(testing::TempDir()) / "webhero-binary-test";
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    const std::filesystem::path dump = directory / "out.json";
+    auto run = [&](const std::string& arguments) {
+        const std::string command = std::string(WEBHERO_BINARY) + " --headless --content " +
+                                    CONTENT_DIR + " --data-dir " + (directory / "data").string() +
+                                    " --frames 10 " + arguments + " > " +
+                                    (directory / "output.txt").string() + " 2>&1";
+        return std::system(command.c_str());
+    };
+
+    ASSERT_EQ(run("--scene World3V1 --dump " + dump.string()), 0);
+    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(state["store"]["World"], 3);
+    EXPECT_EQ(state["store"]["My World"], 3);
+
+    EXPECT_NE(run("--scene Nowhere"), 0);
+    std::ifstream output(directory / "output.txt");
+    const std::string printed{std::istreambuf_iterator<char>(output), {}};
+    EXPECT_NE(printed.find("--scene Nowhere: no such scene"), std::string::npos) << printed;
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace

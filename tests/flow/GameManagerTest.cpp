@@ -5,26 +5,20 @@
 #include <set>
 #include <thread>
 
+#include "enemies/Enemy.h"
+#include "flow/ScriptsSequenceOrder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineFixture.h"
 #include "support/WorldScenes.h"
+#include "ui/UI.h"
 
 namespace {
 
 using game::GameManager;
-using testing_support::WorldSceneLoader;
 
-class GameManagerTest : public testing_support::EngineFixture {
+class GameManagerTest : public testing_support::WorldSceneFixture {
   protected:
-    GameManagerTest() { testing_support::ResetGameStatics(); }
-
-    // Opens the scene at `buildIndex` as a fresh load and runs its first frame.
-    GameManager& Open(int buildIndex) {
-        loader.Replace(buildIndex);
-        engine.Step();
-        return *GameManager::Instance;
-    }
     engine::KeyValueStore& store() { return engine.store(); }
     // The level roots still in the scene after the frame's destructions.
     std::vector<std::string> LiveLevelRoots() const {
@@ -39,8 +33,6 @@ class GameManagerTest : public testing_support::EngineFixture {
         const game::UI& ui = *game::UI::Instance;
         return ui.thisLevelText->text + "/" + ui.nextLevelText->text;
     }
-
-    WorldSceneLoader& loader = engine.AddSystem<WorldSceneLoader>(engine);
 };
 
 TEST_F(GameManagerTest, FreshInstallInWorldThreePlaysItsFirstLevel) {
@@ -154,11 +146,10 @@ TEST_P(AdvanceTest, StoresTheNextLevelAndLoadsItsWorld) {
     const Advance& advance = GetParam();
     store().SetInt("Level", advance.storedLevel);
     Open(advance.world).AdsShowed(advance.won);
-    engine.Step();
 
+    EXPECT_EQ(AwaitNextScene(), advance.loaded);
+    EXPECT_EQ(engine.scenes().size(), 2u) << "the persistent scene and the loaded one";
     EXPECT_EQ(store().GetInt("Level"), advance.nextStoredLevel);
-    EXPECT_EQ(loader.loads, std::vector<std::string>{advance.loaded});
-    EXPECT_EQ(engine.activeScene().name(), advance.loaded);
     EXPECT_EQ(store().GetInt("Max32"), 0);
 }
 
@@ -172,14 +163,12 @@ INSTANTIATE_TEST_SUITE_P(Progress, AdvanceTest,
 TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {
     store().SetInt("Level", 5);
     Open(8).AdsShowed(true);
-    engine.Step();
 
+    const std::string loaded = AwaitNextScene();
+    EXPECT_TRUE(loaded.starts_with("World") && loaded.ends_with("V1")) << loaded;
     EXPECT_EQ(store().GetInt("Max32"), 1);
     EXPECT_TRUE(std::set<int>({1, 3, 4}).count(store().GetInt("Level")));
     EXPECT_EQ(store().GetInt("LevelText32"), 34);
-    ASSERT_EQ(loader.loads.size(), 1u);
-    const std::string& loaded = loader.loads[0];
-    EXPECT_TRUE(loaded.starts_with("World") && loaded.ends_with("V1")) << loaded;
 
     // The random world shows the endless numbering and plays level 3 or 4.
     engine.Step();
@@ -190,7 +179,7 @@ TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {
     EXPECT_EQ(next.levelNum, 0);
 
     next.AdsShowed(true);
-    engine.Step();
+    AwaitNextScene();
     engine.Step();
     EXPECT_EQ(store().GetInt("LevelText32"), 35);
     EXPECT_EQ(Shown(), "35/36");
@@ -198,7 +187,7 @@ TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {
 
 TEST_F(GameManagerTest, VisitToASpecialWorldReturnsToTheOwnWorld) {
     Open(3);
-    GameManager& visit = Open(testing_support::WorldSceneBuilder::kSpecialWorld);
+    GameManager& visit = Open("BossWorld");
     EXPECT_EQ(store().GetInt("Visit"), 1);
     EXPECT_EQ(store().GetInt("VisitS"), 1);
     EXPECT_EQ(store().GetString("SpecialWorld"), "BossWorld");
@@ -206,14 +195,12 @@ TEST_F(GameManagerTest, VisitToASpecialWorldReturnsToTheOwnWorld) {
     EXPECT_EQ(visit.level, 1);
 
     visit.AdsShowed(true);
-    engine.Step();
     EXPECT_EQ(store().GetInt("Level Visit"), 2);
-    EXPECT_EQ(loader.loads.back(), "BossWorld");
+    EXPECT_EQ(AwaitNextScene(), "BossWorld") << "the visit's next level, loaded over frames";
 
     store().SetInt("Level Visit", 5);
-    Open(testing_support::WorldSceneBuilder::kSpecialWorld).AdsShowed(true);
-    engine.Step();
-    EXPECT_EQ(loader.loads.back(), "World3V1");
+    Open("BossWorld").AdsShowed(true);
+    EXPECT_EQ(AwaitNextScene(), "World3V1");
     EXPECT_EQ(store().GetInt("Visit"), 0);
     EXPECT_EQ(store().GetInt("VisitS"), 0);
     EXPECT_EQ(store().GetInt("Level Visit"), 1);
@@ -228,15 +215,13 @@ TEST_F(GameManagerTest, RestartReloadsTheSameSceneWithoutChangingProgress) {
     const auto before = store().values();
     GameManager::Instance->Restart();
     EXPECT_EQ(store().values(), before);
-    engine.Step();
-    EXPECT_EQ(loader.loads, std::vector<std::string>{"World5V1"});
+    EXPECT_EQ(AwaitNextScene(), "World5V1");
     EXPECT_EQ(GameManager::Instance->level, 3);
 
     store().SetInt("Visit", 1);
     store().SetString("SpecialWorld", "BossWorld");
     GameManager::Instance->Restart();
-    engine.Step();
-    EXPECT_EQ(loader.loads.back(), "BossWorld");
+    EXPECT_EQ(AwaitNextScene(), "BossWorld");
 }
 
 TEST_F(GameManagerTest, BossCollectionButtonsSetTheWorldToPlay) {
@@ -247,22 +232,19 @@ TEST_F(GameManagerTest, BossCollectionButtonsSetTheWorldToPlay) {
     EXPECT_EQ(store().GetInt("Level"), 1);
     EXPECT_EQ(store().GetInt("Max32"), 0);
     EXPECT_EQ(store().GetInt("My World"), 5);
-    engine.Step();
+    EXPECT_EQ(AwaitNextScene(), "World2V1");
     // A regular world clears the visit at creation: play goes on in world 2 from level 1.
-    EXPECT_EQ(engine.activeScene().name(), "World2V1");
     EXPECT_EQ(store().GetInt("Visit"), 0);
     EXPECT_EQ(store().GetInt("My World"), 2);
     EXPECT_EQ(GameManager::Instance->level, 1);
 
     store().SetInt("Level", 3);
     GameManager::Instance->BackToWorld(6);
-    engine.Step();
-    EXPECT_EQ(engine.activeScene().name(), "World6V1");
+    EXPECT_EQ(AwaitNextScene(), "World6V1");
     EXPECT_EQ(GameManager::Instance->level, 1);
 
     GameManager::Instance->PlaySpecialWorld("BossWorld");
-    engine.Step();
-    EXPECT_EQ(engine.activeScene().name(), "BossWorld");
+    EXPECT_EQ(AwaitNextScene(), "BossWorld");
     EXPECT_EQ(store().GetInt("Level Visit"), 1);
 }
 
@@ -299,7 +281,8 @@ class CountryCodeTest : public GameManagerTest {
 };
 
 TEST_F(CountryCodeTest, WithoutAnEndpointFailsAtOnceIntoDefault) {
-    loader.Replace(3);
+    scenes.LoadScene(3);
+    engine.Step();
     int raised = 0;
     GameManager::Instance->onCountryCodeFetchResult.Subscribe([&] { ++raised; });
     engine.Step();

@@ -3,10 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameManager.h"
+#include "hero/Player.h"
 #include "meta/Skin.h"
+#include "platform/animation/Animator.h"
+#include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
-#include "support/EngineFixture.h"
+#include "services/VexloRemoteConfig.h"
 #include "support/WorldScenes.h"
+#include "ui/Haptics.h"
+#include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/WebBall.h"
 
@@ -17,20 +23,13 @@ using game::Player;
 constexpr glm::vec2 kMiddle{270.0f, 480.0f};
 
 // A world scene whose level has started, with the hero set up; every shot decision recorded.
-class PlayerTest : public testing_support::EngineFixture {
+class PlayerTest : public testing_support::WorldSceneFixture {
   protected:
-    PlayerTest() { testing_support::ResetGameStatics(); }
-
-    Player& Start(int storedLevel = 1) {
+    Player& Start(int storedLevel = 1, const std::string& webBall = "WebBall") {
         engine.store().SetInt("Level", storedLevel);
-        loader.Replace(3);
+        Open(3);
         Player& player = *Player::Instance;
-        player.webBall = game::Template([this](engine::Scene& scene) -> engine::GameObject& {
-            engine::GameObject& ball = scene.CreateObject("Web Ball");
-            ball.AddComponent<game::WebBall>();
-            ball.transform().SetLocalScale(glm::vec3(ballScale));
-            return ball;
-        });
+        player.webBall = Template(webBall);
         player.onShotDecided.Subscribe([this](std::string_view shot) { shots.emplace_back(shot); });
         game::GameManager::Instance->start = true;
         StepSeconds(0.2f);  // set-up, then past the gate of the level's first 0.1 s
@@ -50,15 +49,11 @@ class PlayerTest : public testing_support::EngineFixture {
     }
     std::vector<game::WebBall*> Balls() const { return engine.FindObjectsOfType<game::WebBall>(); }
 
-    testing_support::WorldSceneLoader& loader =
-        engine.AddSystem<testing_support::WorldSceneLoader>(engine);
     std::vector<std::string> shots;
-    float ballScale = 1.0f;
 };
 
 TEST_F(PlayerTest, SetsUpOneHundredthOfASecondAfterItsFirstFrame) {
-    loader.Replace(3);
-    engine.Step();
+    Open(3);
     Player& player = *Player::Instance;
     EXPECT_FALSE(player.gameStarted);
     engine.Step();
@@ -108,8 +103,7 @@ TEST_F(PlayerTest, AHoldOfHalfASecondTurnsTheTouchIntoAChargedBall) {
 }
 
 TEST_F(PlayerTest, ChargesAlternateHandsAndASmallBallFiresOnlyFromTheLeft) {
-    ballScale = 0.3f;
-    Player& player = Start();
+    Player& player = Start(1, "SmallWebBall");
 
     engine.pointer().Press(kMiddle);
     StepSeconds(0.6f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "remote/AirGameVersionManager.h"
 #include "remote/RemoteConfigueManager.h"
 #include "support/EngineFixture.h"
@@ -11,10 +14,8 @@ using game::AirGameVersionManager;
 using game::RemoteConfigueManager;
 using game::VexloRemoteConfig;
 
-class RemoteValuesTest : public testing_support::EngineFixture {
+class RemoteValuesTest : public testing_support::WorldSceneFixture {
   protected:
-    RemoteValuesTest() { testing_support::ResetGameStatics(); }
-
     // A start scene holding the registry and the game-version manager.
     RemoteConfigueManager& CreateStartScene() {
         engine::Engine::CreationBatch batch(engine);
@@ -25,7 +26,6 @@ class RemoteValuesTest : public testing_support::EngineFixture {
 };
 
 TEST_F(RemoteValuesTest, SwitchDefaultsAnswerUntilAFetchedValueReplacesThem) {
-    engine.AddSystem<testing_support::WorldSceneLoader>(engine);
     RemoteConfigueManager& registry = CreateStartScene();
     EXPECT_EQ(VexloRemoteConfig::GetValueByKey("FTUE").ToString(), "");
 
@@ -53,9 +53,22 @@ TEST_F(RemoteValuesTest, ASecondRegistrationOfAKeyIsRefused) {
                           "RemoteConfigueManager: the key Color is already registered"});
 }
 
-TEST_F(RemoteValuesTest, SceneListsFollowTheVersionSuffixes) {
-    engine.AddSystem<testing_support::WorldSceneLoader>(
-        engine, std::vector<std::string>{"Start", "Forest V1", "Forest V2", "DesertV1", "Menu"});
+// A build whose scene list names versions by suffix; build indices need not follow file order.
+class SceneListTest : public testing_support::EngineFixture {
+  protected:
+    SceneListTest() {
+        testing_support::ResetGameStatics();
+        std::filesystem::create_directories(directory);
+        std::ofstream(directory + "/scenes.json") << R"({ "scenes": [
+            { "buildIndex": 3, "name": "DesertV1" }, { "buildIndex": 0, "name": "Start" },
+            { "buildIndex": 1, "name": "Forest V1" }, { "buildIndex": 2, "name": "Forest V2" },
+            { "buildIndex": 4, "name": "Menu" } ] })";
+        engine.AddSystem<engine::SceneManager>(engine, directory);
+    }
+    const std::string directory = testing::TempDir() + "version_scene_list";
+};
+
+TEST_F(SceneListTest, SceneListsFollowTheVersionSuffixes) {
     // The look-ups build the lists on demand, before any manager exists.
     EXPECT_EQ(AirGameVersionManager::currentGameVersionScenesCount(engine), 3);
     EXPECT_EQ(AirGameVersionManager::GameVersionsScenes,

@@ -1,0 +1,17 @@
+#include "enemies/EnemiesComponents.h"
+
+#include "enemies/Boss.h"
+#include "enemies/EnemiesParent.h"
+#include "enemies/Enemy.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterEnemiesComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<Enemy>("Enemy");
+    registry.Register<EnemiesParent>("EnemiesParent").Field("num", &EnemiesParent::num);
+    registry.Register<Boss>("Boss");
+}
+
+}  // namespace game

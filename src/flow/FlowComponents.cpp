@@ -1,0 +1,31 @@
+#include "flow/FlowComponents.h"
+
+#include "flow/GameManager.h"
+#include "flow/ScriptsSequenceOrder.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterFlowComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<GameManager>("GameManager")
+        .Field("startScene", &GameManager::startScene)
+        .Field("world", &GameManager::world)
+        .Field("levels", &GameManager::levels)
+        .Field("newLevel1", &GameManager::newLevel1)
+        .Field("newBonusLevel", &GameManager::newBonusLevel)
+        .Field("IsInSpecialWorld", &GameManager::IsInSpecialWorld)
+        .Field("enemies", &GameManager::enemies)
+        .Field("worldObjects", &GameManager::worldObjects)
+        .Field("sceneName", &GameManager::sceneName)
+        .Operation("FindEnemies", &GameManager::FindEnemies)
+        .Operation("StartLayer1", &GameManager::StartLayer1)
+        .Operation("NextLevel", &GameManager::NextLevel)
+        .Operation("RestartLevel", &GameManager::RestartLevel)
+        .Operation("Restart", &GameManager::Restart);
+    registry.Register<ScriptsSequenceOrder>("ScriptsSequenceOrder")
+        .Field("CPUDelay", &ScriptsSequenceOrder::CPUDelay)
+        .Field("InvokeCount", &ScriptsSequenceOrder::InvokeCount);
+}
+
+}  // namespace game

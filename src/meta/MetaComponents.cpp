@@ -1,0 +1,12 @@
+#include "meta/MetaComponents.h"
+
+#include "meta/Skin.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterMetaComponents() {
+    engine::ComponentRegistry::Global().Register<Skin>("Skin");
+}
+
+}  // namespace game

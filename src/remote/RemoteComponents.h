@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers the remote value registry, the feature switches and the game-version manager by the
+// names scene files use; called once at start.
+void RegisterRemoteComponents();
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "services/ServicesComponents.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "services/CrosspromoHandler.h"
+#include "services/GameAnalyticsManager.h"
+
+namespace game {
+
+void RegisterServicesComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<GameAnalyticsManager>("GameAnalyticsManager");
+    registry.Register<CrosspromoHandler>("CrosspromoHandler");
+}
+
+}  // namespace game

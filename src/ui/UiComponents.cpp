@@ -1,0 +1,22 @@
+#include "ui/UiComponents.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "ui/UI.h"
+
+namespace game {
+
+void RegisterUiComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<UI>("UI")
+        .Field("winPanel", &UI::winPanel)
+        .Field("coinText", &UI::coinText)
+        .Field("thisLevelText", &UI::thisLevelText)
+        .Field("nextLevelText", &UI::nextLevelText)
+        .Field("levelSlider", &UI::levelSlider);
+    registry.Register<Text>("Text").Field("text", &Text::text);
+    registry.Register<Image>("Image").Field("fillAmount", &Image::fillAmount);
+}
+
+}  // namespace game

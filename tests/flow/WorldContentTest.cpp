@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/GameManager.h"
+#include "hero/Player.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "remote/AirGameVersionManager.h"
+#include "remote/RemoteConfigueManager.h"
+#include "services/VexloRemoteConfig.h"
+#include "support/WorldScenes.h"
+
+namespace {
+
+using game::GameManager;
+
+// The game's own world scenes, as the build lists them.
+class WorldContentTest : public testing_support::EngineFixture {
+  protected:
+    WorldContentTest() {
+        testing_support::ResetGameStatics();
+        app::RegisterGameComponents();
+    }
+    engine::SceneManager& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
+};
+
+// Every world loads without a logged error, in each of its five levels, with the first-time and
+// bonus levels switched on as their remote defaults are: the controller keeps the right root and
+// the hero finds its stop groups.
+TEST_F(WorldContentTest, EveryWorldLoadsEachOfItsLevelsCleanly) {
+    game::VexloRemoteConfig::SetFetchedValue("FTUE", "1");
+    game::VexloRemoteConfig::SetFetchedValue("BonusLevels", "1");
+    for (int world = 1; world <= 8; ++world) {
+        const std::string name = "World" + std::to_string(world) + "V1";
+        ASSERT_NE(scenes.FindBuildScene(name), nullptr) << name;
+        EXPECT_EQ(scenes.FindBuildScene(name)->buildIndex, world) << name;
+        for (int level = 1; level <= 5; ++level) {
+            SCOPED_TRACE(name + " level " + std::to_string(level));
+            engine.store().SetInt("Level", level);
+            scenes.LoadScene(name);
+            engine.Run(3);  // creation, first frame, the hero's delayed set-up
+
+            const GameManager& manager = *GameManager::Instance;
+            EXPECT_EQ(manager.world, world);
+            EXPECT_EQ(manager.sceneName, name);
+            const int played = level == 2 && world != 1 ? 3 : level;
+            EXPECT_EQ(manager.level, played);
+            const char* kept = played == 5                 ? "New Bonus Level"
+                               : played == 1 && world == 1 ? "New Level 1"
+                                                           : nullptr;
+            const std::string root = kept ? kept : "Level " + std::to_string(played);
+            ASSERT_TRUE(manager.levels[played - 1]);
+            EXPECT_EQ(manager.levels[played - 1]->name(), root);
+            EXPECT_TRUE(manager.levels[played - 1]->activeSelf());
+
+            const game::Player& player = *game::Player::Instance;
+            EXPECT_TRUE(player.gameStarted);
+            ASSERT_FALSE(player.enemies.empty());
+            for (const auto& group : player.enemies) {
+                ASSERT_TRUE(group) << "stop numbers leave no gap";
+                EXPECT_TRUE(group->IsChildOf(*manager.levels[played - 1]));
+                EXPECT_EQ(group->activeSelf(), played != 5);
+            }
+            EXPECT_EQ(engine.store().GetInt("World"), world);
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The start scene holds the remote value registry with the switch defaults and the game version.
+TEST_F(WorldContentTest, TheStartSceneRegistersTheRemoteDefaults) {
+    scenes.LoadScene("Start");
+    engine.Step();
+    ASSERT_TRUE(game::AirGameVersionManager::Instance);
+    ASSERT_TRUE(game::RemoteConfigueManager::Instance);
+    EXPECT_EQ(game::RemoteConfigueManager::Instance->airValues.at("FTUE").value.ToString(), "1");
+    EXPECT_EQ(game::AirGameVersionManager::currentGameVersionScenesCount(engine), 9);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,6 +94,24 @@ class RenderFixture : public ::testing::Test {
         engine::Texture image = engine::ReadPng(path);
         std::filesystem::remove(path);
         return image;
+    }
+
+    // Feeds the window an event as SDL would deliver it.
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    // A mouse event at window coordinates (origin top left).
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {type, 0, 0, which, 0, x, y, 0, 0};
+        } else {
+            event.button.type = type;
+            event.button.which = which;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        return event;
     }
 
     struct Rgb {

@@ -7,13 +7,9 @@
 
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiOverlay.h"
-#include "support/RenderFixture.h"
+#include "support/UiRenderFixture.h"
 
 namespace {
 
@@ -23,10 +19,10 @@ using engine::Rect;
 // A red box facing the camera, a yellow line below it, the sky; over them a canvas whose units
 // are screen pixels, with a white title at the top and a green button at the bottom left.
 // Drawn through an ES context and through the desktop core context of the fallback.
-class UiOverlayRenderTest : public testing_support::RenderFixture,
+class UiOverlayRenderTest : public testing_support::UiRenderFixture,
                             public ::testing::WithParamInterface<bool> {
   protected:
-    UiOverlayRenderTest() : RenderFixture(GetParam()) {
+    UiOverlayRenderTest() : testing_support::UiRenderFixture(GetParam()) {
         if (!renderer || !renderer->ready()) return;
         overlay = &engine.AddSystem<engine::UiOverlay>(engine, *window, *renderer);
         camera = &AddCamera({0, 0, -5}, {0, 0, 0});
@@ -38,31 +34,20 @@ class UiOverlayRenderTest : public testing_support::RenderFixture,
         line.startWidth = line.endWidth = 0.3f;
         line.SetMaterial(std::make_shared<engine::Material>(Color{1, 1, 0, 1}));
 
-        Create("EventSystem").AddComponent<engine::EventSystem>();
-        canvas = &Create("Canvas");
-        canvas->AddComponent<engine::Canvas>().referenceResolution = {kWidth, kHeight};
-        title = &Element("Title", {10, 150}, {100, 40}).AddComponent<engine::Text>();
+        canvas->referenceResolution = {kWidth, kHeight};
+        title =
+            &Element("Title", nullptr, AtCorner({10, 150}, {100, 40})).AddComponent<engine::Text>();
         title->text = "蜘蛛侠";
         title->fontSize = 30;
         title->alignment = engine::Text::Anchor::MiddleCenter;
-        engine::GameObject& play = Element("Play", {10, 5}, {40, 30});
-        play.AddComponent<engine::Image>().color = {0, 1, 0, 1};
+        engine::GameObject& play = Panel("Play", nullptr, AtCorner({10, 5}, {40, 30}));
+        play.GetComponent<engine::Image>()->color = {0, 1, 0, 1};
         play.AddComponent<engine::Button>().onClick.AddListener([this] { ++clicks; });
         button = play.GetComponent<engine::RectTransform>();
     }
 
-    // An element of the canvas placed by its bottom-left corner, in pixels.
-    engine::GameObject& Element(const std::string& name, glm::vec2 corner, glm::vec2 size) {
-        engine::GameObject& object = engine.activeScene().CreateObject(name, canvas);
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-        rect.anchoredPosition = corner;
-        rect.sizeDelta = size;
-        return object;
-    }
-
     static bool IsInk(const engine::Texture& image, int x, int y) {
-        const Rgb p = At(image, {x, y, 0});
+        const Rgb p = At(image, glm::vec3(x, y, 0));
         return p.r > 200 && p.g > 200 && p.b > 200;
     }
     // White pixels in [left, right) x [bottom, top) of the screen.
@@ -85,7 +70,6 @@ class UiOverlayRenderTest : public testing_support::RenderFixture,
 
     engine::UiOverlay* overlay = nullptr;
     engine::Camera* camera = nullptr;
-    engine::GameObject* canvas = nullptr;
     engine::Text* title = nullptr;
     engine::RectTransform* button = nullptr;
     int clicks = 0;

@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "WindowedEngine.h"
 #include "platform/core/Engine.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiOverlay.h"
-#include "platform/window/Window.h"
 
 namespace {
 
@@ -70,21 +68,14 @@ BENCHMARK(BM_UiEventFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 // A windowed frame at 540 x 960 on the offscreen software renderer: the render system's clear,
 // the canvas drawn by the UI overlay, the buffer swap, finished with glFinish.
 void BM_UiDrawFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::EngineConfig config;
-    config.headless = false;
-    engine::Engine engine(std::move(config));
-    auto& window = engine.AddSystem<engine::Window>(engine, engine::WindowOptions{540, 960});
-    if (!window.isOpen()) {
-        state.SkipWithError("no window");
-        return;
-    }
-    auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
-    engine.AddSystem<engine::UiOverlay>(engine, window, renderer);
-    BuildMenu(engine, static_cast<int>(state.range(0)));
-    engine.Step();  // the first frame rasterises the glyphs
+    const auto engine = bench::WindowedEngine();
+    engine::RenderSystem* renderer = bench::OpenWindow(*engine, state);
+    if (!renderer) return;
+    engine->AddSystem<engine::UiOverlay>(*engine, *engine->GetSystem<engine::Window>(), *renderer);
+    BuildMenu(*engine, static_cast<int>(state.range(0)));
+    engine->Step();  // the first frame rasterises the glyphs
     for (auto _ : state) {
-        engine.Step();
+        engine->Step();
         glFinish();
     }
 }

@@ -25,6 +25,7 @@ class UiDrawerRenderTest : public testing_support::UiRenderFixture {
 
     UiDrawerRenderTest() : testing_support::UiRenderFixture(true, kWidth, kHeight) {
         if (!renderer) return;
+        // With no camera the frame is cleared to the sky's horizon colour.
         engine::Environment& black = AddEnvironment();
         black.skyHorizonColor = black.skyTopColor = {0, 0, 0, 1};
         NewDrawer();
@@ -49,7 +50,8 @@ class UiDrawerRenderTest : public testing_support::UiRenderFixture {
 
     void NewDrawer() {
         drawer.reset();
-        drawer = std::make_unique<engine::UiDrawer>(window->sdlWindow(), window->glContext(), true);
+        drawer = std::make_unique<engine::UiDrawer>(window->sdlWindow(), window->glContext(),
+                                                    window->glES());
     }
 
     // Lit pixels in a screen box.

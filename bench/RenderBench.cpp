@@ -5,17 +5,15 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
+#include "WindowedEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/window/Window.h"
 
 namespace {
 
@@ -60,25 +58,18 @@ void BuildBusyScene(engine::Engine& engine, bool shadows) {
 }
 
 void BM_RenderedFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::EngineConfig config;
-    config.headless = false;
-    engine::Engine engine(std::move(config));
-    auto& window = engine.AddSystem<engine::Window>(engine, engine::WindowOptions{540, 960});
-    if (!window.isOpen()) {
-        state.SkipWithError("no window");
-        return;
-    }
-    auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
-    BuildBusyScene(engine, state.range(0) != 0);
-    engine.Run(60);  // past the particles' build-up
+    const auto engine = bench::WindowedEngine();
+    const engine::RenderSystem* renderer = bench::OpenWindow(*engine, state);
+    if (!renderer) return;
+    BuildBusyScene(*engine, state.range(0) != 0);
+    engine->Run(60);  // past the particles' build-up
     for (auto _ : state) {
-        engine.Step();
+        engine->Step();
         glFinish();
     }
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draws"] = renderer.drawCalls();
+    state.counters["draws"] = renderer->drawCalls();
 }
 BENCHMARK(BM_RenderedFrame)
     ->ArgName("shadows")

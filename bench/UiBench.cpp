@@ -1,11 +1,12 @@
 // The UI's cost per frame: laying out and hit-testing a menu-sized canvas while the pointer is
-// held, and drawing it through ImGui on SDL's offscreen GLES context (the software renderer).
-#include <SDL.h>
+// held, and drawing it in the window through ImGui on the software renderer.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <memory>
 #include <string>
 
+#include "WindowedEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawer.h"
+#include "platform/ui/UiOverlay.h"
 
 namespace {
 
@@ -64,35 +65,19 @@ void BM_UiEventFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UiEventFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// Drawing the canvas at 540 x 960 on the offscreen software renderer, finished with glFinish
-// through the buffer swap.
+// A windowed frame at 540 x 960 on the offscreen software renderer: the render system's clear,
+// the canvas drawn by the UI overlay, the buffer swap, finished with glFinish.
 void BM_UiDrawFrame(benchmark::State& state) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no video driver");
-        return;
+    const auto engine = bench::WindowedEngine();
+    engine::RenderSystem* renderer = bench::OpenWindow(*engine, state);
+    if (!renderer) return;
+    engine->AddSystem<engine::UiOverlay>(*engine, *engine->GetSystem<engine::Window>(), *renderer);
+    BuildMenu(*engine, static_cast<int>(state.range(0)));
+    engine->Step();  // the first frame rasterises the glyphs
+    for (auto _ : state) {
+        engine->Step();
+        glFinish();
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window =
-        SDL_CreateWindow("ui", 0, 0, 540, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        state.SkipWithError("no GLES 3 context");
-    } else {
-        engine::Engine engine;
-        BuildMenu(engine, static_cast<int>(state.range(0)));
-        auto drawer = std::make_unique<engine::UiDrawer>(window, context);
-        drawer->Draw(engine);  // the first frame rasterises the glyphs
-        for (auto _ : state) {
-            drawer->Draw(engine);
-            SDL_GL_SwapWindow(window);
-        }
-        drawer.reset();
-        SDL_GL_DeleteContext(context);
-    }
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 BENCHMARK(BM_UiDrawFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

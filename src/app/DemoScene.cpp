@@ -12,6 +12,12 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 namespace {
@@ -31,6 +37,67 @@ GameObject& AddPrimitive(engine::Scene& scene, const char* name, PrimitiveType t
     material->SetFloat(engine::Material::kSmoothness, 0.4f);
     renderer.SetMaterial(std::move(material));
     return object;
+}
+
+// A UI element placed from an anchor point of its parent (canvas units).
+GameObject& AddElement(engine::Scene& scene, const char* name, GameObject& parent, glm::vec2 anchor,
+                       glm::vec2 size, glm::vec2 position) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+    return object;
+}
+
+// A text filling its parent's rect, centred, outlined so it reads over the sky and the ground.
+engine::Text& AddLabel(engine::Scene& scene, const char* name, GameObject& parent,
+                       const char* words, float fontSize) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    auto& text = object.AddComponent<engine::Text>();
+    text.text = words;
+    text.fontSize = fontSize;
+    text.alignment = engine::Text::Anchor::MiddleCenter;
+    text.outlineWidth = 2.0f;
+    // The label is part of its button, not a target of its own.
+    text.raycastTarget = false;
+    return text;
+}
+
+// The title, a bar filled to 70 % and a button that fires the spark burst again.
+void BuildDemoUi(engine::Scene& scene, engine::ParticleSystem& sparks) {
+    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    const glm::vec2 top{0.5f, 1.0f}, bottom{0.5f, 0.0f};
+
+    GameObject& title = AddElement(scene, "Title", canvas, top, {440, 100}, {0, -40});
+    AddLabel(scene, "Title Text", title, "蜘蛛侠", 80.0f).outlineWidth = 3.0f;
+
+    GameObject& bar = AddElement(scene, "Bar", canvas, top, {360, 28}, {0, -160});
+    auto& frame = bar.AddComponent<engine::Image>();
+    frame.color = {0.1f, 0.1f, 0.15f, 0.8f};
+    frame.cornerRadius = 14.0f;
+    GameObject& fillObject = AddElement(scene, "Bar Fill", bar, {0.0f, 0.5f}, {360, 28}, {0, 0});
+    auto& fill = fillObject.AddComponent<engine::Image>();
+    fill.color = {0.9f, 0.2f, 0.2f, 1.0f};
+    fill.cornerRadius = 14.0f;
+    fill.type = engine::Image::Type::Filled;
+    fill.fillAmount = 0.7f;
+
+    GameObject& replay = AddElement(scene, "Replay", canvas, bottom, {300, 100}, {0, 60});
+    auto& face = replay.AddComponent<engine::Image>();
+    face.color = {0.15f, 0.4f, 0.85f, 0.95f};
+    face.cornerRadius = 24.0f;
+    AddLabel(scene, "Replay Text", replay, "再放一次", 48.0f);
+    const engine::Handle<engine::ParticleSystem> effect = &sparks;
+    replay.AddComponent<engine::Button>().onClick.AddListener([effect] {
+        if (effect) effect->Emit(60);
+    });
 }
 
 }  // namespace
@@ -90,6 +157,7 @@ void BuildDemoScene(engine::Engine& engine) {
     effect.rateOverTime = 0.0f;
     effect.duration = 2.0f;
     effect.bursts = {{0.0f, 60}};
+    BuildDemoUi(scene, effect);
 
     // Taps burst sparks where they land, with a sound and a haptic tick; the wind blows.
     GameObject& taps = scene.CreateObject("Taps");

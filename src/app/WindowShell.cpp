@@ -10,6 +10,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UiOverlay.h"
+#include "platform/ui/UiRegistration.h"
 #include "platform/window/Window.h"
 
 namespace app {
@@ -33,8 +35,10 @@ int RunWindowed(const WindowRun& run) {
     engine.AddSystem<engine::Haptics>(true);
     auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
     if (!renderer.ready()) return 1;
+    engine.AddSystem<engine::UiOverlay>(engine, window, renderer);
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterUiComponents();
 
     BuildDemoScene(engine);
     if (run.frames < 0) {

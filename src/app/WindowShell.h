@@ -11,7 +11,7 @@ struct WindowRun {
     std::string storePath;
 };
 
-// Plays in a window: the engine on the real clock with the window, audio, haptics and renderer,
+// Plays in a window: the engine on the real clock with the window, audio, haptics, renderer and UI,
 // on the demo scene. With a screenshot the clock is fixed, so the picture repeats exactly.
 // Returns the process exit code.
 int RunWindowed(const WindowRun& run);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -10,10 +11,11 @@
 
 namespace testing_support {
 
-// A headless engine on the fixed 1/60 s clock, with an in-memory store and every log line kept.
+// An engine on the fixed 1/60 s clock (headless unless the config says otherwise), with an
+// in-memory store and every error logged kept.
 class EngineFixture : public ::testing::Test {
   protected:
-    EngineFixture() {
+    explicit EngineFixture(engine::EngineConfig config = {}) : engine(std::move(config)) {
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,19 +15,21 @@
 #include "platform/render/Png.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
+#include "support/EngineFixture.h"
 
 namespace testing_support {
 
 // An engine that draws: the window on SDL's offscreen driver (a real GL ES context on the
 // software renderer), the render system, the fixed clock. Frames are checked as PNG files.
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public EngineFixture {
   protected:
     static constexpr int kWidth = 120;
     static constexpr int kHeight = 200;
 
     // `glES` false draws through the desktop core context the window falls back to.
-    explicit RenderFixture(bool glES = true) : engine(Config()) {
-        engine::WindowOptions options{kWidth, kHeight};
+    explicit RenderFixture(bool glES = true, int width = kWidth, int height = kHeight)
+        : EngineFixture(Config()) {
+        engine::WindowOptions options{width, height};
         options.glES = glES;
         window = &engine.AddSystem<engine::Window>(engine, options);
         if (window->isOpen()) renderer = &engine.AddSystem<engine::RenderSystem>(engine, *window);
@@ -40,10 +43,6 @@ class RenderFixture : public ::testing::Test {
         engine::EngineConfig config;
         config.headless = false;
         return config;
-    }
-
-    engine::GameObject& Create(const std::string& name) {
-        return engine.activeScene().CreateObject(name);
     }
 
     engine::Camera& AddCamera(glm::vec3 position, glm::vec3 target) {
@@ -95,6 +94,24 @@ class RenderFixture : public ::testing::Test {
         return image;
     }
 
+    // Feeds the window an event as SDL would deliver it.
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    // A mouse event at window coordinates (origin top left).
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {type, 0, 0, which, 0, x, y, 0, 0};
+        } else {
+            event.button.type = type;
+            event.button.which = which;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        return event;
+    }
+
     struct Rgb {
         int r, g, b;
     };
@@ -106,7 +123,6 @@ class RenderFixture : public ::testing::Test {
         return {int(p >> 24), int(p >> 16 & 255), int(p >> 8 & 255)};
     }
 
-    engine::Engine engine;
     engine::Window* window = nullptr;
     engine::RenderSystem* renderer = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -13,24 +14,35 @@
 
 namespace testing_support {
 
-// A headless engine with an event system and one canvas at the 540 x 960 reference resolution.
-class UiFixture : public EngineFixture {
+// An engine fixture with an event system and one canvas at the 540 x 960 reference resolution:
+// headless (UiFixture) or drawing in a window (UiRenderFixture).
+template <class Base>
+class BasicUiFixture : public Base {
   protected:
-    UiFixture() {
+    template <class... Args>
+    explicit BasicUiFixture(Args&&... args) : Base(std::forward<Args>(args)...) {
         engine::RegisterUiComponents();
-        Create("EventSystem").AddComponent<engine::EventSystem>();
-        canvasObject = &Create("Canvas");
-        canvas = &canvasObject->AddComponent<engine::Canvas>();
+        this->Create("EventSystem").template AddComponent<engine::EventSystem>();
+        canvasObject = &this->Create("Canvas");
+        canvas = &canvasObject->template AddComponent<engine::Canvas>();
     }
 
     struct Placement {
         glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, size{100.0f}, position{0.0f};
     };
+    // Placed by its bottom-left corner from the bottom left of its parent.
+    static Placement AtCorner(glm::vec2 corner, glm::vec2 size) {
+        return {.anchorMin = {0, 0},
+                .anchorMax = {0, 0},
+                .pivot = {0, 0},
+                .size = size,
+                .position = corner};
+    }
 
     engine::GameObject& Element(const std::string& name, engine::GameObject* parent,
                                 const Placement& placement) {
-        engine::GameObject& object = Create(name, parent ? parent : canvasObject);
-        auto& rect = object.AddComponent<engine::RectTransform>();
+        engine::GameObject& object = this->Create(name, parent ? parent : canvasObject);
+        auto& rect = object.template AddComponent<engine::RectTransform>();
         rect.anchorMin = placement.anchorMin;
         rect.anchorMax = placement.anchorMax;
         rect.pivot = placement.pivot;
@@ -42,13 +54,14 @@ class UiFixture : public EngineFixture {
     engine::GameObject& Panel(const std::string& name, engine::GameObject* parent,
                               const Placement& placement) {
         engine::GameObject& object = Element(name, parent, placement);
-        object.AddComponent<engine::Image>();
+        object.template AddComponent<engine::Image>();
         return object;
     }
 
     void Tap(glm::vec2 point) { Drag(point, point); }
     // Press, move in `steps` frames, release, one frame each.
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 1) {
+        auto& engine = this->engine;
         engine.pointer().Press(from);
         engine.Step();
         for (int i = 1; i <= steps; ++i) {
@@ -62,5 +75,7 @@ class UiFixture : public EngineFixture {
     engine::GameObject* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;
 };
+
+using UiFixture = BasicUiFixture<EngineFixture>;
 
 }  // namespace testing_support

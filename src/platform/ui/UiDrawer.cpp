@@ -66,7 +66,8 @@ struct UiDrawer::Impl {
     void DrawText(ImDrawList& list, const UiNode& node, const Text& text);
 };
 
-UiDrawer::UiDrawer(SDL_Window* window, void* glContext) : impl_(std::make_unique<Impl>()) {
+UiDrawer::UiDrawer(SDL_Window* window, void* glContext, bool glES)
+    : impl_(std::make_unique<Impl>()) {
     impl_->window = window;
     impl_->glContext = glContext;
     impl_->MakeCurrent();
@@ -76,7 +77,8 @@ UiDrawer::UiDrawer(SDL_Window* window, void* glContext) : impl_(std::make_unique
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     impl_->font = std::make_unique<UiFont>(*io.Fonts);
-    ImGui_ImplOpenGL3_Init("#version 300 es");
+    // The backend picks its shaders by this version line.
+    ImGui_ImplOpenGL3_Init(glES ? "#version 300 es" : "#version 330 core");
 }
 
 UiDrawer::~UiDrawer() {

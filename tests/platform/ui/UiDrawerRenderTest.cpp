@@ -1,11 +1,10 @@
-// Draws a canvas on a real GLES 3 context (SDL's offscreen driver needs no display) and reads
-// the pixels back.
-#include <GLES3/gl3.h>
-#include <SDL.h>
+// Draws a canvas with a drawer of its own over the real window's frame (SDL's offscreen driver
+// needs no display) and reads the pixels back.
 #include <unistd.h>
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,53 +13,33 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawer.h"
-#include "support/UiFixture.h"
+#include "support/UiRenderFixture.h"
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-class UiDrawerRenderTest : public testing_support::UiFixture {
+class UiDrawerRenderTest : public testing_support::UiRenderFixture {
   protected:
-    void SetUp() override {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window_ =
-            SDL_CreateWindow("ui", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-        if (!context_) GTEST_SKIP() << "no GLES 3 context: " << SDL_GetError();
-        engine.screen() = {kWidth, kHeight};
+    // The canvas's reference resolution: one canvas unit per pixel.
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    UiDrawerRenderTest() : testing_support::UiRenderFixture(true, kWidth, kHeight) {
+        if (!renderer) return;
+        // With no camera the frame is cleared to the sky's horizon colour.
+        engine::Environment& black = AddEnvironment();
+        black.skyHorizonColor = black.skyTopColor = {0, 0, 0, 1};
         NewDrawer();
-    }
-    void TearDown() override {
-        drawer.reset();
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
+        renderer->AddOverlay([this] { drawer->Draw(engine); });
     }
 
     engine::Image& Box(const std::string& name, glm::vec2 position, glm::vec2 size,
                        engine::Color color) {
-        auto& image = *Panel(name, nullptr,
-                             {.anchorMin = {0, 0},
-                              .anchorMax = {0, 0},
-                              .pivot = {0, 0},
-                              .size = size,
-                              .position = position})
-                           .GetComponent<engine::Image>();
+        auto& image = *Panel(name, nullptr, AtCorner(position, size)).GetComponent<engine::Image>();
         image.color = color;
         return image;
     }
     engine::GameObject& Label(const std::string& name, const std::string& words, float bottom) {
-        engine::GameObject& object = Element(name, nullptr,
-                                             {.anchorMin = {0, 0},
-                                              .anchorMax = {0, 0},
-                                              .pivot = {0, 0},
-                                              .size = {400, 100},
-                                              .position = {70, bottom}});
+        engine::GameObject& object = Element(name, nullptr, AtCorner({70, bottom}, {400, 100}));
         auto& text = object.AddComponent<engine::Text>();
         text.text = words;
         text.fontSize = 80;
@@ -71,7 +50,8 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
 
     void NewDrawer() {
         drawer.reset();
-        drawer = std::make_unique<engine::UiDrawer>(window_, context_);
+        drawer = std::make_unique<engine::UiDrawer>(window->sdlWindow(), window->glContext(),
+                                                    window->glES());
     }
 
     // Lit pixels in a screen box.
@@ -83,19 +63,13 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
         return lit;
     }
 
-    // Draws one frame over a black screen and reads it back, rows from the bottom.
-    void DrawFrame() {
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        drawer->Draw(engine);
-        pixels_.assign(kWidth * kHeight * 4, 0);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    }
-    const unsigned char* Pixel(int x, int y) const { return &pixels_[(y * kWidth + x) * 4]; }
+    // Draws one frame over a black screen and keeps it.
+    void DrawFrame() { frame_ = Shoot(1); }
+    // A pixel of the last frame, rows from the bottom.
+    Rgb Pixel(int x, int y) const { return At(frame_, glm::vec3(x, y, 0)); }
     bool IsWhite(int x, int y) const {
-        const unsigned char* p = Pixel(x, y);
-        return p[0] > 200 && p[1] > 200 && p[2] > 200;
+        const Rgb p = Pixel(x, y);
+        return p.r > 200 && p.g > 200 && p.b > 200;
     }
     // The lit pixels of a label's area.
     std::vector<bool> Glyphs(int bottom) const {
@@ -109,9 +83,7 @@ class UiDrawerRenderTest : public testing_support::UiFixture {
     std::unique_ptr<engine::UiDrawer> drawer;
 
   private:
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::vector<unsigned char> pixels_;
+    engine::Texture frame_;
 };
 
 TEST_F(UiDrawerRenderTest, ChineseTextsShowTheirOwnGlyphs) {
@@ -123,7 +95,7 @@ TEST_F(UiDrawerRenderTest, ChineseTextsShowTheirOwnGlyphs) {
     overLabel.SetActive(true);
     DrawFrame();
     ASSERT_TRUE(drawer->hasChineseFont()) << "install fonts-wqy-microhei";
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(renderer->glErrors(), 0);
 
     const std::vector<bool> start = Glyphs(700), over = Glyphs(500);
     const auto litCount = [](const std::vector<bool>& lit) {
@@ -156,11 +128,11 @@ TEST_F(UiDrawerRenderTest, FilledImagesShowOnlyTheirFill) {
     timer.fillAmount = 0.25f;
     DrawFrame();
 
-    EXPECT_EQ(Pixel(120, 320)[0], 255);
-    EXPECT_EQ(Pixel(420, 320)[0], 0);
-    EXPECT_EQ(Pixel(320, 200)[1], 255);
-    EXPECT_EQ(Pixel(220, 200)[1], 0);
-    EXPECT_EQ(Pixel(320, 100)[1], 0);
+    EXPECT_EQ(Pixel(120, 320).r, 255);
+    EXPECT_EQ(Pixel(420, 320).r, 0);
+    EXPECT_EQ(Pixel(320, 200).g, 255);
+    EXPECT_EQ(Pixel(220, 200).g, 0);
+    EXPECT_EQ(Pixel(320, 100).g, 0);
 }
 
 // A sprite is drawn upright from its file; a missing file is reported once and drawn plain.
@@ -178,11 +150,11 @@ TEST_F(UiDrawerRenderTest, SpritesShowTheirImageUpright) {
     DrawFrame();
     std::filesystem::remove(path);
 
-    const unsigned char* top = Pixel(150, 190);
-    const unsigned char* bottom = Pixel(150, 110);
-    EXPECT_TRUE(top[0] > 200 && top[2] < 50) << int(top[0]) << " " << int(top[2]);
-    EXPECT_TRUE(bottom[2] > 200 && bottom[0] < 50) << int(bottom[0]) << " " << int(bottom[2]);
-    EXPECT_EQ(Pixel(350, 150)[1], 255);
+    const Rgb top = Pixel(150, 190);
+    const Rgb bottom = Pixel(150, 110);
+    EXPECT_TRUE(top.r > 200 && top.b < 50) << top.r << " " << top.b;
+    EXPECT_TRUE(bottom.b > 200 && bottom.r < 50) << bottom.r << " " << bottom.b;
+    EXPECT_EQ(Pixel(350, 150).g, 255);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(".missing"), std::string::npos) << errors[0];
 }

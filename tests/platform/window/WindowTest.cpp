@@ -11,21 +11,6 @@ namespace {
 // The real window on the offscreen driver, fed with events as SDL would deliver them.
 class WindowTest : public testing_support::RenderFixture {
   protected:
-    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion = {type, 0, 0, which, 0, x, y, 0, 0};
-        } else {
-            event.button.type = type;
-            event.button.which = which;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        return event;
-    }
     static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
         SDL_Event event{};
         event.type = type;

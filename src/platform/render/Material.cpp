@@ -100,13 +100,14 @@ void FieldCodec<std::shared_ptr<Material>>::Write(Json& out, const std::shared_p
     }
     out = {{"name", value->name}};
     FieldCodec<Color>::Write(out["color"], value->color(), context);
-    Json& properties = out["properties"] = Json::object();
+    Json properties = Json::object();
     for (const auto& [property, color] : value->colors()) {
         if (property != Material::kBaseColor)
             FieldCodec<Color>::Write(properties[property], color, context);
     }
     for (const auto& [property, number] : value->floats())
         FieldCodec<float>::Write(properties[property], number, context);
+    if (!properties.empty()) out["properties"] = std::move(properties);
 }
 
 }  // namespace engine

@@ -224,8 +224,8 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromFile(const std::
                                path, motion.clipName);
                     continue;
                 }
-                auto clip =
-                    AnimationClip::LoadFromFile((clipsFolder / (motion.clipName + ".json")).string());
+                auto clip = AnimationClip::LoadFromFile(
+                    (clipsFolder / (motion.clipName + ".json")).string());
                 if (!clip) clip = std::make_shared<AnimationClip>();
                 controller->BindClip(motion.clipName, clip);
             }

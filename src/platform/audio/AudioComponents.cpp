@@ -18,8 +18,8 @@ std::shared_ptr<const AudioClip> SynthesizeNamed(std::string_view name) {
     const std::size_t space = name.rfind(' ');
     if (space != std::string_view::npos) {
         const std::string_view number = name.substr(space + 1);
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                                  variant);
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), variant);
         if (error != std::errc() || end != number.data() + number.size() || variant < 0)
             return nullptr;
         name = name.substr(0, space);

@@ -110,8 +110,8 @@ class ComponentTypeBuilder {
                             return read;
                         },
                         [getter](const Component& c, Json& out, FieldContext& context) {
-                            FieldCodec<Value>::Write(out, std::invoke(getter, static_cast<const T&>(c)),
-                                                     context);
+                            FieldCodec<Value>::Write(
+                                out, std::invoke(getter, static_cast<const T&>(c)), context);
                         }});
         return *this;
     }

@@ -122,11 +122,16 @@ std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
 
 std::string_view PrimitiveTypeName(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Box: return "Box";
-        case PrimitiveType::Sphere: return "Sphere";
-        case PrimitiveType::Capsule: return "Capsule";
-        case PrimitiveType::Cylinder: return "Cylinder";
-        case PrimitiveType::Plane: return "Plane";
+        case PrimitiveType::Box:
+            return "Box";
+        case PrimitiveType::Sphere:
+            return "Sphere";
+        case PrimitiveType::Capsule:
+            return "Capsule";
+        case PrimitiveType::Cylinder:
+            return "Cylinder";
+        case PrimitiveType::Plane:
+            return "Plane";
     }
     return "Box";
 }

@@ -31,9 +31,8 @@ void FieldCodec<Sprite>::Write(Json& out, const Sprite& value, FieldContext& con
         out = value.texture;
     } else {
         out = {{"texture", value.texture}};
-        FieldCodec<glm::vec4>::Write(out["uv"],
-                                     {value.uv.min.x, value.uv.min.y, value.uv.max.x, value.uv.max.y},
-                                     context);
+        FieldCodec<glm::vec4>::Write(
+            out["uv"], {value.uv.min.x, value.uv.min.y, value.uv.max.x, value.uv.max.y}, context);
     }
 }
 

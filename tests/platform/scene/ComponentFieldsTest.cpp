@@ -140,7 +140,8 @@ TEST_F(ComponentFieldsTest, RenderComponentsLoadTheirFieldsAndMaterialsByName) {
     EXPECT_FLOAT_EQ(outline.GetFloat(engine::Material::kSmoothness), 0.1f);
 
     const auto& rope = Get<engine::LineRenderer>(scene, "Rope");
-    EXPECT_THAT(rope.positions(), ElementsAre(glm::vec3(0), glm::vec3(0, 1, 0), glm::vec3(1, 2, 0)));
+    EXPECT_THAT(rope.positions(),
+                ElementsAre(glm::vec3(0), glm::vec3(0, 1, 0), glm::vec3(1, 2, 0)));
     EXPECT_EQ(rope.widthMultiplier, 2.0f);
     EXPECT_EQ(rope.endWidth, 0.05f);
     EXPECT_EQ(rope.endColor, (Color{1, 1, 1, 0}));
@@ -237,7 +238,8 @@ TEST_F(ComponentFieldsTest, UiElementsLoadLayoutLooksAndBoundCalls) {
     auto& slider = Get<engine::Slider>(scene, "Canvas/Panel/Volume");
     EXPECT_EQ(slider.value(), 0.75f);
     EXPECT_EQ(slider.direction, engine::SlideDirection::BottomToTop);
-    EXPECT_EQ(slider.fillRect.Get(), &Get<engine::RectTransform>(scene, "Canvas/Panel/Volume/Fill"));
+    EXPECT_EQ(slider.fillRect.Get(),
+              &Get<engine::RectTransform>(scene, "Canvas/Panel/Volume/Fill"));
     EXPECT_EQ(slider.fillRect->anchorMax.y, 0.375f) << "the fill follows the loaded value";
     effects.Emit(3);
     slider.SetValue(1.5f);
@@ -271,7 +273,8 @@ TEST_F(ComponentFieldsTest, AudioSourcesAndPathsLoadTheirFields) {
 
     engine::Scene& path = Load("Path");
     const auto& route = Get<engine::PathCreator>(path, "Route");
-    EXPECT_THAT(route.waypoints, ElementsAre(glm::vec3(0), glm::vec3(0, 0, 10), glm::vec3(10, 0, 10)));
+    EXPECT_THAT(route.waypoints,
+                ElementsAre(glm::vec3(0), glm::vec3(0, 0, 10), glm::vec3(10, 0, 10)));
     EXPECT_TRUE(route.isClosed);
     EXPECT_EQ(route.vertexSpacing, 0.5f);
     // Closed through three corners of a 10 x 10 square: longer than its two open sides.
@@ -296,11 +299,10 @@ TEST_F(ComponentFieldsTest, SavedScenesLoadBackTheSame) {
     EXPECT_EQ(ball["materials"][1]["name"], "Outline");
     const Json ui = engine::SceneWriter::SceneToJson(Load("Ui"));
     const Json& play = ui["objects"][0]["children"][0]["children"][1]["components"][1]["fields"];
-    EXPECT_EQ(play["onClick"],
-              Json::parse(R"([{"target": "Effects", "component": "ParticleSystem",
+    EXPECT_EQ(play["onClick"], Json::parse(R"([{"target": "Effects", "component": "ParticleSystem",
                               "operation": "Play"}])"));
-    EXPECT_EQ(engine::SceneWriter::SceneToJson(Load("Animation"))["objects"][0]["components"][0]
-                                                                   ["fields"]["controller"],
+    EXPECT_EQ(engine::SceneWriter::SceneToJson(
+                  Load("Animation"))["objects"][0]["components"][0]["fields"]["controller"],
               "Door");
 }
 

@@ -355,7 +355,7 @@ TEST_F(ComponentFieldsTest, FaultsAreLoggedAndTheRestLoads) {
     EXPECT_TRUE(Logged({"animation/controllers/Vanished.json", "cannot be opened"}));
 
     const auto& camera = Get<engine::Camera>(scene, "Camera");
-    EXPECT_EQ(camera.fieldOfView, engine::Camera{}.fieldOfView);
+    EXPECT_EQ(camera.fieldOfView, 60.0f) << "the default";
     EXPECT_EQ(camera.farClipPlane, 80.0f);
     const auto& ghost = Get<engine::MeshRenderer>(scene, "Ghost");
     EXPECT_EQ(ghost.mesh, nullptr);

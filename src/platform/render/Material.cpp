@@ -62,10 +62,13 @@ std::shared_ptr<Material> Material::FromJson(const Json& data, std::string name,
     for (const auto& [property, value] : properties->items()) {
         if (value.is_number()) {
             material->SetFloat(property, value.get<float>());
-            continue;
+        } else if (value.is_string() && !value.get_ref<const std::string&>().starts_with('#')) {
+            std::shared_ptr<const Texture> texture;
+            if (FieldCodec<std::shared_ptr<const Texture>>::Read(value, texture, context))
+                material->SetTexture(property, std::move(texture));
+        } else if (Color color; FieldCodec<Color>::Read(value, color, context)) {
+            material->SetColor(property, color);
         }
-        Color color;
-        if (FieldCodec<Color>::Read(value, color, context)) material->SetColor(property, color);
     }
     return material;
 }
@@ -107,6 +110,10 @@ void FieldCodec<std::shared_ptr<Material>>::Write(Json& out, const std::shared_p
     }
     for (const auto& [property, number] : value->floats())
         FieldCodec<float>::Write(properties[property], number, context);
+    for (const auto& [property, texture] : value->textures()) {
+        if (std::string name = AssetRegistry::Global().NameOf(texture.get()); !name.empty())
+            properties[property] = std::move(name);
+    }
     if (!properties.empty()) out["properties"] = std::move(properties);
 }
 

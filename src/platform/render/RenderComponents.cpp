@@ -1,5 +1,6 @@
 #include "platform/render/RenderComponents.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
@@ -11,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Png.h"
 #include "platform/scene/AssetFile.h"
 #include "platform/scene/AssetRef.h"
 
@@ -35,6 +37,13 @@ std::shared_ptr<Material> LoadMaterial(const std::string& contentDirectory, std:
         return nullptr;
     }
     return Material::FromJson(data, std::string(name), context);
+}
+
+std::shared_ptr<const Texture> LoadTexture(const std::string& contentDirectory,
+                                           std::string_view name) {
+    const std::string path = fmt::format("{}/textures/{}.png", contentDirectory, name);
+    auto texture = std::make_shared<const Texture>(ReadPng(path));
+    return texture->width > 0 ? texture : nullptr;
 }
 
 std::shared_ptr<Model> LoadModel(const std::string& contentDirectory, std::string_view name) {
@@ -102,6 +111,9 @@ void RegisterRenderAssets(const std::string& contentDirectory) {
     AssetRegistry& assets = AssetRegistry::Global();
     assets.RegisterKind<Material>("material", [contentDirectory](std::string_view name) {
         return LoadMaterial(contentDirectory, name);
+    });
+    assets.RegisterKind<const Texture>("texture", [contentDirectory](std::string_view name) {
+        return LoadTexture(contentDirectory, name);
     });
     assets.RegisterKind<Model>("model", [contentDirectory](std::string_view name) {
         return LoadModel(contentDirectory, name);

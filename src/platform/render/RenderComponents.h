@@ -9,8 +9,9 @@ namespace engine {
 void RegisterRenderComponents();
 
 // Registers the asset kinds renderer fields name, read from the content folder: "material"
-// (materials/<name>.json) and "model" (models/<name>.json, composite models). A missing or
-// malformed file is logged with its path and loads as nothing.
+// (materials/<name>.json), "texture" (textures/<name>.png, named by materials) and "model"
+// (models/<name>.json, composite models). A missing or malformed file is logged with its path
+// and loads as nothing.
 void RegisterRenderAssets(const std::string& contentDirectory);
 
 }  // namespace engine

@@ -134,6 +134,9 @@ TEST_F(ComponentFieldsTest, RenderComponentsLoadTheirFieldsAndMaterialsByName) {
     EXPECT_EQ(red.color(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(red.GetColor(engine::Material::kEmissionColor), (Color{0x33 / 255.0f, 0, 0, 1}));
     EXPECT_FLOAT_EQ(red.GetFloat(engine::Material::kSmoothness), 0.8f);
+    ASSERT_TRUE(red.mainTexture()) << "textures/Web.png";
+    EXPECT_EQ(red.mainTexture()->width, 2);
+    EXPECT_EQ(red.mainTexture()->Pixel(1, 0), 0x0000FFFFu);
     const engine::Material& outline = *ball.sharedMaterials()[1];
     EXPECT_EQ(outline.name, "Outline");
     EXPECT_EQ(outline.color(), (Color{0, 0, 0, 1}));
@@ -351,7 +354,9 @@ TEST_F(ComponentFieldsTest, FaultsAreLoggedAndTheRestLoads) {
     // Asset files name themselves: the missing, the malformed, and a bad value inside one.
     EXPECT_TRUE(Logged({"materials/Nowhere.json", "cannot be opened"}));
     EXPECT_TRUE(Logged({"materials/Broken.json", "not valid JSON"}));
-    EXPECT_TRUE(Logged({"materials/Tinted.json", "expected"}));
+    EXPECT_TRUE(Logged({"materials/Tinted.json", "expected a colour"}));
+    EXPECT_TRUE(Logged({"materials/Tinted.json", "no texture named \"Missing\""}));
+    EXPECT_TRUE(Logged({"textures/Missing.png"}));
     EXPECT_TRUE(Logged({"animation/controllers/Vanished.json", "cannot be opened"}));
 
     const auto& camera = Get<engine::Camera>(scene, "Camera");

@@ -14,7 +14,7 @@
 namespace {
 
 engine::SceneManager& AddScenes(engine::Engine& engine) {
-    app::RegisterGameComponents();
+    app::RegisterGameComponents(CONTENT_DIR);
     engine::Log::SetEnabled(false);  // the lines each opening logs are not what is measured
     return engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
 }

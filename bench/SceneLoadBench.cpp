@@ -1,5 +1,6 @@
 // Load time of a world-sized scene: 5,000 objects with 3 components each, read from its file,
-// parsed, built and created; and the build alone from an already parsed file.
+// parsed, built and created (game-like components, and the engine's own naming their assets);
+// and the build alone from an already parsed file.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -7,12 +8,18 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Registration.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/AssetRegistry.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
@@ -106,8 +113,7 @@ const std::string& ContentDirectory() {
 }
 
 // Reading, parsing, building and creating, as a scene load does at the end of a frame.
-void BM_LoadWorldScene(benchmark::State& state) {
-    const std::string& directory = ContentDirectory();
+void MeasureLoad(benchmark::State& state, const std::string& directory) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<engine::Engine>();
@@ -120,9 +126,63 @@ void BM_LoadWorldScene(benchmark::State& state) {
         engine.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_LoadWorldScene(benchmark::State& state) {
+    MeasureLoad(state, ContentDirectory());
     state.SetLabel("5,000 objects x 3 components");
 }
 BENCHMARK(BM_LoadWorldScene)->Unit(benchmark::kMillisecond);
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// The same world of engine components naming their assets: a mesh renderer (a primitive and a
+// material), an animator (a controller) and an audio source (a sound) on each object.
+std::string WriteEngineContent() {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / "scene_load_bench_engine";
+    WriteFile(directory / "scenes.json", R"({"scenes": [{"buildIndex": 0, "name": "Big"}]})");
+    WriteFile(directory / "materials/Stone.json",
+              R"({"color": [0.5, 0.5, 0.5, 1], "properties": {"_Smoothness": 0.2}})");
+    WriteFile(directory / "animation/controllers/Idle.json",
+              R"({"name": "Idle", "parameters": [{"name": "Walk", "type": "Bool"}],
+                  "layers": [{"name": "Base Layer", "states": [{"name": "Idle"}]}]})");
+    engine::RegisterEngineComponents(directory.string());
+
+    engine::Engine engine;
+    engine::Scene& scene = engine.activeScene();
+    std::string error;
+    auto& assets = engine::AssetRegistry::Global();
+    const auto stone = assets.Load<engine::Material>("Stone", error);
+    const auto idle = assets.Load<const engine::AnimatorController>("Idle", error);
+    const auto coin = assets.Load<const engine::AudioClip>("Coin", error);
+    for (int group = 0; group < kGroups; ++group) {
+        engine::GameObject& parent = scene.CreateObject("Group " + std::to_string(group));
+        for (int i = 0; i < kObjectsPerGroup; ++i) {
+            engine::GameObject& object = scene.CreateObject("Item", &parent);
+            object.transform().SetLocalPosition({i * 0.5f, 0.0f, group * 2.0f});
+            auto& renderer = object.AddComponent<engine::MeshRenderer>();
+            renderer.SetPrimitive(engine::PrimitiveType::Box);
+            renderer.SetMaterial(stone);
+            object.AddComponent<engine::Animator>().SetController(idle);
+            object.AddComponent<engine::AudioSource>().clip = coin;
+        }
+    }
+    std::filesystem::create_directories(directory / "scenes");
+    engine::SceneWriter::Save(engine::SceneWriter::SceneToJson(scene),
+                              (directory / "scenes/Big.json").string());
+    return directory.string();
+}
+
+void BM_LoadEngineComponentScene(benchmark::State& state) {
+    static const std::string directory = WriteEngineContent();
+    MeasureLoad(state, directory);
+    state.SetLabel("5,000 objects: mesh renderer, animator, audio source");
+}
+BENCHMARK(BM_LoadEngineComponentScene)->Unit(benchmark::kMillisecond);
 
 // An asynchronous load: the file is parsed on a worker thread, so the main thread's worst frame
 // is the activation (build and creation). Reported time: that longest frame.

@@ -4,6 +4,7 @@
 #include "flow/FlowComponents.h"
 #include "hero/HeroComponents.h"
 #include "meta/MetaComponents.h"
+#include "platform/Registration.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
@@ -39,7 +40,8 @@ std::string BuildSceneNames(const engine::SceneManager& scenes) {
 
 }  // namespace
 
-void RegisterGameComponents() {
+void RegisterGameComponents(const std::string& contentDirectory) {
+    engine::RegisterEngineComponents(contentDirectory);
     game::RegisterFlowComponents();
     game::RegisterHeroComponents();
     game::RegisterWebsComponents();

@@ -6,9 +6,9 @@
 
 namespace app {
 
-// Registers every game component type by the names scene files use. Called once at start,
-// before any scene is loaded.
-void RegisterGameComponents();
+// Registers every engine and game component type by the names scene files use, with the asset
+// kinds read from `contentDirectory`. Called once at start, before any scene is loaded.
+void RegisterGameComponents(const std::string& contentDirectory);
 
 // Loads the first scene at the end of the frame: `scene` by name, or with no name the world
 // the saved progress names, as the start scene does: "World" (default 1), or "My World" (8 at

@@ -6,11 +6,8 @@
 #include "app/Scenario.h"
 #include "app/StateDump.h"
 #include "app/WindowShell.h"
-#include "platform/animation/Animator.h"
-#include "platform/animation/IkChain.h"
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
-#include "platform/path/PathCreator.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "services/Settings.h"
@@ -49,11 +46,8 @@ int main(int argc, char** argv) {
     config.storePath = dataDir + "/store.db";
     engine::Engine engine(std::move(config));
     engine.AddSystem<engine::TweenSystem>(engine);
-    engine::Animator::Register();
-    engine::IkChain::Register();
-    engine::PathCreator::Register();
     engine.AddSystem<engine::HttpClient>();
-    app::RegisterGameComponents();
+    app::RegisterGameComponents(contentDir);
     engine.AddSystem<engine::SceneManager>(engine, contentDir);
     app::Scenario& scenario = engine.AddSystem<app::Scenario>(
         scriptPath.empty() ? app::Scenario() : app::Scenario::Load(scriptPath));

@@ -15,7 +15,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/Settings.h"
 #include "services/VexloRemoteConfig.h"
-#include "ui/Text.h"
+#include "platform/ui/Text.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -31,7 +31,7 @@ bool RemoteSwitchOn(const char* key) {
     return VexloRemoteConfig::GetValueByKey(key).ToString() == "1";
 }
 
-void SetText(const engine::Handle<Text>& text, int number) {
+void SetText(const engine::Handle<engine::Text>& text, int number) {
     if (text) text->text = std::to_string(number);
 }
 

@@ -11,12 +11,15 @@
 #include "platform/core/Routine.h"
 #include "services/InAppReview.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 class Boss;
 class Enemy;
-class Image;
-class Text;
 
 // The level controller of a scene. At creation it reads the saved progress, picks one of the
 // world's five levels, keeps that level's root and destroys the others; after a level it
@@ -42,12 +45,12 @@ class GameManager : public engine::Component {
     bool bonus = false;
     int _maxLevel = 32;
     engine::Handle<engine::GameObject> canvas;
-    engine::Handle<Text> _levelText;
-    engine::Handle<Text> _nextLevelText;
-    engine::Handle<Image> _sliderLevel;
+    engine::Handle<engine::Text> _levelText;
+    engine::Handle<engine::Text> _nextLevelText;
+    engine::Handle<engine::Image> _sliderLevel;
     float _enemiesLeft = 0.0f;
     int rest = 32;
-    engine::Handle<Text> coin;
+    engine::Handle<engine::Text> coin;
     int coinWeHave = 0;
     int coinWeHaveSaved = 0;
     engine::Handle<engine::GameObject> worldObjects;

@@ -62,8 +62,6 @@ void RegisterHeroComponents() {
         .Operation("SetChangeActive", &Player::SetChangeActive)
         .Operation("SetChangeDeactive", &Player::SetChangeDeactive);
     registry.Register<HandAnimationManager>("HandAnimationManager");
-    // The hands' animation controller is authored with the hero.
-    registry.Register<engine::Animator>("Animator");
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -14,10 +14,10 @@ class UI : public engine::Component {
     static inline engine::Handle<UI> Instance;
 
     engine::Handle<engine::GameObject> winPanel;
-    engine::Handle<Text> coinText;
-    engine::Handle<Text> thisLevelText;
-    engine::Handle<Text> nextLevelText;
-    engine::Handle<Image> levelSlider;
+    engine::Handle<engine::Text> coinText;
+    engine::Handle<engine::Text> thisLevelText;
+    engine::Handle<engine::Text> nextLevelText;
+    engine::Handle<engine::Image> levelSlider;
 
   protected:
     void OnCreate() override { Instance = this; }

@@ -1,8 +1,6 @@
 #include "ui/UiComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -15,8 +13,6 @@ void RegisterUiComponents() {
         .Field("thisLevelText", &UI::thisLevelText)
         .Field("nextLevelText", &UI::nextLevelText)
         .Field("levelSlider", &UI::levelSlider);
-    registry.Register<Text>("Text").Field("text", &Text::text);
-    registry.Register<Image>("Image").Field("fillAmount", &Image::fillAmount);
 }
 
 }  // namespace game

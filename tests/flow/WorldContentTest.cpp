@@ -20,7 +20,7 @@ class WorldContentTest : public testing_support::EngineFixture {
   protected:
     WorldContentTest() {
         testing_support::ResetGameStatics();
-        app::RegisterGameComponents();
+        app::RegisterGameComponents(CONTENT_DIR);
     }
     engine::SceneManager& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
 };

@@ -41,7 +41,7 @@ class WorldSceneFixture : public EngineFixture {
   protected:
     WorldSceneFixture() {
         ResetGameStatics();
-        app::RegisterGameComponents();
+        app::RegisterGameComponents(CONTENT_DIR);
     }
 
     // Loads the scene now (it is created at the end of this frame) and runs its first frame.

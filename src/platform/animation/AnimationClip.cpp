@@ -4,6 +4,7 @@
 
 #include "platform/animation/JsonReader.h"
 #include "platform/core/Transform.h"
+#include "platform/log/Log.h"
 
 namespace engine {
 
@@ -82,6 +83,20 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& data,
         clip.events.push_back({event.Number("time", 0.0f), function});
     }
     SortByTime(clip.events);
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::LoadFromFile(const std::string& path) {
+    std::string error;
+    const std::optional<nlohmann::json> data = ReadJsonFile(path, error);
+    if (!data) {
+        Log::Error("Animation clip {} {}", path, error);
+        return nullptr;
+    }
+    std::vector<std::string> errors;
+    auto clip = std::make_shared<AnimationClip>(FromJson(*data, errors));
+    for (const std::string& message : errors)
+        Log::Error("Animation clip {}: {}", path, message);
     return clip;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ class AnimationClip {
     // "rotation": [Euler degrees], "scale"}]}], "events": [{"time", "function"}]}.
     // Faults add to `errors`; what could be read is kept.
     static AnimationClip FromJson(const nlohmann::json& data, std::vector<std::string>& errors);
+    // Reads a clip file, logging every fault with the file's name; nullptr when it cannot be read
+    // at all.
+    static std::shared_ptr<AnimationClip> LoadFromFile(const std::string& path);
 
     static glm::vec3 Sample(const std::vector<VectorKey>& keys, float time);
     static glm::quat Sample(const std::vector<RotationKey>& keys, float time);

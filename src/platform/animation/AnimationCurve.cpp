@@ -80,4 +80,26 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
+bool FieldCodec<AnimationCurve>::Read(const Json& in, AnimationCurve& out, FieldContext& context) {
+    std::vector<std::string> errors;
+    AnimationCurve curve = AnimationCurve::FromJson(nlohmann::json(in), errors);
+    for (const std::string& message : errors)
+        context.Error(message);
+    if (!errors.empty()) return false;
+    out = std::move(curve);
+    return true;
+}
+
+void FieldCodec<AnimationCurve>::Write(Json& out, const AnimationCurve& value,
+                                       FieldContext& context) {
+    out = Json::array();
+    for (const Keyframe& key : value.keys()) {
+        Json& item = out.emplace_back(Json::object());
+        FieldCodec<float>::Write(item["time"], key.time, context);
+        FieldCodec<float>::Write(item["value"], key.value, context);
+        FieldCodec<float>::Write(item["inTangent"], key.inTangent, context);
+        FieldCodec<float>::Write(item["outTangent"], key.outTangent, context);
+    }
+}
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FieldCodec.h"
+
 namespace engine {
 
 // One key of a curve: a value at a time, with the slopes of the curve arriving at it and leaving
@@ -39,6 +41,14 @@ class AnimationCurve {
 
   private:
     std::vector<Keyframe> keys_;
+};
+
+// A curve field: its list of keys [{"time", "value", "inTangent", "outTangent"}], or an object
+// holding them under "keys"; tangents default to 0.
+template <>
+struct FieldCodec<AnimationCurve> {
+    static bool Read(const Json& in, AnimationCurve& out, FieldContext& context);
+    static void Write(Json& out, const AnimationCurve& value, FieldContext& context);
 };
 
 }  // namespace engine

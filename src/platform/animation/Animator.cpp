@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/scene/AssetRef.h"
 
 namespace engine {
 
@@ -91,7 +92,11 @@ std::string_view AnimatorStateInfo::tag() const {
 }
 
 void Animator::Register() {
-    ComponentRegistry::Global().Register<Animator>("Animator");
+    ComponentRegistry::Global()
+        .Register<Animator>("Animator")
+        .Property("controller", &Animator::sharedController, &Animator::SetController)
+        .Field("speed", &Animator::speed)
+        .Field("applyRootMotion", &Animator::applyRootMotion);
 }
 
 void Animator::OnEnable() {

@@ -59,12 +59,16 @@ class Animator : public Component {
     // Whether the motion of the clips' root track moves this object.
     bool applyRootMotion = false;
 
-    // Makes the type known to scene files by name.
+    // Makes the type and its fields known to scene files by name ("controller" names an
+    // animation controller asset).
     static void Register();
 
     // An empty controller (the default) answers every query harmlessly.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController& controller() const { return *controller_; }
+    const std::shared_ptr<const AnimatorController>& sharedController() const {
+        return controller_;
+    }
 
     void SetBool(std::string_view name, bool value);
     void SetFloat(std::string_view name, float value);

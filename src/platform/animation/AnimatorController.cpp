@@ -200,24 +200,6 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data,
     return controller;
 }
 
-namespace {
-
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
-    nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
-    if (data.is_discarded()) {
-        error = "is not valid JSON";
-        return std::nullopt;
-    }
-    return data;
-}
-
-}  // namespace
-
 std::shared_ptr<AnimatorController> AnimatorController::LoadFromFile(const std::string& path) {
     auto controller = std::make_shared<AnimatorController>();
     std::string error;
@@ -242,18 +224,9 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFromFile(const std::
                                path, motion.clipName);
                     continue;
                 }
-                const std::filesystem::path clipPath = clipsFolder / (motion.clipName + ".json");
-                const std::optional<nlohmann::json> clipData = ReadJsonFile(clipPath, error);
-                if (!clipData) {
-                    Log::Error("Animation clip {} {}", clipPath.string(), error);
-                    controller->BindClip(motion.clipName, std::make_shared<AnimationClip>());
-                    continue;
-                }
-                std::vector<std::string> clipErrors;
-                auto clip =
-                    std::make_shared<AnimationClip>(AnimationClip::FromJson(*clipData, clipErrors));
-                for (const std::string& message : clipErrors)
-                    Log::Error("Animation clip {}: {}", clipPath.string(), message);
+                auto clip = AnimationClip::LoadFromFile(
+                    (clipsFolder / (motion.clipName + ".json")).string());
+                if (!clip) clip = std::make_shared<AnimationClip>();
                 controller->BindClip(motion.clipName, clip);
             }
         }

@@ -18,7 +18,13 @@ glm::quat SpaceRotation(const GameObject& root) {
 }  // namespace
 
 void IkChain::Register() {
-    ComponentRegistry::Global().Register<IkChain>("IkChain");
+    ComponentRegistry::Global()
+        .Register<IkChain>("IkChain")
+        .Field("chainLength", &IkChain::chainLength)
+        .Field("target", &IkChain::target)
+        .Field("pole", &IkChain::pole)
+        .Field("iterations", &IkChain::iterations)
+        .Field("delta", &IkChain::delta);
 }
 
 void IkChain::OnStart() {

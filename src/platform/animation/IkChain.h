@@ -22,7 +22,7 @@ class IkChain : public Component {
     int iterations = 10;
     float delta = 0.001f;  // close enough to the target
 
-    // Makes the type known to scene files by name.
+    // Makes the type and its fields known to scene files by name.
     static void Register();
 
     // Moves `joints` (root first) so that the last reaches for `target` keeping the distances

@@ -1,5 +1,7 @@
 #include "platform/animation/JsonReader.h"
 
+#include <fstream>
+
 namespace engine {
 
 JsonReader::JsonReader(const nlohmann::json& node, std::string context,
@@ -73,6 +75,20 @@ std::vector<JsonReader> JsonReader::List(const char* key) const {
             context_ + (context_.empty() ? "" : ".") + key + "[" + std::to_string(i) + "]",
             errors_);
     return items;
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
+    if (data.is_discarded()) {
+        error = "is not valid JSON";
+        return std::nullopt;
+    }
+    return data;
 }
 
 }  // namespace engine

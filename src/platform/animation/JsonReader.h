@@ -40,4 +40,8 @@ class JsonReader {
     std::vector<std::string>& errors_;
 };
 
+// A content file parsed, or nothing with `error` saying why ("cannot be opened", "is not valid
+// JSON").
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error);
+
 }  // namespace engine

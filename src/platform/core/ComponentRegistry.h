@@ -94,6 +94,27 @@ class ComponentTypeBuilder {
                         }});
         return *this;
     }
+    // An authored value kept behind accessors, `.Property("value", &Slider::value,
+    // &Slider::SetValueWithoutNotify)`: read through the getter, changed, and handed to the setter.
+    // As with a plain field, what the codec kept is set even after a fault (a list keeps its
+    // readable items).
+    template <class Getter, class Setter>
+    ComponentTypeBuilder& Property(std::string name, Getter getter, Setter setter) {
+        using Value = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+        type_.AddField({std::move(name),
+                        [getter, setter](Component& c, const Json& in, FieldContext& context) {
+                            T& component = static_cast<T&>(c);
+                            Value value = std::invoke(getter, std::as_const(component));
+                            const bool read = FieldCodec<Value>::Read(in, value, context);
+                            std::invoke(setter, component, std::move(value));
+                            return read;
+                        },
+                        [getter](const Component& c, Json& out, FieldContext& context) {
+                            FieldCodec<Value>::Write(
+                                out, std::invoke(getter, static_cast<const T&>(c)), context);
+                        }});
+        return *this;
+    }
     ComponentType& type() { return type_; }
 
   private:

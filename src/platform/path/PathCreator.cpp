@@ -8,6 +8,9 @@ namespace engine {
 void PathCreator::Register() {
     ComponentRegistry::Global()
         .Register<PathCreator>("PathCreator")
+        .Field("waypoints", &PathCreator::waypoints)
+        .Field("isClosed", &PathCreator::isClosed)
+        .Field("vertexSpacing", &PathCreator::vertexSpacing)
         .Operation("Rebuild", &PathCreator::Rebuild);
 }
 

@@ -23,7 +23,7 @@ class PathCreator : public Component {
     // Raised after every rebuild that follows creation.
     Event<> pathUpdated;
 
-    // Makes the type known to scene files by name.
+    // Makes the type and its fields known to scene files by name.
     static void Register();
 
     const VertexPath& path() const { return path_; }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Color.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -41,10 +42,33 @@ class Material {
         SetTexture(kMainTexture, std::move(texture));
     }
 
+    // The properties set, by name.
+    const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
+    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+    const std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& textures() const {
+        return textures_;
+    }
+
+    // Reads {"color": base colour, "properties": {"_EmissionColor": colour, "_Smoothness": 0.5,
+    // "_MainTex": texture name}}: colours as field values are written, texture names of the
+    // "texture" asset kind. A bad value is reported and left unset.
+    static std::shared_ptr<Material> FromJson(const Json& data, std::string name,
+                                              FieldContext& context);
+
   private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+};
+
+// A renderer's material: the name of a material asset (materials/<name>.json), or the material
+// itself inline ({"name", "color", "properties"}). One the registry did not load (a model's part,
+// a renderer's own copy) is written inline, so a saved scene keeps its look (textures built by
+// code excepted: they have no name).
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+    static bool Read(const Json& in, std::shared_ptr<Material>& out, FieldContext& context);
+    static void Write(Json& out, const std::shared_ptr<Material>& value, FieldContext& context);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -119,6 +120,22 @@ std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view PrimitiveTypeName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Box:
+            return "Box";
+        case PrimitiveType::Sphere:
+            return "Sphere";
+        case PrimitiveType::Capsule:
+            return "Capsule";
+        case PrimitiveType::Cylinder:
+            return "Cylinder";
+        case PrimitiveType::Plane:
+            return "Plane";
+    }
+    return "Box";
+}
+
 void Mesh::RecalculateBounds() {
     boundsMin = boundsMax = vertices.empty() ? glm::vec3(0.0f) : vertices.front().position;
     for (const Vertex& vertex : vertices) {
@@ -136,6 +153,31 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
         share(MakeBox()), share(MakeSphere()), share(MakeCapsule()), share(MakeCylinder()),
         share(MakePlane())};
     return meshes[static_cast<std::size_t>(type)];
+}
+
+bool FieldCodec<std::shared_ptr<const Mesh>>::Read(const Json& in, std::shared_ptr<const Mesh>& out,
+                                                   FieldContext& context) {
+    if (in.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    const auto type = in.is_string() ? PrimitiveTypeFromName(in.get<std::string>()) : std::nullopt;
+    if (!type) {
+        context.Error("expected a primitive (Box, Sphere, Capsule, Cylinder, Plane) or null");
+        return false;
+    }
+    out = Mesh::Primitive(*type);
+    return true;
+}
+
+void FieldCodec<std::shared_ptr<const Mesh>>::Write(Json& out,
+                                                    const std::shared_ptr<const Mesh>& value,
+                                                    FieldContext&) {
+    out = nullptr;
+    for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
+                               PrimitiveType::Cylinder, PrimitiveType::Plane}) {
+        if (value && value == Mesh::Primitive(type)) out = std::string(PrimitiveTypeName(type));
+    }
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/FieldCodec.h"
+
 namespace engine {
 
 struct Vertex {
@@ -22,6 +24,7 @@ struct Vertex {
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane };
 
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);
+std::string_view PrimitiveTypeName(PrimitiveType type);
 
 // Triangles in object space. Meshes are immutable once shared with renderers.
 struct Mesh {
@@ -35,6 +38,14 @@ struct Mesh {
 
     // One shared mesh per primitive type.
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+};
+
+// A mesh renderer's mesh: a primitive by name ("Box"), or null. Meshes built by code are written
+// as null.
+template <>
+struct FieldCodec<std::shared_ptr<const Mesh>> {
+    static bool Read(const Json& in, std::shared_ptr<const Mesh>& out, FieldContext& context);
+    static void Write(Json& out, const std::shared_ptr<const Mesh>& value, FieldContext& context);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
 
@@ -85,6 +86,30 @@ void ParticleSystem::Simulate(float seconds) {
     }
     EmitAt(from, to);
     cycleTime_ = to;
+}
+
+bool FieldCodec<ParticleSystem::Burst>::Read(const Json& in, ParticleSystem::Burst& out,
+                                             FieldContext& context) {
+    if (!in.is_object()) {
+        context.Error("expected a burst { \"time\": seconds, \"count\": particles }");
+        return false;
+    }
+    ParticleSystem::Burst burst;
+    if (auto time = in.find("time"); time != in.end()) {
+        if (!FieldCodec<float>::Read(*time, burst.time, context)) return false;
+    }
+    if (auto count = in.find("count"); count != in.end()) {
+        if (!FieldCodec<int>::Read(*count, burst.count, context)) return false;
+    }
+    out = burst;
+    return true;
+}
+
+void FieldCodec<ParticleSystem::Burst>::Write(Json& out, const ParticleSystem::Burst& value,
+                                              FieldContext& context) {
+    out = Json::object();
+    FieldCodec<float>::Write(out["time"], value.time, context);
+    FieldCodec<int>::Write(out["count"], value.count, context);
 }
 
 }  // namespace engine

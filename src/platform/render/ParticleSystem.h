@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -69,6 +70,13 @@ class ParticleSystem : public Renderer {
     float cycleTime_ = 0.0f;
     float rateCarry_ = 0.0f;
     std::minstd_rand random_{20261223u};
+};
+
+// A burst in a file: {"time": seconds into the cycle, "count": particles}.
+template <>
+struct FieldCodec<ParticleSystem::Burst> {
+    static bool Read(const Json& in, ParticleSystem::Burst& out, FieldContext& context);
+    static void Write(Json& out, const ParticleSystem::Burst& value, FieldContext& context);
 };
 
 }  // namespace engine

@@ -1,25 +1,123 @@
 #include "platform/render/RenderComponents.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ComponentRegistry.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Png.h"
+#include "platform/scene/AssetFile.h"
+#include "platform/scene/AssetRef.h"
 
 namespace engine {
+namespace {
+
+// The fields every renderer has.
+template <class R>
+ComponentTypeBuilder<R> WithRendererFields(ComponentTypeBuilder<R> type) {
+    return type.Property("materials", &Renderer::sharedMaterials, &Renderer::SetMaterials)
+        .Field("castShadows", &Renderer::castShadows);
+}
+
+std::shared_ptr<Material> LoadMaterial(const std::string& contentDirectory, std::string_view name) {
+    const std::string path = AssetFilePath(contentDirectory, "materials", name);
+    const std::optional<std::string> text = ReadAssetFile(path, "Material");
+    if (!text) return nullptr;
+    const Json data = Json::parse(*text, nullptr, false);
+    AssetFileContext context(path);
+    if (data.is_discarded()) {
+        context.Error("not valid JSON");
+        return nullptr;
+    }
+    return Material::FromJson(data, std::string(name), context);
+}
+
+std::shared_ptr<const Texture> LoadTexture(const std::string& contentDirectory,
+                                           std::string_view name) {
+    const std::string path = fmt::format("{}/textures/{}.png", contentDirectory, name);
+    auto texture = std::make_shared<const Texture>(ReadPng(path));
+    return texture->width > 0 ? texture : nullptr;
+}
+
+std::shared_ptr<Model> LoadModel(const std::string& contentDirectory, std::string_view name) {
+    const std::string path = AssetFilePath(contentDirectory, "models", name);
+    const std::optional<std::string> text = ReadAssetFile(path, "Model");
+    if (!text) return nullptr;
+    std::optional<Model> model = Model::Parse(*text);
+    if (!model) {
+        Log::Error("Model {}: cannot be read", path);
+        return nullptr;
+    }
+    return std::make_shared<Model>(std::move(*model));
+}
+
+}  // namespace
 
 void RegisterRenderComponents() {
     ComponentRegistry& registry = ComponentRegistry::Global();
-    registry.Register<Camera>("Camera");
-    registry.Register<Light>("Light");
-    registry.Register<Environment>("Environment");
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<LineRenderer>("LineRenderer");
-    registry.Register<ParticleSystem>("ParticleSystem")
+    registry.Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane);
+    registry.Register<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("shadows", &Light::shadows)
+        .Field("shadowStrength", &Light::shadowStrength)
+        .Field("shadowDistance", &Light::shadowDistance);
+    registry.Register<Environment>("Environment")
+        .Field("ambientColor", &Environment::ambientColor)
+        .Field("fog", &Environment::fog)
+        .Field("fogColor", &Environment::fogColor)
+        .Field("fogStart", &Environment::fogStart)
+        .Field("fogEnd", &Environment::fogEnd)
+        .Field("skyTopColor", &Environment::skyTopColor)
+        .Field("skyHorizonColor", &Environment::skyHorizonColor);
+    WithRendererFields(registry.Register<MeshRenderer>("MeshRenderer"))
+        .Field("mesh", &MeshRenderer::mesh);
+    WithRendererFields(registry.Register<LineRenderer>("LineRenderer"))
+        .Field("widthMultiplier", &LineRenderer::widthMultiplier)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Property("positions", &LineRenderer::positions, &LineRenderer::SetPositions);
+    WithRendererFields(registry.Register<ParticleSystem>("ParticleSystem"))
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Clear", &ParticleSystem::Clear);
+}
+
+void RegisterRenderAssets(const std::string& contentDirectory) {
+    AssetRegistry& assets = AssetRegistry::Global();
+    assets.RegisterKind<Material>("material", [contentDirectory](std::string_view name) {
+        return LoadMaterial(contentDirectory, name);
+    });
+    assets.RegisterKind<const Texture>("texture", [contentDirectory](std::string_view name) {
+        return LoadTexture(contentDirectory, name);
+    });
+    assets.RegisterKind<Model>("model", [contentDirectory](std::string_view name) {
+        return LoadModel(contentDirectory, name);
+    });
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ std::shared_ptr<void> AssetRegistry::LoadUntyped(std::type_index type, std::stri
         error = fmt::format("no asset kind is registered for \"{}\"", name);
         return nullptr;
     }
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "..") {
+        error = fmt::format("\"{}\" is not an asset name", name);
+        return nullptr;
+    }
     auto& loaded = kind->second.loaded;
     if (auto found = loaded.find(name); found != loaded.end()) return found->second;
     std::shared_ptr<void> asset = kind->second.load(name);
@@ -30,6 +34,15 @@ std::shared_ptr<void> AssetRegistry::LoadUntyped(std::type_index type, std::stri
     }
     loaded.emplace(std::string(name), asset);
     return asset;
+}
+
+std::string AssetRegistry::NameOfUntyped(std::type_index type, const void* asset) const {
+    auto kind = kinds_.find(type);
+    if (!asset || kind == kinds_.end()) return {};
+    for (const auto& [name, loaded] : kind->second.loaded) {
+        if (loaded.get() == asset) return name;
+    }
+    return {};
 }
 
 }  // namespace engine

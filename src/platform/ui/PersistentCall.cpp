@@ -1,5 +1,7 @@
 #include "platform/ui/PersistentCall.h"
 
+#include <nlohmann/json.hpp>
+
 #include <typeinfo>
 
 #include "platform/core/ComponentRegistry.h"
@@ -23,6 +25,32 @@ void PersistentCall::Invoke() const {
     }
     Log::Error("UI call on \"{}\": no component{}{} has the operation \"{}\"", object->name(),
                component.empty() ? "" : " ", component, operation);
+}
+
+bool FieldCodec<PersistentCall>::Read(const Json& in, PersistentCall& out, FieldContext& context) {
+    const auto operation = in.is_object() ? in.find("operation") : in.end();
+    if (!in.is_object() || operation == in.end() || !operation->is_string()) {
+        context.Error("expected a call { \"target\", \"component\", \"operation\" }");
+        return false;
+    }
+    PersistentCall call;
+    call.operation = operation->get<std::string>();
+    if (auto target = in.find("target"); target != in.end()) {
+        if (!FieldCodec<Handle<GameObject>>::Read(*target, call.target, context)) return false;
+    }
+    if (auto component = in.find("component"); component != in.end()) {
+        if (!FieldCodec<std::string>::Read(*component, call.component, context)) return false;
+    }
+    out = std::move(call);
+    return true;
+}
+
+void FieldCodec<PersistentCall>::Write(Json& out, const PersistentCall& value,
+                                       FieldContext& context) {
+    out = Json::object();
+    FieldCodec<Handle<GameObject>>::Write(out["target"], value.target, context);
+    if (!value.component.empty()) out["component"] = value.component;
+    out["operation"] = value.operation;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 
@@ -16,6 +17,13 @@ struct PersistentCall {
 
     // Logs an error and does nothing when the target is gone or has no such operation.
     void Invoke() const;
+};
+
+// A call in a file: {"target": object path, "component": type name (optional), "operation"}.
+template <>
+struct FieldCodec<PersistentCall> {
+    static bool Read(const Json& in, PersistentCall& out, FieldContext& context);
+    static void Write(Json& out, const PersistentCall& value, FieldContext& context);
 };
 
 }  // namespace engine

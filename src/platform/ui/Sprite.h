@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/ui/Rect.h"
 
 namespace engine {
@@ -14,6 +15,14 @@ struct Sprite {
 
     bool empty() const { return texture.empty(); }
     friend bool operator==(const Sprite&, const Sprite&) = default;
+};
+
+// A sprite in a file: its image file's path, or {"texture": path, "uv": [minX, minY, maxX, maxY]}
+// for part of it; null for none.
+template <>
+struct FieldCodec<Sprite> {
+    static bool Read(const Json& in, Sprite& out, FieldContext& context);
+    static void Write(Json& out, const Sprite& value, FieldContext& context);
 };
 
 }  // namespace engine

@@ -35,4 +35,15 @@ class UiEvent {
     Event<Args...> listeners_;
 };
 
+// An event in a file is the list of its calls bound in data; code listeners are not written.
+template <class... Args>
+struct FieldCodec<UiEvent<Args...>> {
+    static bool Read(const Json& in, UiEvent<Args...>& out, FieldContext& context) {
+        return FieldCodec<std::vector<PersistentCall>>::Read(in, out.persistentCalls, context);
+    }
+    static void Write(Json& out, const UiEvent<Args...>& value, FieldContext& context) {
+        FieldCodec<std::vector<PersistentCall>>::Write(out, value.persistentCalls, context);
+    }
+};
+
 }  // namespace engine

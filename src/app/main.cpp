@@ -8,8 +8,8 @@
 #include "app/WindowShell.h"
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenSystem.h"
 #include "services/Settings.h"
 
 // The game's executable: in a window, or headless (how tests and scripts drive it).

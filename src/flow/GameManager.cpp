@@ -10,12 +10,12 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
 #include "remote/AirGameVersionManager.h"
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/Settings.h"
 #include "services/VexloRemoteConfig.h"
-#include "platform/ui/Text.h"
 #include "ui/UI.h"
 
 namespace game {

@@ -189,7 +189,8 @@ void Engine::AtEndOfFrame(std::function<void()> action) {
 }
 
 void Engine::Step() {
-    for (const auto& system : systems_) system->BeginFrame();
+    for (const auto& system : systems_)
+        system->BeginFrame();
     pointer_.Snapshot();
     time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
     RunFixedSteps();

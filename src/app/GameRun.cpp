@@ -25,7 +25,8 @@ namespace {
 
 // The window, audio, haptics, renderer and UI overlay; null when the window or its GL context
 // cannot be had (logged by the window and the renderer).
-engine::RenderSystem* AddWindowSystems(engine::Engine& engine, const engine::WindowOptions& options) {
+engine::RenderSystem* AddWindowSystems(engine::Engine& engine,
+                                       const engine::WindowOptions& options) {
     auto& window = engine.AddSystem<engine::Window>(engine, options);
     if (!window.isOpen()) return nullptr;
     engine.AddSystem<engine::AudioSystem>(true);
@@ -38,26 +39,8 @@ engine::RenderSystem* AddWindowSystems(engine::Engine& engine, const engine::Win
 
 }  // namespace
 
-int RunGame(const GameRun& run) {
-    engine::WindowOptions windowOptions;
-    if (!run.headless &&
-        (std::sscanf(run.windowSize.c_str(), "%dx%d", &windowOptions.width,
-                     &windowOptions.height) != 2 ||
-         windowOptions.width <= 0 || windowOptions.height <= 0)) {
-        engine::Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"",
-                           run.windowSize);
-        return 2;
-    }
+bool StartGame(engine::Engine& engine, const GameRun& run) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
-    engine::EngineConfig config;
-    config.storePath = run.dataDir + "/store.db";
-    config.headless = run.headless;
-    if (!run.headless && run.screenshot.empty())
-        config.clock = std::make_unique<engine::RealClock>();
-    engine::Engine engine(std::move(config));
-
-    engine::RenderSystem* renderer = nullptr;
-    if (!run.headless && !(renderer = AddWindowSystems(engine, windowOptions))) return 1;
     engine.AddSystem<engine::TweenSystem>(engine);
     engine.AddSystem<engine::HttpClient>();
     engine.AddSystem<engine::PhysicsWorld>();
@@ -70,7 +53,29 @@ int RunGame(const GameRun& run) {
         SeedStoreValue(engine, seed);
     for (const std::string& seed : run.remoteSeeds)
         SeedRemoteValue(seed);
-    if (!OpenFirstScene(engine, run.scene)) return 1;
+    return OpenFirstScene(engine, run.scene);
+}
+
+int RunGame(const GameRun& run) {
+    engine::WindowOptions windowOptions;
+    if (!run.headless && (std::sscanf(run.windowSize.c_str(), "%dx%d", &windowOptions.width,
+                                      &windowOptions.height) != 2 ||
+                          windowOptions.width <= 0 || windowOptions.height <= 0)) {
+        engine::Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"",
+                           run.windowSize);
+        return 2;
+    }
+    engine::EngineConfig config;
+    config.storePath = run.dataDir + "/store.db";
+    config.headless = run.headless;
+    if (!run.headless && run.screenshot.empty())
+        config.clock = std::make_unique<engine::RealClock>();
+    engine::Engine engine(std::move(config));
+
+    engine::RenderSystem* renderer =
+        run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
+    if (!run.headless && !renderer) return 1;
+    if (!StartGame(engine, run)) return 1;
 
     if (run.frames < 0) {
         engine.RunUntilQuit();
@@ -83,6 +88,7 @@ int RunGame(const GameRun& run) {
     }
     std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("
               << engine.time().time() << " s of game time)\n";
+    const Scenario& scenario = *engine.GetSystem<Scenario>();
     if (!run.dumpPath.empty() && !WriteStateDump(engine, scenario.dumpedObjects(), run.dumpPath))
         return 1;
     return 0;

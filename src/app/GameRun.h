@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
+
 namespace app {
 
 // What one run of the game is asked to do, as the command line gives it.
@@ -18,11 +20,15 @@ struct GameRun {
     std::string screenshot;              // PNG written after the last frame
 };
 
-// Sets the engine up once for both modes: settings, component registration, tweens, HTTP,
-// physics, scenes, the scenario, seeded values and the first scene. The window run adds the
-// window, audio, haptics, renderer and UI overlay on the real clock; headless runs and runs that
-// take a screenshot keep the fixed clock, so their frames repeat exactly. Returns the process
-// exit code.
+// The set-up both modes share, on an engine that has its window systems (if any) already:
+// settings, component registration, tweens, HTTP, physics, scenes, the scenario, seeded values,
+// and the first scene, loaded at the end of the next frame. False, logged, when that scene cannot
+// be opened.
+bool StartGame(engine::Engine& engine, const GameRun& run);
+
+// Plays one run: headless, or in a window with audio, haptics, renderer and UI overlay on the real
+// clock (a screenshot keeps the fixed clock, so the picture repeats exactly), then writes the
+// dump. Returns the process exit code.
 int RunGame(const GameRun& run);
 
 }  // namespace app

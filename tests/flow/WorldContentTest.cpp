@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "remote/AirGameVersionManager.h"
@@ -15,12 +16,14 @@ namespace {
 
 using game::GameManager;
 
-// The game's own world scenes, as the build lists them.
+// The game's own world scenes, as the build lists them, in an engine with the physics world the
+// game starts with (the scenes author colliders).
 class WorldContentTest : public testing_support::EngineFixture {
   protected:
     WorldContentTest() {
         testing_support::ResetGameStatics();
         app::RegisterGameComponents(CONTENT_DIR);
+        engine.AddSystem<engine::PhysicsWorld>();
     }
     engine::SceneManager& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
 };

@@ -83,10 +83,10 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
         if (!named.contains(name)) named[name] = nullptr;
     }
 
+    // Store texts may hold any bytes: those that are not UTF-8 are written replaced.
+    const json dump{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}};
     std::ofstream file(path);
-    file << json{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}}.dump(
-                2)
-         << '\n';
+    file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
     if (!file) {
         Log::Error("State dump: cannot write {}", path);
         return false;

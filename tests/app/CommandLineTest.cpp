@@ -109,6 +109,26 @@ TEST_F(CommandLineTest, TheDumpHoldsTheStoreAndTheNamedObjectsFields) {
     EXPECT_EQ(errors, std::vector<std::string>{"State dump: no fields are known for Nobody"});
 }
 
+// Store strings come from the command line and from old store files: bytes that are not UTF-8
+// are written replaced, not dropped with the whole dump.
+TEST_F(CommandLineTest, TheDumpKeepsAStoreTextThatIsNotUtf8) {
+    app::SeedStoreValue(engine,
+                        "SpecialWorld=World\xff"
+                        "3");
+    app::SeedStoreValue(engine, "Coin=40");
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "webhero-dump-bytes-test.json").string();
+    ASSERT_TRUE(app::WriteStateDump(engine, {}, path));
+
+    std::ifstream file(path);
+    const nlohmann::json dump = nlohmann::json::parse(file);
+    std::filesystem::remove(path);
+    EXPECT_EQ(dump["store"]["SpecialWorld"],
+              "World\xef\xbf\xbd"
+              "3");
+    EXPECT_EQ(dump["store"]["Coin"], 40);
+}
+
 struct FirstScene {
     std::vector<std::string> seeds;
     const char* opened;

@@ -16,11 +16,16 @@ glm::vec2 BoundaryPoint(const Rect& rect, float degrees) {
     return rect.center() + square * rect.size() * 0.5f;
 }
 
+// The share shown: clamped to 0..1, and nothing for a share of nothing (NaN, from 0 / 0).
+float ShownShare(float fillAmount) {
+    return std::isnan(fillAmount) ? 0.0f : std::clamp(fillAmount, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 Rect Image::FilledRect(const Rect& rect) const {
     if (type != Type::Filled || fillMethod == FillMethod::Radial360) return rect;
-    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    const float amount = ShownShare(fillAmount);
     const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
     Rect filled = rect;
     const float length = rect.size()[axis] * amount;
@@ -33,7 +38,7 @@ Rect Image::FilledRect(const Rect& rect) const {
 
 void Image::RadialFan(const Rect& rect, std::vector<glm::vec2>& fan) const {
     fan.clear();
-    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    const float amount = ShownShare(fillAmount);
     if (!isRadial() || amount <= 0.0f) return;
     static constexpr float kStartDegrees[] = {-90.0f, 0.0f, 90.0f, 180.0f};
     const float start = kStartDegrees[std::clamp(fillOrigin, 0, 3)];

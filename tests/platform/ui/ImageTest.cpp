@@ -30,6 +30,8 @@ TEST_F(ImageTest, ALinearFillShowsItsAmountFromItsOrigin) {
         // Out-of-range amounts are read clamped.
         {Image::FillMethod::Horizontal, 0, 1.5f, bar},
         {Image::FillMethod::Horizontal, 0, -0.2f, {{100, 20}, {100, 60}}},
+        // A share of nothing (0 / 0, a bar with no enemies to count) shows nothing.
+        {Image::FillMethod::Horizontal, 0, std::nanf(""), {{100, 20}, {100, 60}}},
     };
     image.type = Image::Type::Filled;
     for (const Case& c : cases) {
@@ -83,9 +85,11 @@ TEST_F(ImageTest, ARadialFillSweepsItsShareOfTheRect) {
     EXPECT_NEAR(fan[3].x, 200, 1e-3f);
     EXPECT_NEAR(fan[3].y, 50, 1e-3f);
 
-    image.fillAmount = 0.0f;
-    image.RadialFan(timer, fan);
-    EXPECT_TRUE(fan.empty());
+    for (float nothing : {0.0f, std::nanf("")}) {
+        image.fillAmount = nothing;
+        image.RadialFan(timer, fan);
+        EXPECT_TRUE(fan.empty()) << nothing;
+    }
 }
 
 }  // namespace

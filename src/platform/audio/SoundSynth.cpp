@@ -18,9 +18,10 @@ constexpr float kTau = glm::two_pi<float>();
 // its phase while its frequency moves.
 class Builder {
   public:
+    // Unsigned and reduced first: a variant comes from an asset name and may be any int.
     Builder(SoundKind kind, int variant)
-        : noise_(static_cast<unsigned>(int(kind) * 1000 + variant + 1)),
-          detune_(1.0f + 0.07f * float((variant * 5) % 7 - 3)) {}
+        : noise_(static_cast<unsigned>(kind) * 1000u + static_cast<unsigned>(variant) + 1u),
+          detune_(1.0f + 0.07f * float((variant % 7) * 5 % 7 - 3)) {}
 
     float detune() const { return detune_; }
     float Noise() { return unit_(noise_); }

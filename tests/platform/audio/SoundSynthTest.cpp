@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -29,6 +30,12 @@ TEST(SoundSynthTest, EveryKindIsAudibleShortAndRepeatable) {
         EXPECT_EQ(engine::SynthesizeClip(kind, 0)->samples, clip.samples) << "repeatable";
         EXPECT_NE(pool[1]->samples, clip.samples) << "variants differ";
     }
+}
+
+// A variant is read from a clip's name in data ("Hit 2"): any whole number makes a clip.
+TEST(SoundSynthTest, AVariantOfAnySizeMakesAClip) {
+    for (int variant : {7, 1'000'000'000, INT_MAX})
+        EXPECT_GT(Peak(*engine::SynthesizeClip(SoundKind::Hit, variant)), 6000) << variant;
 }
 
 // The wind loops: its last sample runs into its first without a jump louder than its steps.

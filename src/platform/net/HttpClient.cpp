@@ -6,14 +6,27 @@ namespace engine {
 
 namespace {
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct Body {
+    std::string text;
+    std::size_t limit;
+    bool tooLong = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* sink) {
+    Body& body = *static_cast<Body*>(sink);
+    const std::size_t bytes = size * count;
+    if (bytes > body.limit - body.text.size()) {
+        body.tooLong = true;
+        return 0;  // curl stops the transfer
+    }
+    body.text.append(data, bytes);
+    return bytes;
 }
 
 }  // namespace
 
-HttpClient::HttpClient(long timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {
+HttpClient::HttpClient(long timeoutSeconds, std::size_t maxBodyBytes)
+    : timeoutSeconds_(timeoutSeconds), maxBodyBytes_(maxBodyBytes) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
@@ -59,7 +72,8 @@ HttpClient::Response HttpClient::Fetch(const std::string& url) const {
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    Body body{{}, maxBodyBytes_};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds_);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -70,6 +84,11 @@ HttpClient::Response HttpClient::Fetch(const std::string& url) const {
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     curl_easy_cleanup(curl);
+    if (body.tooLong) {
+        response.error = "the answer is longer than " + std::to_string(maxBodyBytes_) + " bytes";
+        return response;
+    }
+    response.body = std::move(body.text);
     if (result != CURLE_OK) {
         response.error = errorText[0] ? errorText : curl_easy_strerror(result);
     } else if (response.status < 200 || response.status >= 300) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,9 @@ class HttpClient : public EngineSystem {
     };
     using Callback = std::function<void(const Response&)>;
 
-    explicit HttpClient(long timeoutSeconds = 10);
+    // An answer longer than `maxBodyBytes` fails: a wrong or hostile endpoint cannot fill the
+    // memory.
+    explicit HttpClient(long timeoutSeconds = 10, std::size_t maxBodyBytes = 1 << 20);
     ~HttpClient() override;
 
     void Get(std::string url, Callback callback);
@@ -45,6 +48,7 @@ class HttpClient : public EngineSystem {
     Response Fetch(const std::string& url) const;
 
     long timeoutSeconds_;
+    std::size_t maxBodyBytes_;
     std::mutex mutex_;  // guards done_: workers append, the main thread takes
     std::vector<Done> done_;
     std::vector<Worker> workers_;

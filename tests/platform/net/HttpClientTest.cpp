@@ -11,12 +11,16 @@ namespace {
 
 using engine::HttpClient;
 
-// A loopback server answering "/ok" with a body and everything else with 404.
+// A loopback server answering "/ok" with a body, "/big" with 64 KiB, and everything else with
+// 404.
 class HttpClientTest : public ::testing::Test {
   protected:
     HttpClientTest() {
         server.Get("/ok", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("hello", "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(64 * 1024, 'x'), "text/plain");
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -85,6 +89,19 @@ TEST_F(HttpClientTest, ARequestInFlightAtDestructionIsDropped) {
         client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
     }
     EXPECT_FALSE(delivered);
+}
+
+// An answer is outside input: one longer than the client takes fails, whole or not at all.
+TEST_F(HttpClientTest, RefusesAnAnswerLongerThanItsLimit) {
+    HttpClient client(2, 1024);
+    const HttpClient::Response big = Await(client, Url("/big"));
+    EXPECT_FALSE(big.ok);
+    EXPECT_TRUE(big.body.empty());
+    EXPECT_EQ(big.error, "the answer is longer than 1024 bytes");
+
+    const HttpClient::Response small = Await(client, Url("/ok"));
+    EXPECT_TRUE(small.ok);
+    EXPECT_EQ(small.body, "hello");
 }
 
 }  // namespace

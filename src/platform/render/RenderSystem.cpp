@@ -387,24 +387,23 @@ struct RenderSystem::Gpu {
 
     // One draw per material of the pass (opaque, or see-through).
     void DrawMesh(MeshRenderer& renderer, bool seeThrough) {
-        bool bound = false;
+        const GpuMesh* mesh = nullptr;  // bound at the first material of the pass
         for (const auto& material : renderer.sharedMaterials()) {
             if (!material || (material->color().a < 1.0f) != seeThrough) continue;
-            if (!bound) {
+            if (!mesh) {
                 const glm::mat4& model = renderer.transform().localToWorldMatrix();
                 glUniformMatrix4fv(lit.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
                 glUniformMatrix3fv(lit.Location("uNormalMatrix"), 1, GL_FALSE,
                                    glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
-                glBindVertexArray(MeshOf(renderer.mesh).vao);
-                bound = true;
+                mesh = &MeshOf(renderer.mesh);
+                glBindVertexArray(mesh->vao);
             }
             glUniform4fv(lit.Location("uBaseColor"), 1, glm::value_ptr(Rgba(material->color())));
             glUniform3fv(lit.Location("uEmission"), 1,
                          glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
             glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
             glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
-            glDrawElements(GL_TRIANGLES, MeshOf(renderer.mesh).indexCount, GL_UNSIGNED_INT,
-                           nullptr);
+            glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             ++drawCalls;
         }
     }

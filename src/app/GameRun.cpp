@@ -57,6 +57,10 @@ bool StartGame(engine::Engine& engine, const GameRun& run) {
 }
 
 int RunGame(const GameRun& run) {
+    if (run.headless && !run.screenshot.empty()) {
+        engine::Log::Error("--screenshot needs a window: a headless run draws nothing");
+        return 2;
+    }
     engine::WindowOptions windowOptions;
     if (!run.headless && (std::sscanf(run.windowSize.c_str(), "%dx%d", &windowOptions.width,
                                       &windowOptions.height) != 2 ||

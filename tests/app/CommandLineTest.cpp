@@ -185,10 +185,15 @@ TEST(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
     EXPECT_EQ(state["store"]["World"], 3);
     EXPECT_EQ(state["store"]["My World"], 3);
 
+    auto printed = [&] {
+        std::ifstream output(directory / "output.txt");
+        return std::string{std::istreambuf_iterator<char>(output), {}};
+    };
     EXPECT_NE(run("--scene Nowhere"), 0);
-    std::ifstream output(directory / "output.txt");
-    const std::string printed{std::istreambuf_iterator<char>(output), {}};
-    EXPECT_NE(printed.find("--scene Nowhere: no such scene"), std::string::npos) << printed;
+    EXPECT_NE(printed().find("--scene Nowhere: no such scene"), std::string::npos) << printed();
+    // Nothing is drawn headless, so an asked-for picture is a failure, not a silent success.
+    EXPECT_NE(run("--screenshot " + (directory / "shot.png").string()), 0);
+    EXPECT_NE(printed().find("--screenshot needs a window"), std::string::npos) << printed();
     std::filesystem::remove_all(directory);
 }
 

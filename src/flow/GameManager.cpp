@@ -5,9 +5,11 @@
 #include "enemies/Boss.h"
 #include "enemies/Enemy.h"
 #include "flow/ScriptsSequenceOrder.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
@@ -46,6 +48,7 @@ void GameManager::OnCreate() {
     secondRound = store.GetInt("secondRound", 0) == 1;
     const int endless = store.GetInt(MaxKey(), 0);
     maxLevel = endless == 1;
+    engine::AudioListener::SetVolume(store.GetFloat("FX", 1.0f));
 
     if (IsInSpecialWorld) {
         store.SetInt("Visit", 1);
@@ -65,6 +68,10 @@ void GameManager::OnCreate() {
     if (store.GetInt("Visit", 0) == 0) store.SetInt("My World", world);
 
     bonus = level == kLevelCount;
+    if (bonus && !startScene) {
+        // The bonus level is seen wider.
+        if (engine::Camera* camera = engine::Camera::Main(engine())) camera->fieldOfView = 55.0f;
+    }
     if (!startScene) ReplaceLevel(kLevelCount - 1, newBonusLevel, RemoteSwitchOn("BonusLevels"));
 
     vibration = store.GetInt("Toggle", 1) == 1;

@@ -7,7 +7,9 @@
 
 #include "enemies/Enemy.h"
 #include "flow/ScriptsSequenceOrder.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineFixture.h"
 #include "support/WorldScenes.h"
@@ -63,6 +65,13 @@ TEST_F(GameManagerTest, FreshInstallInWorldThreePlaysItsFirstLevel) {
         EXPECT_TRUE(enemy->gameObject().IsChildOf(*engine.Find("Level 1")));
 }
 
+// The effects volume the player chose holds in every scene from its creation on.
+TEST_F(GameManagerTest, TheSavedEffectsVolumeIsAppliedAtCreation) {
+    store().SetFloat("FX", 0.25f);
+    Open(3);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.25f);
+}
+
 TEST_F(GameManagerTest, TheStartSceneControllerLeavesProgressAlone) {
     store().SetInt("Visit", 1);
     store().SetInt("Level Visit", 4);
@@ -115,6 +124,8 @@ TEST_P(LevelChoiceTest, PicksAndNumbersTheLevel) {
     EXPECT_EQ(LiveLevelRoots(), std::vector<std::string>{choice.activeRoot});
     EXPECT_EQ(Shown(), choice.shown);
     EXPECT_EQ(engine.Find("World Objects") != nullptr, choice.playedLevel != 5);
+    // The bonus level is seen wider.
+    EXPECT_EQ(engine::Camera::Main(engine)->fieldOfView, choice.bonus ? 55.0f : 60.0f);
     // The store's review prompt is asked for in level 2 only.
     engine.Run(2);
     EXPECT_EQ(game::InAppReview::launched(), choice.playedLevel == 2 ? 1 : 0);

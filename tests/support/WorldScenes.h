@@ -7,6 +7,7 @@
 
 #include "app/GameStart.h"
 #include "flow/GameManager.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/SceneManager.h"
@@ -30,6 +31,7 @@ inline void ResetGameStatics() {
     game::AirGameVersionManager::GameVersion = 0;
     game::Haptics::Reset();
     game::InAppReview::Reset();
+    engine::AudioListener::SetVolume(1.0f);
 }
 
 // A fresh install with the fixture world scenes on the real scene manager: Start, World1V1 to

@@ -29,10 +29,6 @@ namespace {
 constexpr int kLevelCount = 5;
 constexpr int kWorldCount = 8;
 
-bool RemoteSwitchOn(const char* key) {
-    return VexloRemoteConfig::GetValueByKey(key).ToString() == "1";
-}
-
 void SetText(const engine::Handle<engine::Text>& text, int number) {
     if (text) text->text = std::to_string(number);
 }
@@ -72,14 +68,16 @@ void GameManager::OnCreate() {
         // The bonus level is seen wider.
         if (engine::Camera* camera = engine::Camera::Main(engine())) camera->fieldOfView = 55.0f;
     }
-    if (!startScene) ReplaceLevel(kLevelCount - 1, newBonusLevel, RemoteSwitchOn("BonusLevels"));
+    if (!startScene)
+        ReplaceLevel(kLevelCount - 1, newBonusLevel,
+                     VexloRemoteConfig::IsSwitchedOn("BonusLevels"));
 
     vibration = store.GetInt("Toggle", 1) == 1;
     if (level > kLevelCount) level = kLevelCount;
     Invoke("FindEnemies", 0.1f);
 
     if (!startScene) {
-        const bool firstTimeLevels = RemoteSwitchOn("FTUE");
+        const bool firstTimeLevels = VexloRemoteConfig::IsSwitchedOn("FTUE");
         if (level == 2 && !(firstTimeLevels && world == 1)) level = 3;
         if (world == 1) ReplaceLevel(0, newLevel1, firstTimeLevels);
     }

@@ -5,32 +5,25 @@
 
 namespace game {
 
-namespace {
-
-bool SwitchedOn(const char* key) {
-    return VexloRemoteConfig::GetValueByKey(key).ToString() == "1";
-}
-
-}  // namespace
-
 void ABTestHandler::FetchCallback() {
-    isDCVariantEnabled = SwitchedOn("DC1");
-    if (SwitchedOn("FTUE")) isFTUEVariantEnabled = true;
-    if (SwitchedOn("BonusLevels")) isBonusLevelsVariantEnabled = true;
-    if (SwitchedOn("BossRedesign")) isBossRedesignVariantEnabled = true;
-    if (SwitchedOn("ImprovedHaptics")) isImprovedHapticsVariantEnabled = true;
-    if (SwitchedOn("NewObjectInteraction")) isNewObjectInteractionVariantEnabled = true;
-    if (SwitchedOn("RateApp")) isRateAppVariantEnabled = true;
-    if (SwitchedOn("RandomSkinUnlock")) isRandomSkinUnlockVariantEnabled = true;
-    if (SwitchedOn("DailyConnectionRewards")) isDailyConnectionRewardsVariantEnabled = true;
-    if (SwitchedOn("Outline&KeyVisualFeedback")) {
+    constexpr auto on = &VexloRemoteConfig::IsSwitchedOn;
+    isDCVariantEnabled = on("DC1");
+    if (on("FTUE")) isFTUEVariantEnabled = true;
+    if (on("BonusLevels")) isBonusLevelsVariantEnabled = true;
+    if (on("BossRedesign")) isBossRedesignVariantEnabled = true;
+    if (on("ImprovedHaptics")) isImprovedHapticsVariantEnabled = true;
+    if (on("NewObjectInteraction")) isNewObjectInteractionVariantEnabled = true;
+    if (on("RateApp")) isRateAppVariantEnabled = true;
+    if (on("RandomSkinUnlock")) isRandomSkinUnlockVariantEnabled = true;
+    if (on("DailyConnectionRewards")) isDailyConnectionRewardsVariantEnabled = true;
+    if (on("Outline&KeyVisualFeedback")) {
         isOutlineVariantEnabled = true;
         isKeyVisualFeedbackVariantEnabled = true;
     }
 }
 
 void ABTestHandler::OnStart() {
-    if (!SwitchedOn("FTUE")) return;
+    if (!VexloRemoteConfig::IsSwitchedOn("FTUE")) return;
     if (GameManager* manager = GameManager::Instance.Get()) manager->_maxLevel = 33;
 }
 

@@ -22,6 +22,8 @@ class VexloRemoteConfig {
     static Values GetValuesDictionary();
     // A key never registered nor fetched answers an empty value.
     static RemoteValue GetValueByKey(std::string_view key);
+    // Whether a feature switch is on: its value in force is "1".
+    static bool IsSwitchedOn(std::string_view key) { return GetValueByKey(key).ToString() == "1"; }
 
     // Seeds a value that fetches deliver and lookups answer from now on.
     static void SetFetchedValue(std::string key, RemoteValue value);

@@ -1,6 +1,5 @@
 #include "remote/AirGameVersionManager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -55,6 +54,7 @@ void AirGameVersionManager::OnCreate() {
 
 void AirGameVersionManager::PrepareScenes(const engine::Engine& engine) {
     GameVersionsScenes.clear();
+    // Walked in build order, so each list comes out sorted.
     std::vector<int> versionA{0}, versionB{0};
     if (const auto* scenes = engine.GetSystem<engine::SceneManager>()) {
         for (int index = 1; index < scenes->sceneCountInBuildSettings(); ++index) {
@@ -70,8 +70,6 @@ void AirGameVersionManager::PrepareScenes(const engine::Engine& engine) {
             }
         }
     }
-    std::sort(versionA.begin(), versionA.end());
-    std::sort(versionB.begin(), versionB.end());
     GameVersionsScenes.push_back(std::move(versionA));
     GameVersionsScenes.push_back(std::move(versionB));
     OnCache = true;

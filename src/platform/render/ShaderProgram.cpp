@@ -58,7 +58,7 @@ ShaderProgram::~ShaderProgram() {
 }
 
 GLint ShaderProgram::Location(const char* uniform) {
-    auto found = locations_.find(uniform);
+    auto found = locations_.find(std::string_view(uniform));
     if (found != locations_.end()) return found->second;
     const GLint location = glGetUniformLocation(program_, uniform);
     locations_.emplace(uniform, location);

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,8 +24,16 @@ class ShaderProgram {
     GLint Location(const char* uniform);
 
   private:
+    // Looked up by the caller's text, so the draws of a frame build no strings.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct WindowOptions {
 // The game's window and its OpenGL ES 3.0 context (a core 3.3 context when the driver refuses
 // ES). At the start of each frame it pumps the window's events: the first touch, or the primary
 // mouse button, moves the engine's one pointer; closing the window quits; F12 asks for a
-// screenshot. Other modules (the UI canvas) see every event through AddEventListener and reach
+// screenshot. Other modules may see every event through AddEventListener; the UI canvas reaches
 // the SDL window and GL context through the accessors below.
 class Window final : public EngineSystem, public Display {
   public:

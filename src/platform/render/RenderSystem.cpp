@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -221,6 +222,16 @@ ShadowView LightViewProjection(const Light& light, const std::vector<MeshRendere
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAt(center - direction * reach, center, up);
     return {glm::ortho(-radius, radius, -radius, radius, 0.0f, reach * 2.0f) * view, reach * 2.0f};
+}
+
+// The next numbered name in `folder` that no file has, so the pictures of earlier runs are kept.
+std::string FreeScreenshotPath(const std::string& folder, int& taken) {
+    std::string path;
+    std::error_code error;
+    do {
+        path = folder + "/screenshot-" + std::to_string(++taken) + ".png";
+    } while (std::filesystem::exists(path, error));
+    return path;
 }
 
 // The frame drawn so far, top row first.
@@ -535,8 +546,7 @@ void RenderSystem::Render() {
         overlay.draw();
 
     if (window_.TakeScreenshotRequest())
-        screenshotPaths_.push_back(screenshotFolder + "/screenshot-" +
-                                   std::to_string(++screenshotsTaken_) + ".png");
+        screenshotPaths_.push_back(FreeScreenshotPath(screenshotFolder, screenshotsTaken_));
     if (!screenshotPaths_.empty()) {
         const Texture image = ReadFrame(screen);
         for (const std::string& path : screenshotPaths_) {

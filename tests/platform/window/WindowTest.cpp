@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "support/RenderFixture.h"
 
@@ -61,6 +64,9 @@ TEST_F(WindowTest, F12WritesAScreenshotAndListenersSeeEveryEvent) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("webhero-shots-" + std::to_string(::getpid()));
     renderer->screenshotFolder = folder.string();
+    // A picture of an earlier run is kept: the new one takes the next free number.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "screenshot-1.png") << "earlier";
     int keys = 0;
     window->AddEventListener([&](const SDL_Event& event) { keys += event.type == SDL_KEYDOWN; });
     SDL_Event key{};
@@ -70,7 +76,9 @@ TEST_F(WindowTest, F12WritesAScreenshotAndListenersSeeEveryEvent) {
     engine.Step();
 
     EXPECT_EQ(keys, 1);
-    const engine::Texture shot = engine::ReadPng((folder / "screenshot-1.png").string());
+    const engine::Texture shot = engine::ReadPng((folder / "screenshot-2.png").string());
+    std::ifstream earlier(folder / "screenshot-1.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
     EXPECT_EQ(shot.width, kWidth);
     EXPECT_EQ(shot.height, kHeight);
     std::filesystem::remove_all(folder);

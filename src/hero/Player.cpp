@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/log/StackTrace.h"
+#include "platform/math/Interpolation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
@@ -155,8 +156,9 @@ void Player::GrabArrival() {
 
 void Player::EaseRopeCurves() {
     const float step = 5.0f * engine().time().deltaTime();
+    // Clamped: a long frame reaches the pose instead of swinging past it.
     auto ease = [&](bool holding) {
-        v_LinearRobe += ((holding ? 1.0f : 0.0f) - v_LinearRobe) * step;
+        v_LinearRobe = engine::Lerp(v_LinearRobe, holding ? 1.0f : 0.0f, step);
         return v_LinearRobe;
     };
     const bool managerHolds = handAnimationManager && handAnimationManager->Hold;

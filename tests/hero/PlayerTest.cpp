@@ -170,6 +170,29 @@ TEST_F(PlayerTest, WithAHookRopeThePressFiresTheSecondEndAndItsReleaseNothing) {
     EXPECT_EQ(shots.back(), "StartDrop");
 }
 
+// The rope bends towards the hands' hold pose by 5 x frame time of the way, and never past it,
+// however long the frame (a hitch, or a sped-up clock).
+TEST_F(PlayerTest, TheRopeCurveEasesTowardsTheHoldAndStopsThere) {
+    Player& player = Start();
+    auto& rope = engine.activeScene().CreateObject("Hook Rope").AddComponent<game::HookRope>();
+    player._hookRope = &rope;
+    // An object arriving within a unit of the hold point makes the hands hold.
+    engine::GameObject& box = engine.activeScene().CreateObject("Box");
+    box.transform().SetPosition(player.holdPoint->transform().position() + glm::vec3(0, 0, 0.5f));
+    player._objectHold = &box.AddComponent<game::MyObject>();
+    player.hold = true;
+    engine.Step();
+    EXPECT_NEAR(rope.LinearCurve, 5.0f / 60.0f, 1e-5f);
+
+    engine.time().SetTimeScale(30.0f);  // frames of half a second
+    engine.Step();
+    EXPECT_FLOAT_EQ(rope.LinearCurve, 1.0f);
+    player.hold = false;
+    player._objectHold = nullptr;
+    engine.Step();
+    EXPECT_FLOAT_EQ(rope.LinearCurve, 0.0f);
+}
+
 TEST_F(PlayerTest, AReleaseWithAnObjectInTheHandThrowsItUnlessAlreadyThrown) {
     Player& player = Start();
     auto& box = engine.activeScene().CreateObject("Box").AddComponent<game::MyObject>();

@@ -310,8 +310,12 @@ void Engine::DestroyNow(const std::vector<GameObject*>& objects,
         while (!stack.empty()) {
             GameObject* object = stack.back();
             stack.pop_back();
-            for (const auto& component : object->components_)
+            // Marked again: an object moved under a dying one since Destroy was not marked then.
+            object->destroying_ = true;
+            for (const auto& component : object->components_) {
+                component->destroying_ = true;
                 dying.push_back(component.get());
+            }
             for (const auto& child : object->children_)
                 stack.push_back(child.get());
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,27 @@ TEST_F(LifecycleTest, DestructionHappensAtEndOfFrameAndHandlesTurnToNone) {
     GameObject& reused = Create("reused");
     EXPECT_TRUE(parentHandle == nullptr);
     EXPECT_TRUE(Handle<GameObject>(&reused));
+}
+
+// An object put under a dying one before the end of the frame goes with it, hooks and all, and
+// no step list keeps its components.
+TEST_F(LifecycleTest, AnObjectMovedUnderADyingOneDiesWithIt) {
+    GameObject& doomed = Create("doomed");
+    GameObject& newcomer = Create("newcomer");
+    newcomer.AddComponent<Recorder>(journal);
+    engine.Step();
+
+    engine.Destroy(doomed);
+    newcomer.SetParent(&doomed);
+    journal.clear();
+    engine.Step();
+    const std::vector<std::string> last{"newcomer:disable", "newcomer:destroy"};
+    ASSERT_GE(journal.size(), last.size());
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), journal.end() - 2));
+    EXPECT_TRUE(scene().roots().empty());
+    journal.clear();
+    engine.Run(2);
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentAloneKeepsItsObject) {

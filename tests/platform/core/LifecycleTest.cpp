@@ -191,4 +191,32 @@ TEST_F(LifecycleTest, UnloadedSceneIsGoneAtEndOfFrameAndPersistentObjectsSurvive
     EXPECT_EQ(journal.back(), "Level:destroy");
 }
 
+// An object made in a scene after its unload was asked for (here by the destroy hook of one of
+// its objects) goes with the scene, hooks and all, instead of being freed behind the engine.
+TEST_F(LifecycleTest, ObjectsMadeInAnUnloadingSceneGoWithIt) {
+    class Debris : public engine::Component {
+      public:
+        explicit Debris(std::vector<std::string>& journal) : journal_(journal) {}
+
+      protected:
+        void OnDestroy() override {
+            gameObject().scene().CreateObject("debris").AddComponent<Recorder>(journal_);
+        }
+
+      private:
+        std::vector<std::string>& journal_;
+    };
+    engine::Scene& world = engine.CreateScene("World 1", 2);
+    world.CreateObject("Crate").AddComponent<Debris>(journal);
+    engine.Step();
+    engine.UnloadScene(world);
+    engine.Step();
+    EXPECT_EQ(engine.FindScene("World 1"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"debris:create", "debris:enable", "debris:disable",
+                                                 "debris:destroy"}));
+    journal.clear();
+    engine.Run(2);
+    EXPECT_TRUE(journal.empty());
+}
+
 }  // namespace

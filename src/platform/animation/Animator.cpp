@@ -384,9 +384,7 @@ void Animator::AdvanceLayer(int layer, float deltaTime) {
     if (run.state < 0) return;
     const AnimatorLayer& data = controller_->layers[layer];
     const AnimatorState& state = data.states[run.state];
-    const float fade = run.next >= 0 && run.fadeDuration > 0.0f
-                           ? std::min(run.fadeElapsed / run.fadeDuration, 1.0f)
-                           : 0.0f;
+    const float fade = run.FadeWeight();
 
     const float from = run.time;
     run.time += deltaTime * StateSpeed(state) / StateLength(state);
@@ -543,9 +541,7 @@ void Animator::Pose() {
         const float layerWeight = layer == 0 ? 1.0f : run.weight;
         if (run.state < 0 || layerWeight <= 0.0f) continue;
         const AnimatorLayer& data = controller_->layers[layer];
-        const float fade = run.next >= 0 && run.fadeDuration > 0.0f
-                               ? std::min(run.fadeElapsed / run.fadeDuration, 1.0f)
-                               : 0.0f;
+        const float fade = run.FadeWeight();
         layerPose_.assign(bindings_.size(), Channels{});
         AccumulateState(data.states[run.state], run.time, 1.0f - fade);
         if (run.next >= 0) AccumulateState(data.states[run.next], run.nextTime, fade);

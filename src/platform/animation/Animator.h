@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +118,12 @@ class Animator : public Component {
         float weight = 1.0f;
         bool entered = true;  // events at the state's very start are still due
         bool nextEntered = true;
+
+        // The destination's share of the pose: 0 outside a cross-fade.
+        float FadeWeight() const {
+            return next >= 0 && fadeDuration > 0.0f ? std::min(fadeElapsed / fadeDuration, 1.0f)
+                                                    : 0.0f;
+        }
     };
     // The local transform an object had before it was first animated.
     struct RestPose {

@@ -1,6 +1,7 @@
 #include "platform/animation/IkChain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
@@ -13,6 +14,22 @@ namespace {
 // The rotation of the space the chain is posed in: the chain root's parent, or the world.
 glm::quat SpaceRotation(const GameObject& root) {
     return root.parent() ? root.parent()->transform().rotation() : glm::quat(1, 0, 0, 0);
+}
+
+// The unit direction from `from` to `to`, or `otherwise` where the two coincide (a joint lying
+// on its neighbour or on the target), so such a pose bends aside instead of turning into NaNs.
+glm::vec3 DirectionOr(const glm::vec3& from, const glm::vec3& to, const glm::vec3& otherwise) {
+    const glm::vec3 offset = to - from;
+    const float length = glm::length(offset);
+    return length > 1e-6f ? offset / length : otherwise;
+}
+
+// A unit direction square to `line` (any one for a zero line).
+glm::vec3 Aside(const glm::vec3& line) {
+    const glm::vec3 other =
+        std::abs(line.x) < 0.9f * glm::length(line) ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::vec3 side = glm::cross(line, other);
+    return glm::length(side) > 1e-6f ? glm::normalize(side) : glm::vec3(1, 0, 0);
 }
 
 }  // namespace
@@ -33,6 +50,11 @@ void IkChain::OnStart() {
 
 void IkChain::Capture() {
     bones_.clear();
+    if (chainLength < 0) {
+        Log::Error("IkChain on \"{}\": a chain length of {} leaves no bones to bend",
+                   gameObject().name(), chainLength);
+        return;
+    }
     for (GameObject* bone = &gameObject(); bone && static_cast<int>(bones_.size()) <= chainLength;
          bone = bone->parent())
         bones_.emplace_back(bone);
@@ -65,9 +87,10 @@ void IkChain::SolvePositions(std::vector<glm::vec3>& joints, const std::vector<f
     for (float length : lengths)
         reach += length;
 
+    const glm::vec3 aside = Aside(target - root);
     if (glm::distance(root, target) >= reach) {
         // Out of reach: stretch straight at it.
-        const glm::vec3 direction = glm::normalize(target - root);
+        const glm::vec3 direction = DirectionOr(root, target, aside);
         for (std::size_t i = 1; i < count; ++i)
             joints[i] = joints[i - 1] + direction * lengths[i - 1];
     } else {
@@ -75,11 +98,12 @@ void IkChain::SolvePositions(std::vector<glm::vec3>& joints, const std::vector<f
             // Backwards from the target, then forwards from the fixed root.
             joints.back() = target;
             for (std::size_t i = count - 1; i-- > 0;)
-                joints[i] = joints[i + 1] + glm::normalize(joints[i] - joints[i + 1]) * lengths[i];
+                joints[i] =
+                    joints[i + 1] + DirectionOr(joints[i + 1], joints[i], aside) * lengths[i];
             joints.front() = root;
             for (std::size_t i = 1; i < count; ++i)
                 joints[i] =
-                    joints[i - 1] + glm::normalize(joints[i] - joints[i - 1]) * lengths[i - 1];
+                    joints[i - 1] + DirectionOr(joints[i - 1], joints[i], aside) * lengths[i - 1];
             if (glm::distance(joints.back(), target) < delta) break;
         }
     }

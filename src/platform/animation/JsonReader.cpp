@@ -20,28 +20,26 @@ const nlohmann::json* JsonReader::Member(const char* key) const {
     return found == node_.end() ? nullptr : &*found;
 }
 
-float JsonReader::Number(const char* key, float fallback) const {
+template <class T>
+T JsonReader::Scalar(const char* key, T fallback, bool (nlohmann::json::*isKind)() const noexcept,
+                     const char* expected) const {
     const nlohmann::json* member = Member(key);
     if (!member) return fallback;
-    if (member->is_number()) return member->get<float>();
-    Error(std::string("\"") + key + "\" must be a number");
+    if ((member->*isKind)()) return member->get<T>();
+    Error(std::string("\"") + key + "\" must be " + expected);
     return fallback;
+}
+
+float JsonReader::Number(const char* key, float fallback) const {
+    return Scalar(key, fallback, &nlohmann::json::is_number, "a number");
 }
 
 bool JsonReader::Bool(const char* key, bool fallback) const {
-    const nlohmann::json* member = Member(key);
-    if (!member) return fallback;
-    if (member->is_boolean()) return member->get<bool>();
-    Error(std::string("\"") + key + "\" must be true or false");
-    return fallback;
+    return Scalar(key, fallback, &nlohmann::json::is_boolean, "true or false");
 }
 
 std::string JsonReader::String(const char* key, const std::string& fallback) const {
-    const nlohmann::json* member = Member(key);
-    if (!member) return fallback;
-    if (member->is_string()) return member->get<std::string>();
-    Error(std::string("\"") + key + "\" must be a text");
-    return fallback;
+    return Scalar(key, fallback, &nlohmann::json::is_string, "a text");
 }
 
 std::optional<glm::vec3> JsonReader::Vector(const char* key) const {

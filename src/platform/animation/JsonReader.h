@@ -34,6 +34,11 @@ class JsonReader {
 
   private:
     const nlohmann::json* Member(const char* key) const;
+    // The member as a T when `isKind` says it is one; otherwise the fallback (with an error
+    // saying it must be `expected`, when present).
+    template <class T>
+    T Scalar(const char* key, T fallback, bool (nlohmann::json::*isKind)() const noexcept,
+             const char* expected) const;
 
     const nlohmann::json& node_;
     std::string context_;

@@ -13,8 +13,6 @@ class Engine;
 class GameObject;
 class Transform;
 
-using RoutineId = uint64_t;
-
 // A behaviour attached to a scene object. The engine calls the hooks below in the order of the
 // frame (see Engine::Step): creation once the object is first active, enable/disable as the
 // component goes live or not, the first-frame hook before its first frame step, then every frame

@@ -1,5 +1,7 @@
 #include "platform/core/ComponentRegistry.h"
 
+#include "platform/log/Log.h"
+
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Global() {
@@ -12,8 +14,12 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type,
     if (auto found = byType_.find(type); found != byType_.end()) return *found->second;
     auto entry = std::make_unique<ComponentType>(name, type, std::move(factory));
     ComponentType& added = *entry;
-    byName_[std::move(name)] = std::move(entry);
-    byType_[type] = &added;
+    byType_[type] = std::move(entry);
+    if (auto taken = byName_.find(name); taken != byName_.end()) {
+        Log::Error("component types {} and {} are both registered as \"{}\"; files get the later",
+                   taken->second->type().name(), type.name(), name);
+    }
+    byName_[std::move(name)] = &added;
     return added;
 }
 
@@ -41,12 +47,12 @@ const ComponentRegistry::EnumNames* ComponentRegistry::FindEnum(std::type_index 
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second.get();
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) const {
     auto found = byType_.find(type);
-    return found == byType_.end() ? nullptr : found->second;
+    return found == byType_.end() ? nullptr : found->second.get();
 }
 
 }  // namespace engine

@@ -144,8 +144,9 @@ class ComponentRegistry {
   private:
     ComponentType& Add(std::string name, std::type_index type, ComponentType::Factory factory);
 
-    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
-    std::unordered_map<std::type_index, ComponentType*> byType_;
+    // Owned by type: a name taken over by another type must not free the first one's entry.
+    std::unordered_map<std::type_index, std::unique_ptr<ComponentType>> byType_;
+    std::map<std::string, ComponentType*, std::less<>> byName_;
     std::unordered_map<std::type_index, EnumNames> enums_;
 };
 

@@ -258,11 +258,7 @@ void Engine::EndFrame() {
     for (auto& action : actions)
         action();
     ProcessDestructions();
-    for (Scene* scene : scenesToUnload_) {
-        if (activeScene_ == scene) activeScene_ = nullptr;
-        std::erase_if(scenes_, [scene](const auto& owned) { return owned.get() == scene; });
-    }
-    scenesToUnload_.clear();
+    FinishUnloads();
     if (!activeScene_) {
         for (const auto& scene : scenes_) {
             if (scene.get() != persistentScene_) {
@@ -275,6 +271,30 @@ void Engine::EndFrame() {
     for (const auto& system : systems_)
         system->EndOfFrame();
     store_->Commit();
+}
+
+void Engine::FinishUnloads() {
+    // Objects made in an unloading scene since its unload was asked for (by a hook of a dying
+    // object, say) go with it. A scene still gaining objects after a few rounds waits for the
+    // next frame rather than freeing live objects behind the engine's back.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        bool leftovers = false;
+        for (Scene* scene : scenesToUnload_) {
+            for (const auto& root : scene->roots_) {
+                leftovers = leftovers || !root->destroying_;
+                Destroy(*root);
+            }
+        }
+        if (!leftovers) break;
+        ProcessDestructions();
+    }
+    std::erase_if(scenesToUnload_, [this](Scene* scene) {
+        if (!scene->roots_.empty()) return false;
+        if (activeScene_ == scene) activeScene_ = nullptr;
+        std::erase_if(scenes_, [scene](const auto& owned) { return owned.get() == scene; });
+        return true;
+    });
 }
 
 void Engine::ProcessDestructions() {
@@ -310,8 +330,12 @@ void Engine::DestroyNow(const std::vector<GameObject*>& objects,
         while (!stack.empty()) {
             GameObject* object = stack.back();
             stack.pop_back();
-            for (const auto& component : object->components_)
+            // Marked again: an object moved under a dying one since Destroy was not marked then.
+            object->destroying_ = true;
+            for (const auto& component : object->components_) {
+                component->destroying_ = true;
                 dying.push_back(component.get());
+            }
             for (const auto& child : object->children_)
                 stack.push_back(child.get());
         }

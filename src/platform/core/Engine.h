@@ -132,6 +132,7 @@ class Engine {
     void RunSteps(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)());
     void EndFrame();
     void ProcessDestructions();
+    void FinishUnloads();
     void DestroyNow(const std::vector<GameObject*>& objects,
                     const std::vector<Component*>& components);
     void MarkDestroying(GameObject& object);

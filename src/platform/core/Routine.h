@@ -1,9 +1,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
+
+// Names a started step routine; 0 for none.
+using RoutineId = uint64_t;
 
 // What a suspended step routine waits for before the scheduler resumes it.
 struct RoutineWait {

@@ -13,8 +13,6 @@ namespace engine {
 class Component;
 class Time;
 
-using RoutineId = uint64_t;
-
 // Delayed calls by name and step routines, each owned by a component. Run once per frame after
 // the frame steps; owners destroyed in the meantime are simply passed over.
 class Scheduler {

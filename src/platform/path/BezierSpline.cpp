@@ -105,6 +105,7 @@ void BezierSpline::RefreshIfMoved() const {
 }
 
 glm::vec3 BezierSpline::GetSegmentPosition(int segment, float s) const {
+    if (points_.empty()) return glm::vec3(0.0f);
     RefreshIfMoved();
     const int from = Wrap(segment);
     const int to = Wrap(segment + 1);

@@ -36,7 +36,8 @@ class BezierSpline {
     // Position at parameter t (limited to 0..1); the only point for a single-point spline, the
     // origin for an empty one.
     glm::vec3 GetPosition(float t) const;
-    // Position within one segment at its own Bezier parameter s in 0..1.
+    // Position within one segment at its own Bezier parameter s in 0..1 (segment numbers wrap
+    // round); the origin for an empty spline.
     glm::vec3 GetSegmentPosition(int segment, float s) const;
     // Approximate length, from a polyline of a few chords per segment.
     float length() const;

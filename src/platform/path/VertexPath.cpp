@@ -87,12 +87,16 @@ glm::vec3 VertexPath::DirectionAt(const Place& place) const {
     return glm::length(blended) > 1e-6f ? glm::normalize(blended) : directions_[place.index];
 }
 
+float VertexPath::TimeAtDistance(float distance) const {
+    return length() > 0.0f ? distance / length() : 0.0f;
+}
+
 glm::vec3 VertexPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
-    return GetPointAtTime(length() > 0.0f ? distance / length() : 0.0f, end);
+    return GetPointAtTime(TimeAtDistance(distance), end);
 }
 
 glm::vec3 VertexPath::GetDirectionAtDistance(float distance, EndOfPathInstruction end) const {
-    return DirectionAt(PlaceAtTime(length() > 0.0f ? distance / length() : 0.0f, end));
+    return DirectionAt(PlaceAtTime(TimeAtDistance(distance), end));
 }
 
 glm::quat VertexPath::GetRotationAtDistance(float distance, EndOfPathInstruction end) const {

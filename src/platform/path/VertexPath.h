@@ -46,6 +46,8 @@ class VertexPath {
         int index;       // vertex before the place
         float fraction;  // towards the next vertex
     };
+    // The fraction of the length that a distance along the path is (0 on an empty path).
+    float TimeAtDistance(float distance) const;
     Place PlaceAtTime(float t, EndOfPathInstruction end) const;
     glm::vec3 PointAt(const Place& place) const;
     glm::vec3 DirectionAt(const Place& place) const;

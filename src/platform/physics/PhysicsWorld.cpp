@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -12,7 +13,8 @@
 namespace engine {
 namespace {
 
-PhysicsWorld* current = nullptr;
+// Every live world, oldest first: the static queries use the newest.
+std::vector<PhysicsWorld*> live;
 
 // Points closer than this count as touching, as the common engine's contact offset.
 constexpr float kContactOffset = 0.01f;
@@ -67,8 +69,7 @@ PhysicsWorld::PhysicsWorld()
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Static objects get new bounds only when they are moved (PlaceStandalone).
     world_->setForceUpdateAllAabbs(false);
-    previousCurrent_ = current;
-    current = this;
+    live.push_back(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -79,11 +80,11 @@ PhysicsWorld::~PhysicsWorld() {
         Remove(*bodies_.back());
     while (!colliders_.empty())
         Remove(*colliders_.back());
-    if (current == this) current = previousCurrent_;
+    std::erase(live, this);
 }
 
 PhysicsWorld* PhysicsWorld::Current() {
-    return current;
+    return live.empty() ? nullptr : live.back();
 }
 
 PhysicsWorld* PhysicsWorld::Of(const Component& component) {

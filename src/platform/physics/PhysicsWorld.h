@@ -156,7 +156,6 @@ class PhysicsWorld final : public EngineSystem {
     std::vector<const btCollisionObject*> candidates_;
     std::vector<Collider*> overlapping_;
     ContactTracker contacts_;
-    PhysicsWorld* previousCurrent_ = nullptr;
 };
 
 }  // namespace engine

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "..";
+}
+
 std::string AssetFilePath(std::string_view contentDirectory, std::string_view folder,
                           std::string_view name) {
     return fmt::format("{}/{}/{}.json", contentDirectory, folder, name);

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// Whether a name read from a file stays inside its folder once made into a path: not empty, no
+// folder separators, not "..".
+bool IsPlainName(std::string_view name);
+
 // Where an asset's file lies: <content>/<folder>/<name>.json.
 std::string AssetFilePath(std::string_view contentDirectory, std::string_view folder,
                           std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/AssetFile.h"
+
 namespace engine {
 
 AssetRegistry& AssetRegistry::Global() {
@@ -21,7 +23,7 @@ std::shared_ptr<void> AssetRegistry::LoadUntyped(std::type_index type, std::stri
         error = fmt::format("no asset kind is registered for \"{}\"", name);
         return nullptr;
     }
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "..") {
+    if (!IsPlainName(name)) {
         error = fmt::format("\"{}\" is not an asset name", name);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/scene/AssetFile.h"
 #include "platform/scene/SceneDocument.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ std::string ContentLibrary::TemplatePath(std::string_view name) const {
 std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view name,
                                                               std::string& error) {
     if (auto found = templates_.find(name); found != templates_.end()) return found->second;
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "..") {
+    if (!IsPlainName(name)) {
         error = fmt::format("\"{}\" is not a template name", name);
         return nullptr;
     }

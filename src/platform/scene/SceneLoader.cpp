@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -101,6 +102,8 @@ class TreeBuilder final : public ContentFieldContext {
     std::string objectPath_, where_;
     // The template whose content is being built or read, if any.
     const TemplateScope* scope_ = nullptr;
+    // Names of the templates being built, outermost first.
+    std::vector<std::string> expanding_;
 };
 
 GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std::string& parentPath,
@@ -111,15 +114,21 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
         return nullptr;
     }
     std::shared_ptr<const SceneDocument> base;
+    std::string templateName;
     if (auto named = entry.find("template"); named != entry.end()) {
         At(parentPath, "template");
         std::string error;
         if (!named->is_string()) {
             Error("expected a template name");
+        } else if (templateName = named->get<std::string>();
+                   std::ranges::find(expanding_, templateName) != expanding_.end()) {
+            // Caught here, not by the depth limit: a template holding itself twice would
+            // double at every level before reaching it.
+            Error(fmt::format("template \"{}\" includes itself", templateName));
         } else if (depth >= kMaxTemplateDepth) {
             Error(fmt::format("templates nest deeper than {}", kMaxTemplateDepth));
         } else {
-            base = content_.Template(named->get<std::string>(), error);
+            base = content_.Template(templateName, error);
             if (!base) Error(error);
         }
         if (!base) return nullptr;
@@ -136,9 +145,11 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
     if (base) {
         const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
         scope_ = &own;
+        expanding_.push_back(templateName);
         ApplyProperties(base->json, object, path);
         AddComponents(base->json, object, path, &own, false);
         AddChildren(base->json, object, path, &own, depth + 1);
+        expanding_.pop_back();
         scope_ = scope;
     }
     ApplyProperties(entry, object, path);

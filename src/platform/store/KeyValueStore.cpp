@@ -35,6 +35,15 @@ class Statement {
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// The value under `key` if it holds a T, else the default.
+template <class T, class Values>
+T ValueOr(const Values& values, std::string_view key, T defaultValue) {
+    auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
@@ -162,24 +171,15 @@ void KeyValueStore::SetAside(const std::string& reason) {
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const int* value = std::get_if<int>(&found->second);
-    return value ? *value : defaultValue;
+    return ValueOr(values_, key, defaultValue);
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const float* value = std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
+    return ValueOr(values_, key, defaultValue);
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string defaultValue) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value ? *value : defaultValue;
+    return ValueOr(values_, key, std::move(defaultValue));
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

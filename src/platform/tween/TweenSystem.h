@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/ObjectTable.h"
@@ -77,9 +77,11 @@ class TweenSystem final : public EngineSystem {
     void AdoptStarted();
 
     Engine& engine_;
-    std::vector<Entry> tweens_;
+    // Deques: callbacks append while an entry of either list is being advanced or killed, and
+    // appending to a deque leaves references to its entries valid.
+    std::deque<Entry> tweens_;
     // Tweens started while the pass runs join the list after it, and start next frame.
-    std::vector<Entry> started_;
+    std::deque<Entry> started_;
     bool advancing_ = false;
     TweenId nextId_ = 1;
 };

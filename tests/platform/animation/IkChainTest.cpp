@@ -55,6 +55,17 @@ TEST_F(IkChainTest, AnUnreachableTargetStretchesTheChainStraightAtIt) {
     ExpectNear(hand.transform().position(), {2, 0, 0});
 }
 
+// A target on a joint of the straight arm makes joints coincide while solving: the arm must
+// still bend to reach it, keeping its bone lengths, and never turn into NaNs.
+TEST_F(IkChainTest, ATargetOnAJointOfTheStraightArmIsReached) {
+    goal.transform().SetPosition({0, 1, 0});
+    engine.Run(2);
+    ExpectNear(hand.transform().position(), {0, 1, 0}, 1e-2f);
+    EXPECT_NEAR(glm::length(elbow.transform().position()), 1.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(elbow.transform().position(), hand.transform().position()), 1.0f,
+                1e-3f);
+}
+
 TEST_F(IkChainTest, AMissingTargetOrBoneLeavesTheChainAlone) {
     chain.target = nullptr;
     engine.Run(2);
@@ -79,6 +90,16 @@ TEST_F(IkChainTest, AChainLongerThanItsAncestorsIsReported) {
     engine.Run(2);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("IkChain"), std::string::npos);
+}
+
+// A chain length read from a file may be negative: reported, and the chain is left alone.
+TEST_F(IkChainTest, ANegativeChainLengthIsReported) {
+    chain.chainLength = -1;
+    goal.transform().SetPosition({1, 1, 0});
+    engine.Run(2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("IkChain"), std::string::npos);
+    ExpectNear(hand.transform().position(), {0, 2, 0});
 }
 
 }  // namespace

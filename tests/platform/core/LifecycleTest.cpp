@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,27 @@ TEST_F(LifecycleTest, DestructionHappensAtEndOfFrameAndHandlesTurnToNone) {
     EXPECT_TRUE(Handle<GameObject>(&reused));
 }
 
+// An object put under a dying one before the end of the frame goes with it, hooks and all, and
+// no step list keeps its components.
+TEST_F(LifecycleTest, AnObjectMovedUnderADyingOneDiesWithIt) {
+    GameObject& doomed = Create("doomed");
+    GameObject& newcomer = Create("newcomer");
+    newcomer.AddComponent<Recorder>(journal);
+    engine.Step();
+
+    engine.Destroy(doomed);
+    newcomer.SetParent(&doomed);
+    journal.clear();
+    engine.Step();
+    const std::vector<std::string> last{"newcomer:disable", "newcomer:destroy"};
+    ASSERT_GE(journal.size(), last.size());
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), journal.end() - 2));
+    EXPECT_TRUE(scene().roots().empty());
+    journal.clear();
+    engine.Run(2);
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentAloneKeepsItsObject) {
     GameObject& object = Create("a");
     auto& recorder = object.AddComponent<Recorder>(journal);
@@ -167,6 +189,34 @@ TEST_F(LifecycleTest, UnloadedSceneIsGoneAtEndOfFrameAndPersistentObjectsSurvive
     EXPECT_TRUE(keeperHandle);
     EXPECT_EQ(&keeperHandle->scene(), &engine.persistentScene());
     EXPECT_EQ(journal.back(), "Level:destroy");
+}
+
+// An object made in a scene after its unload was asked for (here by the destroy hook of one of
+// its objects) goes with the scene, hooks and all, instead of being freed behind the engine.
+TEST_F(LifecycleTest, ObjectsMadeInAnUnloadingSceneGoWithIt) {
+    class Debris : public engine::Component {
+      public:
+        explicit Debris(std::vector<std::string>& journal) : journal_(journal) {}
+
+      protected:
+        void OnDestroy() override {
+            gameObject().scene().CreateObject("debris").AddComponent<Recorder>(journal_);
+        }
+
+      private:
+        std::vector<std::string>& journal_;
+    };
+    engine::Scene& world = engine.CreateScene("World 1", 2);
+    world.CreateObject("Crate").AddComponent<Debris>(journal);
+    engine.Step();
+    engine.UnloadScene(world);
+    engine.Step();
+    EXPECT_EQ(engine.FindScene("World 1"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"debris:create", "debris:enable", "debris:disable",
+                                                 "debris:destroy"}));
+    journal.clear();
+    engine.Run(2);
+    EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace

@@ -69,8 +69,10 @@ class BezierSplineLogTest : public testing_support::EngineFixture {};
 TEST_F(BezierSplineLogTest, DegenerateSplinesAndBadIndicesAreHarmless) {
     BezierSpline empty;
     ExpectNear(empty.GetPosition(0.5f), {0, 0, 0});
+    ExpectNear(empty.GetSegmentPosition(0, 0.5f), {0, 0, 0});
     BezierSpline single({{2, 3, 4}});
     ExpectNear(single.GetPosition(0.7f), {2, 3, 4});
+    ExpectNear(single.GetSegmentPosition(0, 0.5f), {2, 3, 4});
     BezierSpline same({{1, 1, 1}, {1, 1, 1}});
     ExpectNear(same.GetPosition(0.5f), {1, 1, 1});
 

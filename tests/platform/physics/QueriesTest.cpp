@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/Physics.h"
@@ -165,6 +166,18 @@ TEST_F(QueriesTest, BadArgumentsFindNothing) {
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 2}, 0.0f, found), 0);
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 2}, {1, -1, 1}, found), 0);
     EXPECT_TRUE(errors.empty());
+}
+
+// Worlds may end in any order (a second engine made and dropped while the first runs on): the
+// queries go to the newest world still alive, and to none once every world has gone.
+TEST(PhysicsWorldCurrentTest, FollowsTheNewestLiveWorldWhicheverEndsFirst) {
+    auto older = std::make_unique<engine::PhysicsWorld>();
+    auto newer = std::make_unique<engine::PhysicsWorld>();
+    EXPECT_EQ(engine::PhysicsWorld::Current(), newer.get());
+    older.reset();
+    EXPECT_EQ(engine::PhysicsWorld::Current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(engine::PhysicsWorld::Current(), nullptr);
 }
 
 }  // namespace

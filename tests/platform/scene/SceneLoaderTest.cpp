@@ -96,7 +96,8 @@ TEST_F(SceneLoaderTest, FaultsAreLoggedAndTheRestLoads) {
         {"Unknown", "Mover.sped", "unknown field"},
         {"Unknown", "layer", "expected a layer from 0 to 31"},
         {"(file)", "object", "expected an object"},
-        {"Nested/Loop", "template", "templates nest deeper than"},
+        {"Nested/Loop", "template", "template \"Loop\" includes itself"},
+        {"Forked/Fork", "template", "template \"Fork\" includes itself"},
     };
     for (const Fault& fault : faults) {
         EXPECT_TRUE(Logged({"scenes/Faulty.json", fault.object, fault.where, fault.says}))
@@ -116,6 +117,9 @@ TEST_F(SceneLoaderTest, FaultsAreLoggedAndTheRestLoads) {
     EXPECT_EQ(scene.Find("Assets")->GetComponent<Everything>()->label, "kept");
     EXPECT_EQ(scene.Find("Unknown")->GetComponent<Mover>()->speed, 6.0f);
     EXPECT_EQ(scene.Find("Survivor")->GetComponent<Mover>()->speed, 9.0f);
+    // A template that includes itself twice stops at its first instance instead of doubling at
+    // every level.
+    EXPECT_EQ(scene.Find("Forked/Fork")->childCount(), 0);
 
     engine.Step();
     EXPECT_EQ(scene.Find("Survivor")->GetComponent<Mover>()->speedAtCreate, 9.0f);

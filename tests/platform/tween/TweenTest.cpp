@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "platform/tween/Tween.h"
@@ -212,6 +213,31 @@ TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
         });
     engine.Run(20);
     EXPECT_FLOAT_EQ(value, 3.0f);
+}
+
+// A tween started and completed at once inside another's callback, whose own callbacks start
+// more tweens while it is being completed: its entry must survive the list growing under it.
+TEST_F(TweenTest, ATweenCompletedInsideACallbackMayStartTweensFromItsOwnCallbacks) {
+    float first = 0.0f, chained = 0.0f;
+    int completions = 0;
+    bool started = false;
+    engine::TweenValue(owner, 0.0f, 1.0f, 0.1f, nullptr).OnComplete([&] {
+        engine::TweenValue(owner, 0.0f, 5.0f, 1.0f, [&](float v) {
+            first = v;
+            if (std::exchange(started, true)) return;
+            for (int i = 0; i < 8; ++i) {
+                engine::TweenValue(owner, 0.0f, 2.0f, 0.1f, [&](float w) {
+                    chained = w;
+                }).SetEase(Ease::Linear);
+            }
+        }).OnComplete([&] {
+              ++completions;
+          }).Kill(true);
+    });
+    engine.Run(20);
+    EXPECT_FLOAT_EQ(first, 5.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FLOAT_EQ(chained, 2.0f);
 }
 
 // The fixture's engine has no tween system of its own.

@@ -74,15 +74,33 @@ void Engine::MarkDestroying(GameObject& object) {
 }
 
 void Engine::Destroy(GameObject& object) {
-    if (object.destroying_) return;
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
     MarkDestroying(object);
     destroyObjects_.emplace_back(&object);
 }
 
 void Engine::Destroy(Component& component) {
-    if (component.destroying_) return;
-    component.destroying_ = true;
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = component.destroying_ = true;
     destroyComponents_.emplace_back(&component);
+}
+
+void Engine::RefreshDestroying(GameObject& object) {
+    const bool dying = object.destroyRequested_ || (object.parent_ && object.parent_->destroying_);
+    if (dying == object.destroying_) return;
+    if (dying) {
+        MarkDestroying(object);
+        return;
+    }
+    // Out from under a dying parent: whatever was not destroyed for itself lives on.
+    object.destroying_ = false;
+    for (const auto& component : object.components_) {
+        component->destroying_ = component->destroyRequested_;
+        if (!component->destroying_ && component->live_) OnComponentLive(*component);
+    }
+    for (const auto& child : object.children_)
+        RefreshDestroying(*child);
 }
 
 void Engine::ForEachObject(bool includeInactive,

@@ -136,6 +136,8 @@ class Engine {
     void DestroyNow(const std::vector<GameObject*>& objects,
                     const std::vector<Component*>& components);
     void MarkDestroying(GameObject& object);
+    // After a move: an object dies with a dying parent, and lives again once out from under it.
+    void RefreshDestroying(GameObject& object);
     void DestroyEverything();
     void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
 

@@ -89,6 +89,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     // The whole subtree follows its new parent into that parent's scene.
     if (parent && parent->scene_ != scene_) SetSceneOfSubtree(*parent->scene_);
+    engine().RefreshDestroying(*this);
     transform_.MarkWorldDirty();
     if (worldPositionStays) {
         transform_.SetPositionAndRotation(position, rotation);

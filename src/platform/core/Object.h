@@ -20,7 +20,10 @@ class Object {
     bool IsDestroying() const { return destroying_; }
 
   protected:
+    // Dying at the end of this frame, asked for itself or with its object or parent.
     bool destroying_ = false;
+    // Destroy was called on this very one: moving it out from under a dying parent saves it not.
+    bool destroyRequested_ = false;
 
   private:
     ObjectId id_;

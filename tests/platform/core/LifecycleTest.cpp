@@ -122,6 +122,41 @@ TEST_F(LifecycleTest, AnObjectMovedUnderADyingOneDiesWithIt) {
     EXPECT_TRUE(journal.empty());
 }
 
+// Moving out from under a dying parent saves what was not destroyed for itself.
+TEST_F(LifecycleTest, AnObjectMovedOutFromUnderADyingParentLivesOn) {
+    GameObject& parent = Create("parent");
+    GameObject& saved = Create("saved", &parent);
+    GameObject& doomedChild = Create("doomedChild", &saved);
+    auto& kept = saved.AddComponent<Recorder>(journal);
+    auto& dropped = saved.AddComponent<Recorder>(journal);
+    GameObject& leaver = Create("leaver", &parent);
+    engine.Step();
+
+    engine.Destroy(parent);
+    engine.Destroy(dropped);
+    engine.Destroy(doomedChild);
+    engine.Destroy(leaver);
+    saved.SetParent(nullptr);
+    leaver.SetParent(nullptr);  // destroyed for itself: moving does not save it
+    Handle<GameObject> savedHandle = &saved, doomedHandle = &doomedChild, leaverHandle = &leaver;
+    Handle<Recorder> keptHandle = &kept, droppedHandle = &dropped;
+    journal.clear();
+    engine.Step();
+
+    EXPECT_TRUE(savedHandle);
+    EXPECT_FALSE(saved.IsDestroying());
+    EXPECT_TRUE(keptHandle);
+    EXPECT_FALSE(droppedHandle);
+    EXPECT_FALSE(doomedHandle);
+    EXPECT_FALSE(leaverHandle);
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "saved:update"), 1) << "still stepped";
+    engine.Destroy(saved);  // and it can still be destroyed later
+    engine.Step();
+    EXPECT_FALSE(savedHandle);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentAloneKeepsItsObject) {
     GameObject& object = Create("a");
     auto& recorder = object.AddComponent<Recorder>(journal);

@@ -15,17 +15,6 @@ void Scrollbar::SetValueWithoutNotify(float value) {
     UpdateVisuals();
 }
 
-void Scrollbar::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
-    if (!IsInteractable()) return;
-    eventData.useDragThreshold = false;
-    FollowPointer(eventData);
-}
-
-void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (IsInteractable()) FollowPointer(eventData);
-}
-
 void Scrollbar::OnCreate() {
     Selectable::OnCreate();
     UpdateVisuals();

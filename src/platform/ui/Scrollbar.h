@@ -2,8 +2,8 @@
 
 #include "platform/core/Handle.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/SlideDirection.h"
+#include "platform/ui/TrackControl.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace engine {
 // dragging puts the handle's centre under the pointer. The track is the handle's parent (the
 // sliding area), else the scrollbar itself. A scroll view keeps a linked scrollbar and its
 // content in step both ways.
-class Scrollbar final : public Selectable, public IDragHandler {
+class Scrollbar final : public TrackControl {
   public:
     using Direction = SlideDirection;
 
@@ -27,14 +27,11 @@ class Scrollbar final : public Selectable, public IDragHandler {
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnDrag(PointerEventData& eventData) override;
-
   protected:
     void OnCreate() override;
 
   private:
-    void FollowPointer(const PointerEventData& eventData);
+    void FollowPointer(const PointerEventData& eventData) override;
     void UpdateVisuals();
 
     float value_ = 0.0f;

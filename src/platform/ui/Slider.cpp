@@ -32,18 +32,6 @@ void Slider::SetNormalizedValue(float fraction) {
     SetValue(minValue + (maxValue - minValue) * std::clamp(fraction, 0.0f, 1.0f));
 }
 
-void Slider::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
-    if (!IsInteractable()) return;
-    // The value jumps to the press and follows the pointer from its first pixel.
-    eventData.useDragThreshold = false;
-    FollowPointer(eventData);
-}
-
-void Slider::OnDrag(PointerEventData& eventData) {
-    if (IsInteractable()) FollowPointer(eventData);
-}
-
 void Slider::OnCreate() {
     Selectable::OnCreate();
     SetValueWithoutNotify(value_);

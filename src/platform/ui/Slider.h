@@ -2,8 +2,8 @@
 
 #include "platform/core/Handle.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/SlideDirection.h"
+#include "platform/ui/TrackControl.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace engine {
 // fill rect stretches from the start to the value and the handle sits at the value, both by
 // their anchors inside their parents; the pointer is measured against the handle's parent (the
 // slide area), else the fill's parent, else the slider itself.
-class Slider : public Selectable, public IDragHandler {
+class Slider : public TrackControl {
   public:
     using Direction = SlideDirection;
 
@@ -32,15 +32,12 @@ class Slider : public Selectable, public IDragHandler {
     float normalizedValue() const;
     void SetNormalizedValue(float fraction);
 
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnDrag(PointerEventData& eventData) override;
-
   protected:
     void OnCreate() override;
 
   private:
     float Constrained(float value) const;
-    void FollowPointer(const PointerEventData& eventData);
+    void FollowPointer(const PointerEventData& eventData) override;
     void UpdateVisuals();
 
     float value_ = 0.0f;

@@ -9,6 +9,9 @@
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/VexloRemoteConfig.h"
+#include "webs/HookRope.h"
+#include "webs/NullRope.h"
+#include "webs/WebRope.h"
 
 namespace app {
 
@@ -33,6 +36,12 @@ json GameManagerFields(const game::GameManager& manager) {
             {"coinWeHaveSaved", manager.coinWeHaveSaved}};
 }
 
+// The rope's object name, or null when there is none.
+template <class Rope>
+json RopeName(const engine::Handle<Rope>& rope) {
+    return rope ? json(rope->gameObject().name()) : json(nullptr);
+}
+
 json PlayerFields(const game::Player& player) {
     return {{"gameStarted", player.gameStarted},
             {"die", player.die},
@@ -45,6 +54,12 @@ json PlayerFields(const game::Player& player) {
             {"_rightOrLeft", player._rightOrLeft},
             {"timeToShoot", player.timeToShoot},
             {"RewardPickedUp", player.RewardPickedUp},
+            {"shotMissed", player.shotMissed},
+            {"isHolding", player.isHolding},
+            {"_inCarne", player._inCarne},
+            {"_hookRope", RopeName(player._hookRope)},
+            {"_webRope", RopeName(player._webRope)},
+            {"_nullRope", RopeName(player._nullRope)},
             {"enemyNumber", player.enemyNumber}};
 }
 

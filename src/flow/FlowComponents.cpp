@@ -19,6 +19,8 @@ void RegisterFlowComponents() {
         .Field("worldObjects", &GameManager::worldObjects)
         .Field("sceneName", &GameManager::sceneName)
         .Operation("FindEnemies", &GameManager::FindEnemies)
+        .Operation("GameStarted", &GameManager::GameStarted)
+        .Operation("Go", &GameManager::Go)
         .Operation("StartLayer1", &GameManager::StartLayer1)
         .Operation("NextLevel", &GameManager::NextLevel)
         .Operation("RestartLevel", &GameManager::RestartLevel)

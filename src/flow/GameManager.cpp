@@ -33,6 +33,10 @@ void SetText(const engine::Handle<engine::Text>& text, int number) {
     if (text) text->text = std::to_string(number);
 }
 
+void SetShown(const engine::Handle<engine::GameObject>& panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -129,6 +133,19 @@ void GameManager::OnStart() {
     SetupLevel();
     ShowCrosspromo();
     RequestCountryCode();
+}
+
+void GameManager::GameStarted() {
+    if (UI* ui = UI::Instance.Get()) {
+        SetShown(ui->startPanel, false);
+        SetShown(ui->shopPanel, false);
+        SetShown(ui->gameplayPanel, true);
+    }
+    if (level == 4) {
+        Invoke("Go", 3.0f);
+    } else {
+        start = true;
+    }
 }
 
 void GameManager::SetupUi() {

@@ -68,6 +68,11 @@ class GameManager : public engine::Component {
 
     int getCurrentLevelIndex() const { return level; }
 
+    // The play button: the HUD switches to play and the level starts (the boss level after
+    // its 3 s versus intro).
+    void GameStarted();
+    void Go() { start = true; }
+
     // The advance after a level: the next level, the next world, the own world after a visit,
     // or a random level once every world is done.
     void AdsShowed(bool win);

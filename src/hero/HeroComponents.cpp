@@ -59,6 +59,9 @@ void RegisterHeroComponents() {
         .Operation("IdleAnimation", &Player::IdleAnimation)
         .Operation("RemoveReward", &Player::RemoveReward)
         .Operation("RemoveShoot", &Player::RemoveShoot)
+        .Operation("FirstShoot", &Player::FirstShoot)
+        .Operation("AutoShoot", &Player::AutoShoot)
+        .Operation("OnNullRopeReachedDst", &Player::OnNullRopeReachedDst)
         .Operation("SetChangeActive", &Player::SetChangeActive)
         .Operation("SetChangeDeactive", &Player::SetChangeDeactive);
     registry.Register<HandAnimationManager>("HandAnimationManager");

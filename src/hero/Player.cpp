@@ -9,9 +9,13 @@
 #include "meta/Skin.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/log/StackTrace.h"
 #include "platform/math/Interpolation.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
@@ -327,6 +331,216 @@ void Player::StopeCharging() {
     if (anim) anim->SetBool("EndCharge", true);
     Invoke("ShootAnimation", 0.2f);
     if (chargingVFX) engine().Destroy(*chargingVFX);
+}
+
+void Player::FirstShoot() {
+    if (_inCarne) return;
+    timeToShoot = 0.0f;
+    _bomb = false;
+    const engine::Camera* camera = _cam ? _cam->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine().pointer().position());
+
+    std::optional<AimResult> aimed;
+    if (hasRevivedFromJump) {
+        aimed = AutoAimRay::AimRayCast(_cam->transform().position(), _cam->transform().forward(),
+                                       4.0f * castRaduis, maxDistanceCast, ignore);
+        hasRevivedFromJump = false;
+        if (engine::Rigidbody* body = GetComponent<engine::Rigidbody>()) body->useGravity = true;
+    } else {
+        aimed = AutoAimRay::AimRayCast(ray.origin, ray.direction, castRaduis, maxDistanceCast,
+                                       enemyLayer);
+        if (!aimed) {
+            const bool bonusLevel = InBonusLevel();
+            aimed = AutoAimRay::AimRayCast(ray.origin, ray.direction,
+                                           bonusLevel ? 2.0f * castRaduis : castRaduis,
+                                           maxDistanceCast, bonusLevel ? ignoreInBonus : ignore);
+        }
+    }
+    engine::RaycastHit exact;
+    const bool hasExact =
+        engine::Physics::Raycast(ray.origin, ray.direction, exact, maxDistanceCast, key);
+    engine::GameObject* hit = hasExact && exact.collider ? &exact.collider->gameObject() : nullptr;
+    engine::GameObject* target = aimed ? aimed->object() : nullptr;
+    if ((!target && !hit) || RewardPickedUp) return;
+
+    if (hit && hit->CompareTag("Reward")) {
+        RewardPickedUp = true;
+        Invoke("RemoveReward", 1.0f);
+    }
+    bool jumpReset = false;
+    if (target && ((jump && !target->CompareTag("Crane")) || _firstJump)) {
+        RemoveShoot();
+        if (_webRope) _webRope->FadeOut();
+        _webRope = nullptr;
+        jumpReset = true;
+    }
+
+    const glm::vec3 hero = transform().position();
+    const float targetDistance = target ? glm::distance(hero, aimed->point) : 0.0f;
+    // Without an exact hit the aimed target's distance stands for it.
+    const float hitDistance = hit ? glm::distance(hero, exact.point) : targetDistance;
+    engine::GameObject* firstStep = AlternateHands(true);
+    _shoot = true;
+
+    const auto onLayer = [](const engine::GameObject* object, int layer) {
+        return object && object->layer() == layer;
+    };
+    const bool enemy = onLayer(target, 16) && !onLayer(hit, 16);
+    const bool girl = onLayer(target, 23);
+    const bool bomb = onLayer(target, 21);
+    const bool arrow = onLayer(target, 22);
+
+    if ((!jump && !win) || targetDistance > maxDistance) {
+        bool missed = false;
+        if (target && !enemy && !girl) {
+            missed = hitDistance > maxDistance || (target->CompareTag("Crane") && !jump);
+        } else if (!target && onLayer(hit, 17)) {
+            missed = true;
+        }
+        if (missed) FireNullRope(ray.direction);
+    }
+
+    if (!_nullRope) {
+        const bool helicopter = (target && target->CompareTag("Helicopter GFX")) ||
+                                (hit && hit->CompareTag("Helicopter GFX"));
+        if ((jump && target && target->CompareTag("Crane")) || (win && helicopter)) {
+            if (_webRope) return;
+            if (win) {
+                _dontShoot = true;
+                _winInTheGame = true;
+            }
+            const bool onTarget = target && (!win || target->CompareTag("Helicopter GFX"));
+            if (onTarget) {
+                FireSwingRope(*target, aimed->point, aimed->Normal);
+            } else if (hit) {
+                FireSwingRope(*hit, exact.point, aimed ? aimed->Normal : exact.normal);
+            }
+        } else if ((hit && hit->GetComponent<game::Skin>()) || !jump) {
+            const bool aimAtTarget = target && (!hit || (!onLayer(hit, 8) && !onLayer(hit, 21) &&
+                                                         (girl || enemy || bomb || arrow)));
+            if (aimAtTarget) {
+                FireHookRope(firstStep, *target, aimed->point, aimed->Normal);
+            } else if (hit) {
+                FireHookRope(firstStep, *hit, exact.point, exact.normal);
+            }
+            if (onLayer(hit, 15)) {
+                if (game::Skin* reward = hit->GetComponent<game::Skin>())
+                    reward->hookRope = _hookRope ? &_hookRope->gameObject() : nullptr;
+            }
+        }
+        if (girl || onLayer(hit, 23)) _gitGirl = true;
+
+        if (jump && hit && hit->CompareTag("Crane")) {
+            if (_webRope) return;
+            FireSwingRope(*hit, exact.point, exact.normal);
+        }
+    }
+
+    if (hit && hit->CompareTag("Shield")) {
+        engine::GameObject& marker = hit->scene().CreateObject("Hit Point", hit);
+        marker.transform().SetPosition(exact.point);
+        _hitPoint1 = &marker;
+    }
+    if (onLayer(hit, 18) && _hookRope) StartRoutine(DestroyAfter(&_hookRope->gameObject(), 0.5f));
+    SetAnimatorBool("Idle", false);
+    if (!jumpReset && _fall) _back = true;
+}
+
+void Player::AutoShoot() {
+    if (!_cam) return;
+    const std::optional<AimResult> aimed =
+        AutoAimRay::AimRayCast(_cam->transform().position(), _cam->transform().forward(),
+                               4.0f * castRaduis, maxDistanceCast, ignore);
+    AlternateHands(false);
+    _shoot = true;
+    if (_webRope || !aimed || !aimed->object()) return;
+    FireSwingRope(*aimed->object(), aimed->point, aimed->Normal);
+    SetAnimatorBool("Idle", false);
+}
+
+void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* objectGet) {
+    if (!objectGet) {
+        if (_hookRope) engine().Destroy(_hookRope->gameObject());
+        RemoveShoot();
+        return;
+    }
+    if (objectGet->layer() == 18) {
+        objectGet->SetActive(false);
+        RemoveShoot();
+    }
+    if (objectGet->CompareTag("Reward")) _skin = objectGet->GetComponent<game::Skin>();
+    isHolding = true;
+    _getEnemy = true;
+}
+
+void Player::OnNullRopeReachedDst() {
+    _nullRope = nullptr;
+    RemoveShoot();
+}
+
+engine::GameObject* Player::AlternateHands(bool triggerThrow) {
+    const int hand = _rightOrLeft;
+    _addScale = false;
+    _getEnemy = false;
+    _rightOrLeft = hand + 1;
+    const bool right = hand % 2 != 0;
+    const engine::Handle<engine::GameObject>& shootingHand = right ? rightHand : leftHand;
+    if (handPoint && shootingHand)
+        handPoint->transform().SetPosition(shootingHand->transform().position());
+    if (handAnimationManager) {
+        handAnimationManager->Idle = false;
+        (right ? handAnimationManager->RightShoot : handAnimationManager->LeftShoot) = true;
+        if (triggerThrow) handAnimationManager->Trigger(animationTriggers::IgnoreThrow);
+    } else {
+        SetAnimatorBool(right ? "Right" : "Left", true);
+    }
+    return (right ? middleHandRight_2 : middleHandLeft).Get();
+}
+
+void Player::FireNullRope(const glm::vec3& direction) {
+    if (!handPoint) return;
+    engine::GameObject* strand = Spawn(nullRope, handPoint->transform().position());
+    NullRope* rope = strand ? strand->GetComponent<NullRope>() : nullptr;
+    if (!rope) return;
+    _nullRope = rope;
+    rope->StartEmitting(*handPoint, direction, [this] { OnNullRopeReachedDst(); });
+    shotMissed = true;
+}
+
+void Player::FireSwingRope(engine::GameObject& anchored, const glm::vec3& point,
+                           const glm::vec3& normal) {
+    const engine::Handle<engine::GameObject>& from = _rightOrLeft % 2 != 0 ? leftHand_2 : rightHand;
+    if (!middleHandLeft || !middleHandRight || !from) return;
+    engine::GameObject* ropeObject = Spawn(craneRope, point);
+    WebRope* rope = ropeObject ? ropeObject->GetComponent<WebRope>() : nullptr;
+    if (!rope) return;
+    engine::GameObject& anchor = anchored.scene().CreateObject("Anchor", &anchored);
+    anchor.transform().SetPosition(point);
+    _webRope = rope;
+    _inCarne = true;
+    rope->StartEmitting(
+        *middleHandLeft, *middleHandRight, *from, anchor, [this] { Fast(); }, normal, webTip);
+}
+
+void Player::FireHookRope(engine::GameObject* firstStep, engine::GameObject& to,
+                          const glm::vec3& point, const glm::vec3& normal) {
+    if (!firstStep || !middleHandRight || !handPoint) return;
+    engine::GameObject* ropeObject = Spawn(hookRope, handPoint->transform().position());
+    HookRope* rope = ropeObject ? ropeObject->GetComponent<HookRope>() : nullptr;
+    if (!rope) return;
+    _hookRope = rope;
+    rope->StartEmitting(
+        *firstStep, *middleHandRight, *handPoint, to, point, normal,
+        [this](glm::vec3 position, glm::vec3 hitNormal, engine::GameObject* object) {
+            OnFirstShootReachedDst(position, hitNormal, object);
+        },
+        webTip);
+}
+
+bool Player::InBonusLevel() const {
+    const GameManager* manager = GameManager::Instance.Get();
+    return manager && manager->bonus;
 }
 
 void Player::RemoveShoot() {

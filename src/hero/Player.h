@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "hero/AutoAimRay.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -28,13 +29,6 @@ class NullRope;
 class Skin;
 class WebBall;
 class WebRope;
-
-// Where a shot or a throw aims: the point hit and the object it belongs to.
-struct AimResult {
-    glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    engine::Handle<engine::GameObject> object;
-};
 
 // The hero: a pair of hands carried by the camera from stop to stop. Each frame it decides
 // what the pointer does: a release fires a shot, a hold of half a second charges a web ball
@@ -132,6 +126,7 @@ class Player : public engine::Component {
     bool isHolding = false;
     bool _bomb = false, _getEnemy = false;
     bool shotMissed = false;
+    engine::Handle<engine::GameObject> _hitPoint1;  // where a shield was hit
     float fullChargeVibTimer = 0.1f;
     float normalChargeVibTimer = 0.15f;
 
@@ -156,8 +151,13 @@ class Player : public engine::Component {
     void SetChangeDeactive();
     void RemoveReward() { RewardPickedUp = false; }
 
-    // Shots, grabbing and throwing.
-    void FirstShoot() {}
+    // Shots: the first shot aims and launches a rope; the ropes report back.
+    void FirstShoot();
+    void AutoShoot();
+    void OnFirstShootReachedDst(glm::vec3 hitPosition, glm::vec3 hitNormal,
+                                engine::GameObject* objectGet);
+    void OnNullRopeReachedDst();
+    // Grabbing and throwing.
     void SecondShoot() {}
     void StartDrop() {}
     void Hold() {}
@@ -187,6 +187,15 @@ class Player : public engine::Component {
     void OnLateUpdate() override;
 
   private:
+    // The next shot's hand: puts the hand point on it and answers the rope's first step.
+    engine::GameObject* AlternateHands(bool triggerThrow);
+    void FireNullRope(const glm::vec3& direction);
+    // A swing rope from `craneRope` to an anchor made under `anchored` at `point`.
+    void FireSwingRope(engine::GameObject& anchored, const glm::vec3& point,
+                       const glm::vec3& normal);
+    void FireHookRope(engine::GameObject* firstStep, engine::GameObject& to, const glm::vec3& point,
+                      const glm::vec3& normal);
+    bool InBonusLevel() const;
     void PullRewardSkin();
     void GrabArrival();
     void EaseRopeCurves();

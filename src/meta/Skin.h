@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace game {
 
@@ -8,6 +10,7 @@ namespace game {
 class Skin : public engine::Component {
   public:
     bool collected = false;
+    engine::Handle<engine::GameObject> hookRope;  // the rope pulling it in
 
     // The reward reached the hand.
     void Getit() { collected = true; }

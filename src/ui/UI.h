@@ -8,16 +8,24 @@
 
 namespace game {
 
-// The HUD root of a world scene: the panels and elements other components drive.
+// The HUD of a world scene: the panels it switches at the level's start and end, and the
+// elements other components drive.
 class UI : public engine::Component {
   public:
     static inline engine::Handle<UI> Instance;
 
+    engine::Handle<engine::GameObject> startPanel;
+    engine::Handle<engine::GameObject> shopPanel;
+    engine::Handle<engine::GameObject> gameplayPanel;
     engine::Handle<engine::GameObject> winPanel;
+    engine::Handle<engine::GameObject> vsPanel;  // the boss level's versus intro
     engine::Handle<engine::Text> coinText;
     engine::Handle<engine::Text> thisLevelText;
     engine::Handle<engine::Text> nextLevelText;
     engine::Handle<engine::Image> levelSlider;
+
+    // The start panel's play button.
+    void GameStarted();
 
   protected:
     void OnCreate() override { Instance = this; }

@@ -8,11 +8,16 @@ namespace game {
 void RegisterUiComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<UI>("UI")
+        .Field("startPanel", &UI::startPanel)
+        .Field("shopPanel", &UI::shopPanel)
+        .Field("gameplayPanel", &UI::gameplayPanel)
         .Field("winPanel", &UI::winPanel)
+        .Field("vsPanel", &UI::vsPanel)
         .Field("coinText", &UI::coinText)
         .Field("thisLevelText", &UI::thisLevelText)
         .Field("nextLevelText", &UI::nextLevelText)
-        .Field("levelSlider", &UI::levelSlider);
+        .Field("levelSlider", &UI::levelSlider)
+        .Operation("GameStarted", &UI::GameStarted);
 }
 
 }  // namespace game

@@ -8,12 +8,50 @@
 
 namespace game {
 
+namespace {
+
+// The line and wave fields every rope shares.
+template <class T>
+engine::ComponentTypeBuilder<T> WithRopeFields(engine::ComponentTypeBuilder<T> builder) {
+    return builder.Field("FadeRopeDuration", &T::FadeRopeDuration)
+        .Field("WaveLenght", &T::WaveLenght)
+        .Field("wobbleCount", &T::wobbleCount)
+        .Field("waveCount", &T::waveCount)
+        .Field("WobblingManupulationCurve", &T::WobblingManupulationCurve)
+        .Field("WaveTravelManupulationCurve", &T::WaveTravelManupulationCurve)
+        .Field("LenghtManupulationCurve", &T::LenghtManupulationCurve)
+        .Field("lineRenderer", &T::lineRenderer);
+}
+
+template <class T>
+engine::ComponentTypeBuilder<T> WithSplineRopeFields(engine::ComponentTypeBuilder<T> builder) {
+    return WithRopeFields(std::move(builder))
+        .Field("RopeTravellDuration", &T::RopeTravellDuration)
+        .Field("LinearCurve", &T::LinearCurve);
+}
+
+}  // namespace
+
 void RegisterWebsComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<WebBall>("WebBall");
-    registry.Register<WebRope>("WebRope");
-    registry.Register<HookRope>("HookRope");
-    registry.Register<NullRope>("NullRope");
+    WithSplineRopeFields(registry.Register<WebRope>("WebRope"))
+        .Operation("FadeOut", &WebRope::FadeOut);
+    WithSplineRopeFields(registry.Register<HookRope>("HookRope"))
+        .Field("hideLine", &HookRope::hideLine)
+        .Field("springMassScale", &HookRope::springMassScale)
+        .Field("springConnectedMassScale", &HookRope::springConnectedMassScale)
+        .Operation("MaximaseSpring", &HookRope::MaximaseSpring)
+        .Operation("LoweringSpring", &HookRope::LoweringSpring);
+    WithRopeFields(registry.Register<NullRope>("NullRope"))
+        .Field("RopeTravellDistance", &NullRope::RopeTravellDistance)
+        .Field("RopeTravellVelocitySpeed", &NullRope::RopeTravellVelocitySpeed)
+        .Field("RopeTravellLinearSpeed", &NullRope::RopeTravellLinearSpeed)
+        .Field("VelocityDamp", &NullRope::VelocityDamp)
+        .Field("Target", &NullRope::Target)
+        .Field("from", &NullRope::from)
+        .Field("OrgEndWidth", &NullRope::OrgEndWidth)
+        .Operation("FadeOut", &NullRope::FadeOut);
 }
 
 }  // namespace game

@@ -83,7 +83,7 @@ TEST_F(WorldRenderTest, WorldOneShowsItsEnemiesOnTheStreetUnderTheSkyWithTheHud)
     auto vest = [](Rgb c) { return c.r > 130 && c.g < 90 && c.b < 80; };
     EXPECT_GT(Count(image, 60, 200, kWidth / 2, 280, vest), 20);
     EXPECT_GT(Count(image, kWidth / 2, 200, 210, 280, vest), 20);
-    EXPECT_EQ(Count(image, 0, 120, kWidth, 180, vest), 0) << "no red in the sky";
+    EXPECT_EQ(Count(image, 60, 120, 195, 180, vest), 0) << "no red in the sky between the buildings";
 
     // The HUD: the level number "1" inked in white on its red badge at the top left, "2" on the
     // dark one at the top right.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/GameManager.h"
+#include "hero/PathFollower.h"
 #include "hero/Player.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
@@ -60,7 +61,9 @@ json PlayerFields(const game::Player& player) {
             {"_hookRope", RopeName(player._hookRope)},
             {"_webRope", RopeName(player._webRope)},
             {"_nullRope", RopeName(player._nullRope)},
-            {"enemyNumber", player.enemyNumber}};
+            {"enemyNumber", player.enemyNumber},
+            {"distanceTravelled",
+             player._path ? json(player._path->distanceTravelled) : json(nullptr)}};
 }
 
 std::pair<std::string, std::string> SplitAssignment(const std::string& assignment) {

@@ -9,9 +9,9 @@ namespace game {
 
 void RegisterEnemiesComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
-    registry.Register<Enemy>("Enemy");
+    registry.Register<Enemy>("Enemy").Field("jump", &Enemy::jump).Field("head", &Enemy::head);
     registry.Register<EnemiesParent>("EnemiesParent").Field("num", &EnemiesParent::num);
-    registry.Register<Boss>("Boss");
+    registry.Register<Boss>("Boss").Field("head", &Boss::head);
 }
 
 }  // namespace game

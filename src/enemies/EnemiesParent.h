@@ -8,6 +8,9 @@ namespace game {
 class EnemiesParent : public engine::Component {
   public:
     int num = 1;
+    bool active = false;  // started by the hero's arrival
+
+    void StarRunning() { active = true; }
 };
 
 }  // namespace game

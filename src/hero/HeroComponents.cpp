@@ -1,7 +1,12 @@
 #include "hero/HeroComponents.h"
 
 #include "enemies/Enemy.h"
+#include "hero/Billboard.h"
+#include "hero/CameraRotation.h"
+#include "hero/Circle.h"
 #include "hero/HandAnimationManager.h"
+#include "hero/PathColliderSystem.h"
+#include "hero/PathFollower.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
@@ -51,6 +56,8 @@ void RegisterHeroComponents() {
         .Field("cameraSpeed", &Player::cameraSpeed)
         .Field("acceleration", &Player::acceleration)
         .Field("circle", &Player::circle)
+        .Field("vfx", &Player::vfx)
+        .Field("vfxPoint", &Player::vfxPoint)
         .Field("fullChargeVibTimer", &Player::fullChargeVibTimer)
         .Field("normalChargeVibTimer", &Player::normalChargeVibTimer)
         .Operation("StartLayer2", &Player::StartLayer2)
@@ -62,9 +69,32 @@ void RegisterHeroComponents() {
         .Operation("FirstShoot", &Player::FirstShoot)
         .Operation("AutoShoot", &Player::AutoShoot)
         .Operation("OnNullRopeReachedDst", &Player::OnNullRopeReachedDst)
+        .Operation("StartJumping", &Player::StartJumping)
+        .Operation("StartJumping2", &Player::StartJumping2)
+        .Operation("StopJump", &Player::StopJump)
+        .Operation("ForceStop", &Player::ForceStop)
+        .Operation("Fast", &Player::Fast)
         .Operation("SetChangeActive", &Player::SetChangeActive)
         .Operation("SetChangeDeactive", &Player::SetChangeDeactive);
     registry.Register<HandAnimationManager>("HandAnimationManager");
+    registry.Enum<engine::EndOfPathInstruction>({{"Loop", engine::EndOfPathInstruction::Loop},
+                                                 {"Reverse", engine::EndOfPathInstruction::Reverse},
+                                                 {"Stop", engine::EndOfPathInstruction::Stop}});
+    registry.Register<PathFollower>("PathFollower")
+        .Field("pathCreator", &PathFollower::pathCreator)
+        .Field("endOfPathInstruction", &PathFollower::endOfPathInstruction)
+        .Field("speed", &PathFollower::speed)
+        .Field("stope", &PathFollower::stope);
+    registry.Register<Circle>("Circle").Field("_cam", &Circle::_cam);
+    registry.Register<CameraRotation>("CameraRotation")
+        .Field("rotateCame", &CameraRotation::rotateCame)
+        .Field("dpi", &CameraRotation::dpi)
+        .Operation("StartMoving", &CameraRotation::StartMoving);
+    registry.Register<Billboard>("Billboard").Field("billboard", &Billboard::billboard);
+    registry.Register<PathColliderSystem>("PathColliderSystem")
+        .Field("path", &PathColliderSystem::path)
+        .Field("detectMask", &PathColliderSystem::detectMask)
+        .Field("colliderSectors", &PathColliderSystem::colliderSectors);
 }
 
 }  // namespace game

@@ -13,15 +13,21 @@
 #include "platform/core/Handle.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Routine.h"
+#include "platform/physics/CollisionListener.h"
 #include "platform/scene/TemplateRef.h"
 
 namespace engine {
 class Animator;
-}
+class Collider;
+class Rigidbody;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
+class ColliderSector;
 class Enemy;
+class PathFollower;
 class HandAnimationManager;
 class HookRope;
 class MyObject;
@@ -34,7 +40,7 @@ class WebRope;
 // what the pointer does: a release fires a shot, a hold of half a second charges a web ball
 // that fires on release, and while a hook rope holds its first target the next press ties it
 // to a second one (or throws the object in the hand).
-class Player : public engine::Component {
+class Player : public engine::Component, public engine::CollisionListener {
   public:
     static inline engine::Handle<Player> Instance;
 
@@ -108,6 +114,14 @@ class Player : public engine::Component {
     engine::TemplateRef circle;
     engine::Handle<engine::GameObject> circleInstance;  // the marker made from `circle`
     float _currentSpeed = 0.0f;
+    float _originalPlayerSpeed = 0.0f;  // the path follower's walking speed
+    engine::Handle<PathFollower> _path;
+    engine::Handle<engine::Rigidbody> playerRigidbody;
+    engine::Handle<engine::Collider> playerCollider;
+    engine::TemplateRef vfx;  // the landing effect
+    engine::Handle<engine::GameObject> vfxPoint;
+    glm::vec3 smoothTarget{0.0f};    // where the camera looks, eased towards `cameraTarget`
+    glm::vec3 lastEnemyPoint{0.0f};  // the last aim point on the current group
     bool jump = false;
     float _originalSpeed = 0.0f;
     bool _startjumping = false, _inCarne = false, _endJump = false;
@@ -165,12 +179,20 @@ class Player : public engine::Component {
     void RemoveObject() {}
     void DropObject() {}
     // Movement along the path and the camera.
-    void Hands() {}
-    void Movement() {}
-    void SetupCamera() {}
-    void NextPlace(engine::GameObject&) {}
-    void Fast() {}
-    void LateMovement() {}
+    void Hands();
+    void Movement();
+    void SetupCamera();
+    void NextPlace(engine::GameObject& parent);
+    void Fast();
+    void OnPathColliderSectorEnter(const std::vector<ColliderSector*>& collidedSectors);
+    void StartJumping();
+    void StartJumping2();
+    void StopJump();
+    void ForceStop();
+    float Speed(bool isFast);
+    void Moving(engine::Transform& current, const glm::vec3& target);
+    void CameraLookAt();
+    glm::vec3 FindClosestEnemy();
     // Win, death and revive.
     void GameOver() {}
     void WinStep() {}
@@ -185,8 +207,17 @@ class Player : public engine::Component {
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
   private:
+    // The rest pose of the hands after a stop or a jump.
+    void RestPose();
+    // The current stop's group, or nullptr past the last one.
+    engine::GameObject* CurrentGroup() const;
+    void StartGroup(engine::GameObject& group);
+    // The swing marker one unit in front of `point`, facing along the camera.
+    void PlaceCircle(const glm::vec3& point);
     // The next shot's hand: puts the hand point on it and answers the rope's first step.
     engine::GameObject* AlternateHands(bool triggerThrow);
     void FireNullRope(const glm::vec3& direction);
@@ -209,6 +240,8 @@ class Player : public engine::Component {
                               engine::GameObject* parent = nullptr);
     void SpawnEffect(const engine::TemplateRef& effect, const glm::vec3& position, float seconds);
     engine::Routine DestroyAfter(engine::Handle<engine::GameObject> object, float seconds);
+
+    int sectorSubscription_ = 0;
 };
 
 }  // namespace game

@@ -71,19 +71,21 @@ TEST_F(WorldRenderTest, WorldOneShowsItsEnemiesOnTheStreetUnderTheSkyWithTheHud)
     ASSERT_EQ(image.height, kHeight);
     EXPECT_TRUE(errors.empty()) << errors.front();
 
-    // Above the street's far end: world 1's blue sky. Below the horizon: the grey street.
-    const Rgb sky = At(image, kWidth / 2, 170);
+    // The hero stands at the first stop looking at the group there: sky above the street on
+    // the left, the grey street below.
+    const Rgb sky = At(image, 90, 95);
     EXPECT_GT(sky.b, sky.r + 20) << sky.r << " " << sky.g << " " << sky.b;
     EXPECT_GT(sky.b, 200);
-    const Rgb street = At(image, kWidth / 2, 300);
+    const Rgb street = At(image, 60, 320);
     EXPECT_LT(std::max({street.r, street.g, street.b}), 140);
     EXPECT_LT(std::abs(street.r - street.b), 30) << "grey, not sky";
 
-    // The enemies' red vests stand out on the street in the middle distance, left and right.
+    // World 1's first level aims at one enemy of the first group, whose red vest fills the middle
+    // of the view; the next groups stand farther off on the left. No red in the sky.
     auto vest = [](Rgb c) { return c.r > 130 && c.g < 90 && c.b < 80; };
-    EXPECT_GT(Count(image, 60, 200, kWidth / 2, 280, vest), 20);
-    EXPECT_GT(Count(image, kWidth / 2, 200, 210, 280, vest), 20);
-    EXPECT_EQ(Count(image, 60, 120, 195, 180, vest), 0) << "no red in the sky between the buildings";
+    EXPECT_GT(Count(image, 110, 250, 160, 300, vest), 100);
+    EXPECT_GT(Count(image, 20, 240, 100, 280, vest), 10);
+    EXPECT_EQ(Count(image, 60, 70, 120, 110, vest), 0) << "no red in the sky";
 
     // The HUD: the level number "1" inked in white on its red badge at the top left, "2" on the
     // dark one at the top right.

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/GameRun.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "support/EngineFixture.h"
-#include "support/WorldScenes.h"
+#include "support/PlayedWorld.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -20,47 +17,11 @@ namespace {
 using engine::GameObject;
 using game::Player;
 
-constexpr glm::vec2 kPlayButton{270, 200};
-
-// World 1 of the game's content through the real start-up, headless: the player taps the
-// play button, then taps at things placed in the air in front of the hero, where nothing of
-// the level stands.
-class FirstShotTest : public testing_support::EngineFixture {
+// World 1 of the game's content: the player taps the play button, then taps at things placed in
+// the air in front of the hero, where nothing of the level stands.
+class FirstShotTest : public testing_support::PlayedWorldFixture {
   protected:
-    FirstShotTest() {
-        testing_support::ResetGameStatics();
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dataDir_ = std::filesystem::path(testing::TempDir()) / ("first-shot-" + Plain(test));
-        std::filesystem::remove_all(dataDir_);
-    }
-    ~FirstShotTest() override { std::filesystem::remove_all(dataDir_); }
-
-    Player& StartLevel() {
-        app::GameRun run;
-        run.headless = true;
-        run.contentDir = CONTENT_DIR;
-        run.dataDir = dataDir_.string();
-        run.scene = "World1V1";
-        EXPECT_TRUE(app::StartGame(engine, run));
-        engine.Run(3);
-        Tap(kPlayButton);
-        StepSeconds(0.2f);  // past the hero's 0.1 s gate
-        return *Player::Instance;
-    }
-    void StepSeconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame)
-            engine.Step();
-    }
-    void Tap(glm::vec2 at) {
-        engine.pointer().Press(at);
-        engine.Step();
-        engine.pointer().Release(at);
-        engine.Step();
-    }
-    void TapAt(const glm::vec3& world) {
-        const glm::vec3 screen = engine::Camera::Main(engine)->WorldToScreenPoint(world);
-        Tap({screen.x, screen.y});
-    }
+    Player& StartLevel() { return Open("World1V1"); }
     GameObject& Block(const std::string& name, const glm::vec3& position, int layer = 0,
                       const std::string& tag = "Untagged") {
         GameObject& object = scene().CreateObject(name);
@@ -71,14 +32,6 @@ class FirstShotTest : public testing_support::EngineFixture {
         engine.Step();  // into the physics world
         return object;
     }
-
-  private:
-    static std::string Plain(std::string name) {
-        for (char& c : name)
-            if (c == '/') c = '_';
-        return name;
-    }
-    std::filesystem::path dataDir_;
 };
 
 TEST_F(FirstShotTest, ThePlayButtonStartsTheLevelAndSwitchesTheHud) {
@@ -151,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirstShotTest, ATapAtTheEmptySkyThrowsAStrandThatEndsTheShot) {
     Player& player = StartLevel();
-    TapAt({-3, 40, 60});
+    TapAt({-3, 14, 40});
     EXPECT_TRUE(player.shotMissed);
     ASSERT_TRUE(player._nullRope);
     const engine::Handle<GameObject> strand = &player._nullRope->gameObject();
@@ -178,10 +131,10 @@ TEST_F(FirstShotTest, AHookedTargetIsReportedWhenTheRopeArrives) {
 
 TEST_F(FirstShotTest, TheHandsTakeTurns) {
     Player& player = StartLevel();
-    TapAt({-3, 40, 60});
+    TapAt({-3, 14, 40});
     const glm::vec3 first = player.handPoint->transform().position();
     StepSeconds(0.3f);
-    TapAt({-3, 40, 60});
+    TapAt({-3, 14, 40});
     const glm::vec3 second = player.handPoint->transform().position();
     EXPECT_LT(first.x, player.transform().position().x) << "the first shot leaves the left hand";
     EXPECT_GT(second.x, player.transform().position().x);

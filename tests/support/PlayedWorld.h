@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameRun.h"
+#include "hero/Player.h"
+#include "platform/render/Camera.h"
+#include "support/EngineFixture.h"
+#include "support/WorldScenes.h"
+
+namespace testing_support {
+
+// A world of the game's content through the real start-up, headless, on a data folder of its
+// own: the player taps the play button and plays through the pointer.
+class PlayedWorldFixture : public EngineFixture {
+  protected:
+    static constexpr glm::vec2 kPlayButton{270, 200};
+
+    PlayedWorldFixture() {
+        ResetGameStatics();
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (c == '/') c = '_';
+        dataDir_ = std::filesystem::path(testing::TempDir()) / ("played-world-" + test);
+        std::filesystem::remove_all(dataDir_);
+    }
+    ~PlayedWorldFixture() override { std::filesystem::remove_all(dataDir_); }
+
+    // Opens `scene` with the given store and remote seeds ("Level=3", "FTUE=1") and runs its
+    // set-up; `play` then taps the play button.
+    game::Player& Open(const std::string& scene, std::vector<std::string> storeSeeds = {},
+                       std::vector<std::string> remoteSeeds = {}, bool play = true) {
+        app::GameRun run;
+        run.headless = true;
+        run.contentDir = CONTENT_DIR;
+        run.dataDir = dataDir_.string();
+        run.scene = scene;
+        run.storeSeeds = std::move(storeSeeds);
+        run.remoteSeeds = std::move(remoteSeeds);
+        EXPECT_TRUE(app::StartGame(engine, run));
+        engine.Run(3);
+        if (play) {
+            Tap(kPlayButton);
+            StepSeconds(0.2f);  // past the hero's 0.1 s gate
+        }
+        return *game::Player::Instance;
+    }
+    void StepSeconds(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame)
+            engine.Step();
+    }
+    void Tap(glm::vec2 at) {
+        engine.pointer().Press(at);
+        engine.Step();
+        engine.pointer().Release(at);
+        engine.Step();
+    }
+    void TapAt(const glm::vec3& world) {
+        const glm::vec3 screen = engine::Camera::Main(engine)->WorldToScreenPoint(world);
+        Tap({screen.x, screen.y});
+    }
+
+  private:
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace testing_support

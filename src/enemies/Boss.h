@@ -10,6 +10,7 @@ namespace game {
 class Boss : public engine::Component {
   public:
     engine::Handle<engine::GameObject> head;  // where the hero's camera aims
+    bool killed = false;
 };
 
 }  // namespace game

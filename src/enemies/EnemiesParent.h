@@ -9,6 +9,7 @@ class EnemiesParent : public engine::Component {
   public:
     int num = 1;
     bool active = false;  // started by the hero's arrival
+    bool kill = false;    // every enemy of the group dies (the hero's revive)
 
     void StarRunning() { active = true; }
 };

@@ -11,6 +11,7 @@ class Enemy : public engine::Component {
   public:
     bool jump = false;                        // a reinforcement hidden until its group is gone
     engine::Handle<engine::GameObject> head;  // where the hero's camera aims
+    bool killed = false;
 };
 
 }  // namespace game

@@ -21,6 +21,8 @@ void RegisterFlowComponents() {
         .Operation("FindEnemies", &GameManager::FindEnemies)
         .Operation("GameStarted", &GameManager::GameStarted)
         .Operation("Go", &GameManager::Go)
+        .Operation("MovePlayer", &GameManager::MovePlayer)
+        .Operation("Next", &GameManager::Next)
         .Operation("StartLayer1", &GameManager::StartLayer1)
         .Operation("NextLevel", &GameManager::NextLevel)
         .Operation("RestartLevel", &GameManager::RestartLevel)

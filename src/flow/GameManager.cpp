@@ -1,10 +1,13 @@
 #include "flow/GameManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "enemies/Boss.h"
 #include "enemies/Enemy.h"
 #include "flow/ScriptsSequenceOrder.h"
+#include "hero/Player.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -12,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "remote/AirGameVersionManager.h"
 #include "services/CrosspromoHandler.h"
@@ -148,6 +152,70 @@ void GameManager::GameStarted() {
     }
 }
 
+void GameManager::OnUpdate() {
+    if (startScene) return;
+    CountCoins();
+    timeCheck += engine().time().deltaTime();
+    if (timeCheck <= 0.15f) return;
+    timeCheck = 0.0f;
+    CheckEnemies();
+}
+
+void GameManager::CountCoins() {
+    if (!coin || coinWeHave == coinWeHaveSaved) return;
+    // Counts up a coin a frame; a spend drops ten at a time and may dip below, then climbs back.
+    coinWeHave += coinWeHave < coinWeHaveSaved ? 1 : -10;
+    coin->text = std::to_string(coinWeHave);
+}
+
+void GameManager::CheckEnemies() {
+    const auto down = [](const engine::Handle<Enemy>& enemy) { return !enemy || enemy->killed; };
+    if (_boss && std::all_of(_enemies.begin(), _enemies.end(), down) && _boss->killed) IsWin();
+    if (enemies.empty()) return;
+    _enemiesLeft = static_cast<float>(std::count_if(
+        _enemies.begin(), _enemies.end(), [&](const auto& enemy) { return !down(enemy); }));
+    // A level without enemies shows a full bar.
+    const float fill = _enemies.empty() ? 1.0f : 1.0f - _enemiesLeft / _enemies.size();
+    if (_sliderLevel) _sliderLevel->fillAmount = fill;
+}
+
+void GameManager::IsWin() {
+    if (lose || (_boss && !_boss->killed)) return;
+    Win();
+}
+
+void GameManager::Win() {
+    win = true;
+    if (UI* ui = UI::Instance.Get()) SetShown(ui->gameplayPanel, false);
+    if (Player* player = Player::Instance.Get()) player->move = true;
+    Invoke("MovePlayer", 2.0f);
+}
+
+void GameManager::MovePlayer() {
+    if (Player* player = Player::Instance.Get()) player->win = true;
+}
+
+void GameManager::GameOver() {
+    lose = true;
+    if (UI* ui = UI::Instance.Get()) {
+        SetShown(ui->gameOverPanel, true);
+        SetShown(ui->gameplayPanel, false);
+    }
+    if (Player* player = Player::Instance.Get()) player->die = true;
+    for (engine::GameObject* tutorial : engine().FindGameObjectsWithTag("Tutorial"))
+        tutorial->SetActive(false);
+    if (sendEvent) return;
+    sendEvent = true;
+    Log::Info("send event fail {}", levelNum);
+    GameAnalyticsManager::AddProgression({2, LevelName()});
+}
+
+void GameManager::Revive() {
+    GameStarted();
+    if (UI* ui = UI::Instance.Get()) SetShown(ui->gameOverPanel, false);
+    lose = false;
+}
+
 void GameManager::SetupUi() {
     if (UI* ui = UI::Instance.Get()) {
         canvas = &ui->gameObject();
@@ -171,7 +239,7 @@ void GameManager::SetupLevel() {
         SetText(_nextLevelText, levelNum + 1);
     }
     if (worldObjects) worldObjects->SetActive(level != kLevelCount);
-    GameAnalyticsManager::AddProgression({0, "Level " + std::to_string(levelNum) + "1"});
+    GameAnalyticsManager::AddProgression({0, LevelName()});
 }
 
 void GameManager::ShowCrosspromo() {

@@ -72,6 +72,17 @@ class GameManager : public engine::Component {
     // its 3 s versus intro).
     void GameStarted();
     void Go() { start = true; }
+    // A boss fight ends: won once the boss (if any) is down and the hero is alive.
+    void IsWin();
+    void Win();
+    void MovePlayer();
+    // The hero died (or a hostage was killed): the game-over panel, and its Fail record once.
+    void GameOver();
+    void Revive();
+    // The win panel's continue button.
+    void Next() { AdsShowed(true); }
+    // "Level " + the level's number + the digit 1, as analytics names levels.
+    std::string LevelName() const { return "Level " + std::to_string(levelNum) + "1"; }
 
     // The advance after a level: the next level, the next world, the own world after a visit,
     // or a random level once every world is done.
@@ -94,8 +105,11 @@ class GameManager : public engine::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
 
   private:
+    void CountCoins();
+    void CheckEnemies();
     void SetupUi();
     void SetupLevel();
     void ShowCrosspromo();

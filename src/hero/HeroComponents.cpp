@@ -74,6 +74,11 @@ void RegisterHeroComponents() {
         .Operation("StopJump", &Player::StopJump)
         .Operation("ForceStop", &Player::ForceStop)
         .Operation("Fast", &Player::Fast)
+        .Operation("GameOver", &Player::GameOver)
+        .Operation("RemoveRevive", &Player::RemoveRevive)
+        .Operation("EndGame", &Player::EndGame)
+        .Operation("RealWin", &Player::RealWin)
+        .Operation("Revive", &Player::Revive)
         .Operation("SetChangeActive", &Player::SetChangeActive)
         .Operation("SetChangeDeactive", &Player::SetChangeDeactive);
     registry.Register<HandAnimationManager>("HandAnimationManager");

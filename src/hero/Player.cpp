@@ -6,6 +6,7 @@
 #include "enemies/Boss.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
+#include "enemies/Helicopter.h"
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
@@ -21,11 +22,15 @@
 #include "platform/math/Smoothing.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SpringJoint.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
+#include "services/Attribution.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/Settings.h"
 #include "ui/Haptics.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
@@ -975,6 +980,204 @@ void Player::OnDisable() {
     if (sectorSubscription_ != 0) {
         PathColliderSystem::onCollideSectorsEnter.Unsubscribe(sectorSubscription_);
         sectorSubscription_ = 0;
+    }
+}
+
+}  // namespace game
+
+namespace game {
+
+// ---- Win, death and revive.
+
+namespace {
+
+bool Vibrates() {
+    const GameManager* manager = GameManager::Instance.Get();
+    return manager && manager->vibration;
+}
+
+bool InFirstLevelOfFirstWorld() {
+    const GameManager* manager = GameManager::Instance.Get();
+    return manager && manager->world == 1 && manager->level == 1;
+}
+
+// The hands drop out of view with a body of their own.
+void DropHands(engine::GameObject* hands) {
+    if (hands && !hands->GetComponent<engine::Rigidbody>())
+        hands->AddComponent<engine::Rigidbody>();
+}
+
+}  // namespace
+
+void Player::WinStep() {
+    if (!oneTime7) {
+        Done();
+        RemoveShoot();
+    }
+    const UI* ui = UI::Instance.Get();
+    const bool panelShown = ui && ui->winPanel && ui->winPanel->activeInHierarchy();
+    if (!panelShown && helicopterPoint) {
+        const glm::vec3 hero = transform().position();
+        glm::vec3 walkTo = helicopterPoint->transform().position() - 3.0f * transform().forward();
+        walkTo.y = hero.y;
+        if (glm::distance(hero, walkTo) > 9.0f)
+            transform().SetPosition(
+                engine::MoveTowards(hero, walkTo, 6.0f * engine().time().deltaTime()));
+    }
+    const float height = transform().position().y;
+    if (height < -3.5f) Fall();
+    if (height < -1.0f && playerCollider) playerCollider->isTrigger = true;
+}
+
+void Player::Done() {
+    if (_path) engine().Destroy(*_path);
+    _path = nullptr;
+    oneTime7 = true;
+    if (circleInstance) circleInstance->SetActive(true);
+    RemoveShoot();
+    if (playerRigidbody) {
+        playerRigidbody->isKinematic = false;
+        playerRigidbody->useGravity = true;
+        playerRigidbody->constraints = engine::RigidbodyConstraints::FreezeRotation;
+    }
+}
+
+void Player::WinCamera() {
+    if (!win) return;
+    if (cameraTarget && _helicopter)
+        cameraTarget->transform().SetPosition(_helicopter->transform().position());
+    if (_winInTheGame) HoldAnimation();
+}
+
+void Player::Helicopter() {
+    if (!_helicopter) return;
+    if (game::Helicopter* helicopter = _helicopter->GetComponent<game::Helicopter>())
+        helicopter->move = true;
+    gameObject().SetParent(_helicopter.Get());
+    HoldAnimation();
+    engine::SpringJoint& joint = gameObject().AddComponent<engine::SpringJoint>();
+    if (playerRigidbody) AddPhysics(joint, *playerRigidbody);
+    Invoke("EndGame", 1.5f);
+}
+
+void Player::AddPhysics(engine::SpringJoint& joint, engine::Rigidbody& rb) {
+    rb.isKinematic = false;
+    rb.useGravity = true;
+    rb.constraints = engine::RigidbodyConstraints::None;
+    if (helicopterPoint) joint.connectedBody = helicopterPoint->GetComponent<engine::Rigidbody>();
+    joint.autoConfigureConnectedAnchor = false;
+    joint.connectedAnchor = glm::vec3(0.0f);
+    joint.maxDistance = 0.01f;
+    joint.minDistance = 0.005f;
+    joint.spring = 70.0f;
+    joint.damper = 7.0f;
+    joint.massScale = 4.5f;
+    joint.enableCollision = true;
+}
+
+void Player::EndGame() {
+    RemoveShoot();
+    RealWin();
+}
+
+void Player::RealWin() {
+    UI* ui = UI::Instance.Get();
+    if (ui) {
+        for (const auto& panel : {ui->HandCamera, ui->winPanel})
+            if (panel) panel->SetActive(true);
+        for (const auto& panel : {ui->gameplayPanel, ui->startPanel})
+            if (panel) panel->SetActive(false);
+    }
+    const GameManager* manager = GameManager::Instance.Get();
+    Log::Info("Send win event {}1", manager ? manager->levelNum : 0);
+    if (sendEvent || !GameAnalyticsManager::Instance) return;
+    sendEvent = true;
+    engine::KeyValueStore& store = engine().store();
+    const int completed = store.GetInt("LevelsCompleted", 0) + 1;
+    store.SetInt("LevelsCompleted", completed);
+    for (const int milestone : {5, 10, 15, 20, 30, 40}) {
+        if (completed == milestone)
+            Attribution::TrackEvent(
+                Settings::Get("levelsCompleted" + std::to_string(milestone) + "Token"));
+    }
+    if (manager) GameAnalyticsManager::AddProgression({1, manager->LevelName()});
+    GameAnalyticsManager::Instance->FireAllEvents();
+}
+
+void Player::KillMe() {
+    if (_revive) return;
+    heath -= 2;
+    if (heath > 0 || die) return;
+    RemoveShoot();
+    if (_objectHold) DropObject();
+    DropHands(hands.Get());
+    if (anim) anim->applyRootMotion = false;
+    die = true;
+    if (GameManager* manager = GameManager::Instance.Get()) manager->GameOver();
+    for (HookRope* rope : engine().FindObjectsOfType<HookRope>())
+        engine().Destroy(rope->gameObject());
+}
+
+void Player::Fall() {
+    if (fast) return;
+    if (!InFirstLevelOfFirstWorld()) {
+        if (playerRigidbody) {
+            playerRigidbody->isKinematic = false;
+            playerRigidbody->useGravity = true;
+            playerRigidbody->constraints = engine::RigidbodyConstraints::None;
+        }
+        if (_path) _path->stope = fast;
+        _fall = true;
+        Invoke("GameOver", 2.0f);
+    }
+    _back = fast;
+    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+}
+
+void Player::GameOver() {
+    Log::Info("GAME OVER");
+    const UI* ui = UI::Instance.Get();
+    const bool panelShown = ui && ui->winPanel && ui->winPanel->activeInHierarchy();
+    if (_winInTheGame || !_fall || panelShown) return;
+    _fall = false;
+    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+    if (!_back && !fast) {
+        die = true;
+        if (GameManager* manager = GameManager::Instance.Get()) manager->GameOver();
+        DropHands(hands.Get());
+        return;
+    }
+    // A web caught the hero: it hangs where it is and the path carries it on.
+    if (playerRigidbody) playerRigidbody->constraints = engine::RigidbodyConstraints::FreezeAll;
+    if (_path) _path->stope = true;
+}
+
+void Player::Revive() {
+    _revive = true;
+    Invoke("RemoveRevive", 0.5f);
+    if (GameManager* manager = GameManager::Instance.Get()) manager->Revive();
+    die = false;
+    if (hands) {
+        if (engine::Rigidbody* body = hands->GetComponent<engine::Rigidbody>())
+            engine().Destroy(*body);
+        hands->transform().SetLocalPosition(_handPoint);
+    }
+    if (jump || win) {
+        Log::Info("Revive Jump or win");
+        if (playerRigidbody) playerRigidbody->constraints = engine::RigidbodyConstraints::FreezeAll;
+        if (_path) _path->stope = true;
+        hasRevivedFromJump = true;
+        _endJump = true;
+    } else {
+        Log::Info("Revive not jump and not win");
+        if (engine::GameObject* group = CurrentGroup()) {
+            if (EnemiesParent* parent = group->GetComponent<EnemiesParent>()) parent->kill = true;
+        }
+    }
+    if (win) {
+        Log::Info("Revive Win");
+        RealWin();
+        AutoShoot();
     }
 }
 

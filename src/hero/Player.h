@@ -20,6 +20,7 @@ namespace engine {
 class Animator;
 class Collider;
 class Rigidbody;
+class SpringJoint;
 class Transform;
 }  // namespace engine
 
@@ -194,13 +195,19 @@ class Player : public engine::Component, public engine::CollisionListener {
     void CameraLookAt();
     glm::vec3 FindClosestEnemy();
     // Win, death and revive.
-    void GameOver() {}
-    void WinStep() {}
-    void WinCamera() {}
-    void KillMe() {}
-    void RealWin() {}
-    void Revive() {}
-    void Helicopter() {}
+    // The fall check: 2 s after a fall a hero no web caught dies.
+    void GameOver();
+    void WinStep();
+    void WinCamera();
+    void KillMe();
+    void RealWin();
+    void Revive();
+    void RemoveRevive() { _revive = false; }
+    void Helicopter();
+    void Fall();
+    void Done();
+    void EndGame();
+    void AddPhysics(engine::SpringJoint& joint, engine::Rigidbody& rb);
 
   protected:
     void OnCreate() override { Instance = this; }

@@ -11,4 +11,12 @@ void UI::GameStarted() {
     if (manager->level == 4 && vsPanel) vsPanel->SetActive(true);
 }
 
+void UI::Next() {
+    if (GameManager* manager = GameManager::Instance.Get()) manager->Next();
+}
+
+void UI::Restart() {
+    if (GameManager* manager = GameManager::Instance.Get()) manager->Restart();
+}
+
 }  // namespace game

@@ -15,17 +15,23 @@ class UI : public engine::Component {
     static inline engine::Handle<UI> Instance;
 
     engine::Handle<engine::GameObject> startPanel;
+    engine::Handle<engine::GameObject> HandCamera;  // shows the hands over the end panels
     engine::Handle<engine::GameObject> shopPanel;
     engine::Handle<engine::GameObject> gameplayPanel;
     engine::Handle<engine::GameObject> winPanel;
+    engine::Handle<engine::GameObject> gameOverPanel;
     engine::Handle<engine::GameObject> vsPanel;  // the boss level's versus intro
     engine::Handle<engine::Text> coinText;
     engine::Handle<engine::Text> thisLevelText;
     engine::Handle<engine::Text> nextLevelText;
     engine::Handle<engine::Image> levelSlider;
+    int headshot = 0;  // enemy heads webbed in this level
 
     // The start panel's play button.
     void GameStarted();
+    // The win panel's continue button and the game-over panel's restart button.
+    void Next();
+    void Restart();
 
   protected:
     void OnCreate() override { Instance = this; }

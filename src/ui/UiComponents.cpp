@@ -11,13 +11,17 @@ void RegisterUiComponents() {
         .Field("startPanel", &UI::startPanel)
         .Field("shopPanel", &UI::shopPanel)
         .Field("gameplayPanel", &UI::gameplayPanel)
+        .Field("HandCamera", &UI::HandCamera)
         .Field("winPanel", &UI::winPanel)
+        .Field("gameOverPanel", &UI::gameOverPanel)
         .Field("vsPanel", &UI::vsPanel)
         .Field("coinText", &UI::coinText)
         .Field("thisLevelText", &UI::thisLevelText)
         .Field("nextLevelText", &UI::nextLevelText)
         .Field("levelSlider", &UI::levelSlider)
-        .Operation("GameStarted", &UI::GameStarted);
+        .Operation("GameStarted", &UI::GameStarted)
+        .Operation("Next", &UI::Next)
+        .Operation("Restart", &UI::Restart);
 }
 
 }  // namespace game

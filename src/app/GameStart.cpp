@@ -7,9 +7,7 @@
 #include "platform/Registration.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/KeyValueStore.h"
 #include "props/PropsComponents.h"
-#include "remote/AirGameVersionManager.h"
 #include "remote/RemoteComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
@@ -21,15 +19,7 @@ using engine::Log;
 
 namespace {
 
-constexpr int kLastWorld = 8;
-constexpr int kSpecialWorld = 9;
-
-int SavedWorld(engine::KeyValueStore& store) {
-    const int world = store.GetInt("World", 1);
-    if (world != kSpecialWorld && store.GetInt("VisitS", 0) != 1) return world;
-    const int own = store.GetInt("My World", 0);
-    return own < kSpecialWorld ? own : kLastWorld;
-}
+constexpr int kStartScene = 0;  // build index
 
 std::string BuildSceneNames(const engine::SceneManager& scenes) {
     std::string names;
@@ -59,12 +49,8 @@ bool OpenFirstScene(engine::Engine& engine, const std::string& scene) {
         Log::Error("No scene manager: no scene can be opened");
         return false;
     }
-    if (scene.empty()) {
-        const int world = SavedWorld(engine.store());
-        return scenes->LoadScene(
-                   game::AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(
-                       engine, world)) != nullptr;
-    }
+    // Without a name the game opens as a player's does: the start scene loads the saved world.
+    if (scene.empty()) return scenes->LoadScene(kStartScene) != nullptr;
     if (!scenes->FindBuildScene(scene)) {
         Log::Error("--scene {}: no such scene; the build's scenes are: {}", scene,
                    BuildSceneNames(*scenes));

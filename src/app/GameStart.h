@@ -10,10 +10,10 @@ namespace app {
 // kinds read from `contentDirectory`. Called once at start, before any scene is loaded.
 void RegisterGameComponents(const std::string& contentDirectory);
 
-// Loads the first scene at the end of the frame: `scene` by name, or with no name the world
-// the saved progress names, as the start scene does: "World" (default 1), or "My World" (8 at
-// most) when a visit to a special world was interrupted. Answers false, with a logged error
-// naming the build's scenes, when there is no scene manager or `scene` is not in its list.
+// Loads the first scene at the end of the frame: `scene` by name, or with no name the start
+// scene (build index 0), which loads the world the saved progress names behind its loading bar.
+// Answers false, with a logged error naming the build's scenes, when there is no scene manager or
+// `scene` is not in its list.
 bool OpenFirstScene(engine::Engine& engine, const std::string& scene);
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include "flow/GameManager.h"
 #include "flow/ScriptsSequenceOrder.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void RegisterFlowComponents() {
         .Field("enemies", &GameManager::enemies)
         .Field("worldObjects", &GameManager::worldObjects)
         .Field("sceneName", &GameManager::sceneName)
+        .Field("loadingSlider", &GameManager::loadingSlider)
+        .Field("loadingText", &GameManager::loadingText)
         .Operation("FindEnemies", &GameManager::FindEnemies)
         .Operation("GameStarted", &GameManager::GameStarted)
         .Operation("Go", &GameManager::Go)

@@ -11,9 +11,11 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/math/Interpolation.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneOperation.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -32,6 +34,7 @@ namespace {
 
 constexpr int kLevelCount = 5;
 constexpr int kWorldCount = 8;
+constexpr int kSpecialWorld = 9;
 
 void SetText(const engine::Handle<engine::Text>& text, int number) {
     if (text) text->text = std::to_string(number);
@@ -69,7 +72,8 @@ void GameManager::OnCreate() {
     } else {
         level = store.GetInt("Level", 1);
     }
-    if (store.GetInt("Visit", 0) == 0) store.SetInt("My World", world);
+    // The start scene stands in no world: it must not overwrite the player's own.
+    if (!startScene && store.GetInt("Visit", 0) == 0) store.SetInt("My World", world);
 
     bonus = level == kLevelCount;
     if (bonus && !startScene) {
@@ -130,9 +134,26 @@ void GameManager::ReplaceLevel(int index, const engine::Handle<engine::GameObjec
     levels[index] = keep;
 }
 
+void GameManager::OnEnable() {
+    engine::Handle<GameManager> self = this;
+    versionSubscription_ =
+        AirGameVersionManager::onAirGameVersionManagerFinishFetching.Subscribe([self] {
+            if (self) self->LoadAsynchronusy();
+        });
+}
+
+void GameManager::OnDisable() {
+    AirGameVersionManager::onAirGameVersionManagerFinishFetching.Unsubscribe(versionSubscription_);
+}
+
 void GameManager::OnStart() {
-    // The start scene's first frame belongs to the loading screen.
-    if (startScene) return;
+    if (startScene) {
+        // The world scene's controller takes the role once it is created.
+        StartRoutine(LateLoadAsynchronusy());
+        Instance = nullptr;
+        isLoading = true;
+        return;
+    }
     SetupUi();
     SetupLevel();
     ShowCrosspromo();
@@ -152,8 +173,72 @@ void GameManager::GameStarted() {
     }
 }
 
+engine::Routine GameManager::LateLoadAsynchronusy() {
+    co_await engine::WaitRealtime{5.0f};
+    Log::Info("Late LoadAsynchronusy");
+    LoadAsynchronusy();
+}
+
+void GameManager::LoadAsynchronusy() {
+    if (!IsFirstInitiateLoaded) return;
+    Log::Info("LoadAsynchronusy Initiated");
+    IsFirstInitiateLoaded = false;
+    engine::KeyValueStore& store = engine().store();
+    int world = store.GetInt("World", 1);
+    if (world == kSpecialWorld || store.GetInt("VisitS", 0) == 1) {
+        // A visit to a special world ended by closing the game: back to the player's own world.
+        const int own = store.GetInt("My World", 0);
+        Log::Info("Levels- {}", world);
+        Log::Info("VisitS- {}", store.GetInt("VisitS", 0));
+        Log::Info("My World- {}", own);
+        world = own < kSpecialWorld ? own : kWorldCount;
+        store.SetInt("Visit", 0);
+        store.SetInt("VisitS", 0);
+        store.SetInt("Level Visit", 1);
+    }
+    engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>();
+    if (!scenes) return;
+    operation = scenes->LoadSceneAsync(
+        AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine(), world),
+        engine::LoadSceneMode::Additive);
+}
+
+void GameManager::LoadingUpdate() {
+    if (!operation) return;
+    if (loadingSlider && !cacheColor) {
+        barColor = loadingSlider->color;
+        barColor.a = 0.0f;
+        cacheColor = true;
+    }
+    const float deltaTime = engine().time().deltaTime();
+    const float progress = (operation->progress() + ScriptsSequenceOrderTime + delayTime) / 3.0f;
+    lastProgress = engine::Lerp(lastProgress, progress, deltaTime * 10.0f);
+    changeDelta = engine::Lerp(changeDelta + (progress - lastProgress), 0.0f, deltaTime);
+    if (loadingSlider) {
+        engine::Color color = barColor;
+        color.a = changeDelta + 0.5f;
+        loadingSlider->color = color;
+        loadingSlider->fillAmount = progress;
+    }
+    if (loadingText)
+        loadingText->text = fmt::format("{:02d}%", static_cast<int>(progress * 100.0f));
+    if (!operation->isDone()) return;
+    isLoadingDone = true;
+    if (const ScriptsSequenceOrder* sequencer = ScriptsSequenceOrder::Instance.Get())
+        ScriptsSequenceOrderTime = sequencer->progress;
+    if (ScriptsSequenceOrderTime <= 0.95f) return;
+    delayTime = std::min(1.0f, delayTime + deltaTime);
+    if (delayTime < 1.0f) return;
+    isLoading = false;
+    if (engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>())
+        scenes->UnloadSceneAsync(0);
+}
+
 void GameManager::OnUpdate() {
-    if (startScene) return;
+    if (startScene) {
+        if (isLoading) LoadingUpdate();
+        return;
+    }
     CountCoins();
     timeCheck += engine().time().deltaTime();
     if (timeCheck <= 0.15f) return;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +15,7 @@
 
 namespace engine {
 class Image;
+class SceneOperation;
 class Text;
 }  // namespace engine
 
@@ -65,6 +68,17 @@ class GameManager : public engine::Component {
     std::optional<ReviewInfo> _playReviewInfo;
     float timeCheck = 0.0f;
     bool sendEvent = false;
+    // The start scene's loading screen.
+    engine::Handle<engine::Image> loadingSlider;
+    engine::Handle<engine::Text> loadingText;
+    std::shared_ptr<engine::SceneOperation> operation;
+    bool isLoading = false, isLoadingDone = false;
+    bool cacheColor = false;
+    engine::Color barColor;
+    float changeDelta = 0.0f;
+    float lastProgress = 0.0f;
+    float ScriptsSequenceOrderTime = 0.0f;  // the new world's start-up progress, 0..1
+    float delayTime = 0.0f;                 // grace once that start-up is nearly done
 
     int getCurrentLevelIndex() const { return level; }
 
@@ -95,6 +109,10 @@ class GameManager : public engine::Component {
     void PlaySpecialWorld(const std::string& PlaySceneName);
     int RandomLevel();
 
+    // The start scene loads the saved world behind its loading bar, once: when the game version
+    // is known, or 5 s after start.
+    void LoadAsynchronusy();
+    void LoadingUpdate();
     void StartLayer1();
     void FindEnemies();
 
@@ -104,6 +122,8 @@ class GameManager : public engine::Component {
 
   protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -116,10 +136,13 @@ class GameManager : public engine::Component {
     void RequestCountryCode();
     void CountryCodeFetched(std::string code);
     engine::Routine AppReveiw();
+    engine::Routine LateLoadAsynchronusy();
     // Keeps `keep` in place of `levels[index]`, or destroys `keep` when it is not wanted.
     void ReplaceLevel(int index, const engine::Handle<engine::GameObject>& keep, bool replace);
     void LoadWorld(int whatWorld);
     void LoadSceneByName(const std::string& name, bool async);
+
+    int versionSubscription_ = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "remote/RemoteConfigueManager.h"
 
 #include "platform/log/Log.h"
+#include "services/VexloManager.h"
 
 namespace game {
 
@@ -9,6 +10,19 @@ using engine::Log;
 void RemoteConfigueManager::AddAirValue(const std::string& valueName, AirValue airValue) {
     if (!airValues.emplace(valueName, std::move(airValue)).second)
         Log::Error("RemoteConfigueManager: the key {} is already registered", valueName);
+}
+
+void RemoteConfigueManager::OnCreate() {
+    Instance = this;
+    // The services facade asks for the fetch once it has started.
+    engine::Handle<RemoteConfigueManager> self = this;
+    servicesSubscription_ = VexloManager::onServicesStarted.Subscribe([self] {
+        if (self) self->FetchConfigValues();
+    });
+}
+
+void RemoteConfigueManager::OnDestroy() {
+    VexloManager::onServicesStarted.Unsubscribe(servicesSubscription_);
 }
 
 void RemoteConfigueManager::FetchConfigValues() {

@@ -27,7 +27,11 @@ class RemoteConfigueManager : public engine::Component {
     void FetchComplete();
 
   protected:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
+    void OnDestroy() override;
+
+  private:
+    int servicesSubscription_ = 0;
 };
 
 }  // namespace game

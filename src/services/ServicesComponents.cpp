@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/VexloManager.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ void RegisterServicesComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<GameAnalyticsManager>("GameAnalyticsManager");
     registry.Register<CrosspromoHandler>("CrosspromoHandler");
+    registry.Register<VexloManager>("VexloManager")
+        .Field("amazonWaitTimer", &VexloManager::amazonWaitTimer);
 }
 
 }  // namespace game

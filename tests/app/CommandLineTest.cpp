@@ -130,6 +130,7 @@ TEST_F(CommandLineTest, TheDumpKeepsAStoreTextThatIsNotUtf8) {
 }
 
 struct FirstScene {
+    const char* name;
     std::vector<std::string> seeds;
     const char* opened;
 };
@@ -137,22 +138,27 @@ struct FirstScene {
 class FirstSceneTest : public testing_support::WorldSceneFixture,
                        public ::testing::WithParamInterface<FirstScene> {};
 
-TEST_P(FirstSceneTest, WithoutASceneNameTheSavedWorldOpens) {
+TEST_P(FirstSceneTest, WithoutASceneNameTheStartSceneOpensTheSavedWorld) {
     for (const std::string& seed : GetParam().seeds)
         app::SeedStoreValue(engine, seed);
     ASSERT_TRUE(app::OpenFirstScene(engine, ""));
-    EXPECT_EQ(AwaitNextScene(), GetParam().opened);
+    EXPECT_EQ(AwaitNextScene(), "Start");
+    EXPECT_EQ(AwaitNextScene(), GetParam().opened) << "loaded by the start scene";
     EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(engine.store().GetInt("VisitS", 0), 0) << "an interrupted visit is given up";
 }
 
 // "World" 9 (or "VisitS" 1) means a visit to a special world was interrupted: the own world
 // opens instead, the last one when "My World" lies beyond it.
 INSTANTIATE_TEST_SUITE_P(
     SavedProgress, FirstSceneTest,
-    ::testing::Values(FirstScene{{}, "World1V1"}, FirstScene{{"World=5"}, "World5V1"},
-                      FirstScene{{"World=9", "My World=4"}, "World4V1"},
-                      FirstScene{{"World=2", "VisitS=1", "My World=6"}, "World6V1"},
-                      FirstScene{{"World=9", "My World=12"}, "World8V1"}));
+    ::testing::Values(FirstScene{"FreshInstall", {}, "World1V1"},
+                      FirstScene{"FifthWorld", {"World=5"}, "World5V1"},
+                      FirstScene{"SpecialWorldVisit", {"World=9", "My World=4"}, "World4V1"},
+                      FirstScene{
+                          "InterruptedVisit", {"World=2", "VisitS=1", "My World=6"}, "World6V1"},
+                      FirstScene{"OwnWorldBeyondTheLast", {"World=9", "My World=12"}, "World8V1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, ASceneIsOpenedByNameAndAnUnknownNameIsRefused) {
     ASSERT_TRUE(app::OpenFirstScene(engine, "BossWorld"));

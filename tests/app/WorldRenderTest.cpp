@@ -13,8 +13,8 @@ struct Rgb {
     int r, g, b;
 };
 
-// A fresh install played in a portrait window on SDL's offscreen driver through the game's own
-// start-up: the saved progress opens world 1, and its first frames are read back as a PNG.
+// The game played in a portrait window on SDL's offscreen driver through its own start-up, on a
+// fresh install; the last frame is read back as a PNG.
 class WorldRenderTest : public ::testing::Test {
   protected:
     static constexpr int kWidth = 270, kHeight = 480;  // half the default window
@@ -31,13 +31,14 @@ class WorldRenderTest : public ::testing::Test {
         std::filesystem::remove_all(directory_);
     }
 
-    engine::Texture Play() {
+    engine::Texture Play(const std::string& scene, long frames = 3) {
         app::GameRun run;
+        run.scene = scene;
         run.contentDir = CONTENT_DIR;
         run.dataDir = (directory_ / "data").string();
         run.windowSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
         run.screenshot = (directory_ / "shot.png").string();
-        run.frames = 3;
+        run.frames = frames;
         EXPECT_EQ(app::RunGame(run), 0);
         return engine::ReadPng(run.screenshot);
     }
@@ -66,7 +67,7 @@ class WorldRenderTest : public ::testing::Test {
 };
 
 TEST_F(WorldRenderTest, WorldOneShowsItsEnemiesOnTheStreetUnderTheSkyWithTheHud) {
-    const engine::Texture image = Play();
+    const engine::Texture image = Play("World1V1");
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -94,6 +95,22 @@ TEST_F(WorldRenderTest, WorldOneShowsItsEnemiesOnTheStreetUnderTheSkyWithTheHud)
     EXPECT_GT(Count(image, 25, 37, 55, 67, badgeRed), 100);
     EXPECT_GT(Count(image, 34, 42, 46, 62, ink), 10);
     EXPECT_GT(Count(image, 224, 42, 236, 62, ink), 10);
+}
+
+TEST_F(WorldRenderTest, TheGameOpensOnItsTitleAndLoadingBarThenShowsTheSavedWorld) {
+    const engine::Texture title = Play("", 2);
+    ASSERT_EQ(title.width, kWidth);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const Rgb background = At(title, 20, 420);
+    EXPECT_LT(std::abs(background.r - 0x1B), 12);
+    EXPECT_LT(std::abs(background.b - 0x4A), 12);
+    auto ink = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(Count(title, 85, 150, 185, 210, ink), 200) << "the title";
+    EXPECT_GT(Count(title, 110, 400, 160, 420, ink), 10) << "the percentage under the bar";
+
+    const engine::Texture world = Play("", 200);
+    const Rgb sky = At(world, 90, 95);
+    EXPECT_GT(sky.b, 200) << "world 1's sky once the start scene has gone";
 }
 
 }  // namespace

@@ -76,12 +76,14 @@ TEST_F(GameManagerTest, TheStartSceneControllerLeavesProgressAlone) {
     store().SetInt("Visit", 1);
     store().SetInt("Level Visit", 4);
     engine::GameObject* sequencerObject = nullptr;
+    GameManager* created = nullptr;
     {
         engine::Engine::CreationBatch batch(engine);
         sequencerObject = &Create("Sequencer");
         sequencerObject->AddComponent<game::ScriptsSequenceOrder>();
         auto& manager = Create("GameManager").AddComponent<GameManager>();
         manager.startScene = true;
+        created = &manager;
         for (int level = 1; level <= 5; ++level) {
             engine::GameObject& root = Create("Level " + std::to_string(level));
             root.SetActive(false);
@@ -89,7 +91,8 @@ TEST_F(GameManagerTest, TheStartSceneControllerLeavesProgressAlone) {
         }
     }
     engine.Step();
-    const GameManager& manager = *GameManager::Instance;
+    EXPECT_FALSE(GameManager::Instance) << "the world scene's controller takes the role";
+    const GameManager& manager = *created;
     EXPECT_TRUE(manager.IsFirstInitiateLoaded);
     EXPECT_EQ(manager.level, 4);
     EXPECT_EQ(store().GetInt("Visit"), 1);

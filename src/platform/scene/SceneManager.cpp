@@ -129,6 +129,13 @@ void SceneManager::BeginFrame() {
     });
 }
 
+bool SceneManager::ReadFinished(SceneOperation& operation) const {
+    // Headless runs are repeated exactly: the frame after a read started waits for it, instead of
+    // finding it done or not by the wall clock.
+    if (engine_.headless()) operation.reading_.wait();
+    return operation.reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void SceneManager::Advance(SceneOperation& operation) {
     using Stage = SceneOperation::Stage;
     if (operation.stage_ == Stage::Read) {
@@ -140,8 +147,7 @@ void SceneManager::Advance(SceneOperation& operation) {
             });
         operation.stage_ = Stage::Reading;
         operation.progress_ = 0.1f;
-    } else if (operation.stage_ == Stage::Reading &&
-               operation.reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    } else if (operation.stage_ == Stage::Reading && ReadFinished(operation)) {
         SceneOperation::ReadResult result = operation.reading_.get();
         if (!result.document) Log::Error("{}", result.error);
         operation.document_ = std::move(result.document);

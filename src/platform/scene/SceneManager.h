@@ -80,6 +80,7 @@ class SceneManager final : public EngineSystem {
                                             LoadSceneMode mode);
     std::shared_ptr<SceneOperation> LoadNow(std::shared_ptr<SceneOperation> operation);
     std::shared_ptr<SceneOperation> LoadOverFrames(std::shared_ptr<SceneOperation> operation);
+    bool ReadFinished(SceneOperation& operation) const;
     void Advance(SceneOperation& operation);
     void Activate(SceneOperation& operation);
     void ReadManifest();

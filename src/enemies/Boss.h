@@ -1,10 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace game {
 
 // The boss of a boss level.
-class Boss : public engine::Component {};
+class Boss : public engine::Component {
+  public:
+    // Its group has started.
+    void StartRunning() {}
+    // A web stuck to the body part named `part`.
+    void Stuck(const std::string& /*part*/) {}
+    // A hit by a dropped object or a web ball.
+    void GetHit(bool /*isWebBallHit*/) {}
+};
 
 }  // namespace game

@@ -12,7 +12,9 @@ void RegisterUiComponents() {
         .Field("coinText", &UI::coinText)
         .Field("thisLevelText", &UI::thisLevelText)
         .Field("nextLevelText", &UI::nextLevelText)
-        .Field("levelSlider", &UI::levelSlider);
+        .Field("levelSlider", &UI::levelSlider)
+        .Field("deathEffect", &UI::deathEffect)
+        .Field("headshot", &UI::headshot);
 }
 
 }  // namespace game

@@ -329,12 +329,18 @@ void Enemy::KillPlayer() {
         Invoke("Kill", 1.0f);
         return;
     }
-    if (Player* player = Player::Instance.Get()) player->KillMe();
+    HitPlayer();
 }
 
 void Enemy::Kill() {
-    if (killed) return;
-    if (Player* player = Player::Instance.Get()) player->KillMe();
+    if (!killed) HitPlayer();
+}
+
+void Enemy::HitPlayer() {
+    Player* player = Player::Instance.Get();
+    if (!player) return;
+    onPlayerHit.Raise();
+    player->KillMe();
 }
 
 void Enemy::ShootBullet() {
@@ -502,7 +508,7 @@ void Enemy::KillMe() {
     }
     ReleaseRagdoll();
     for (const auto& arm : enemyArm) {
-        if (arm) arm->RemoveArm(gameObject());
+        if (IronArm::Attached(arm)) arm->RemoveArm(gameObject());
     }
 }
 
@@ -658,11 +664,10 @@ std::vector<engine::Handle<Armor>> Enemy::getHitedEnemeyArmor() {
 std::vector<engine::Handle<IronArm>> Enemy::GetHitedEnemeyArm() {
     armTemp.clear();
     for (const auto& arm : enemyArm) {
-        if (arm) armTemp.push_back(arm);
+        if (IronArm::Attached(arm)) armTemp.push_back(arm);
     }
-    for (const auto& arm : armTemp) {
-        if (arm) arm->RemoveArm(gameObject());
-    }
+    for (const auto& arm : armTemp)
+        arm->RemoveArm(gameObject());
     return armTemp;
 }
 

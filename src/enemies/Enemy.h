@@ -9,6 +9,7 @@
 
 #include "enemies/ScriptRange.h"
 #include "platform/core/Color.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/physics/CollisionListener.h"
@@ -123,6 +124,9 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     bool tillingWithSelf = false;
     bool IsExploded_ = false;
 
+    // Raised each time this enemy deals the hero a hit (a punch, or a gunman's shot landing).
+    engine::Event<> onPlayerHit;
+
     // A web stuck to the part named `bodyPart` ("head", "hips", "leg"; other names mark
     // nothing). The result, when not empty, is this enemy's ActivateGravity, which a hook rope
     // runs when it goes.
@@ -166,6 +170,7 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
 
   private:
     void Attack();
+    void HitPlayer();
     void Free();
     void JumpIn();
     void TrackHookedBody();

@@ -60,7 +60,7 @@ bool EnemyPart::CheckArmor() {
 }
 
 bool EnemyPart::CheckArms() {
-    std::erase_if(arms, [](const engine::Handle<IronArm>& arm) { return !arm; });
+    std::erase_if(arms, [](const engine::Handle<IronArm>& arm) { return !IronArm::Attached(arm); });
     if (arms.empty() || !parent) return false;
     const engine::Handle<IronArm> second = arms.size() == 2 ? arms[1] : nullptr;
     arms.front()->RemoveArm(parent->gameObject());

@@ -22,6 +22,7 @@ void IronArm::OnStart() {
 }
 
 void IronArm::RemoveArm(engine::GameObject& enemy) {
+    if (IsDestroying()) return;
     for (const auto& part : partsConnected) {
         if (part) part->arms.clear();
     }

@@ -26,6 +26,8 @@ class IronArm : public engine::Component {
     // Tears the arm off `enemy`: its bones fall away as loose bodies and the arm stops being
     // protection for any part.
     void RemoveArm(engine::GameObject& enemy);
+    // Still on its enemy: a torn-off arm counts as gone at once, not at the end of the frame.
+    static bool Attached(const engine::Handle<IronArm>& arm) { return arm && !arm->IsDestroying(); }
 
   protected:
     void OnStart() override;

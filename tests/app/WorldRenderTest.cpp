@@ -79,10 +79,12 @@ TEST_F(WorldRenderTest, WorldOneShowsItsEnemiesOnTheStreetUnderTheSkyWithTheHud)
     EXPECT_LT(std::max({street.r, street.g, street.b}), 140);
     EXPECT_LT(std::abs(street.r - street.b), 30) << "grey, not sky";
 
-    // The enemies' red vests stand out on the street in the middle distance, left and right.
+    // The enemies stand out on the street in the middle distance: the brawler's red vest on the
+    // left, the gunman's green jacket on the right.
     auto vest = [](Rgb c) { return c.r > 130 && c.g < 90 && c.b < 80; };
+    auto jacket = [](Rgb c) { return c.g > c.r + 40 && c.g > c.b + 30; };
     EXPECT_GT(Count(image, 60, 200, kWidth / 2, 280, vest), 20);
-    EXPECT_GT(Count(image, kWidth / 2, 200, 210, 280, vest), 20);
+    EXPECT_GT(Count(image, kWidth / 2, 200, 210, 280, jacket), 20);
     EXPECT_EQ(Count(image, 0, 120, kWidth, 180, vest), 0) << "no red in the sky";
 
     // The HUD: the level number "1" inked in white on its red badge at the top left, "2" on the

@@ -7,6 +7,7 @@
 #include "enemies/Armor.h"
 #include "enemies/Direction.h"
 #include "enemies/Effects.h"
+#include "enemies/EnemyLayers.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
 #include "enemies/People.h"
@@ -35,10 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr int kTargetableLayer = 16;
-constexpr int kHiddenLayer = 0;
-constexpr int kDeadLayer = 19;
-constexpr int kDeadDecoyLayer = 24;
 // Below this height an enemy has fallen off the level.
 constexpr float kKillHeight = -1.0f;
 constexpr float kCrawlSpeed = 5.8f;
@@ -96,7 +93,7 @@ void Enemy::OnCreate() {
     if (gameObject().childCount() > 0) _child = gameObject().child(0);
     if (jump) {
         SetRenderersEnabled(false);
-        SetRagdollLayer(kHiddenLayer);
+        SetRagdollLayer(enemyLayers::kHidden);
         if (shootBoxes) run = false;
     }
 }
@@ -222,7 +219,7 @@ void Enemy::JumpIn() {
     Invoke("Move", 2.0f);
     anim->speed = 1.0f;
     SetRenderersEnabled(true);
-    SetRagdollLayer(kTargetableLayer);
+    SetRagdollLayer(enemyLayers::kLivePart);
     anim->SetEnabled(true);
 }
 
@@ -486,7 +483,7 @@ void Enemy::KillMe() {
             recolour(body->GetComponent<engine::Renderer>());
     }
     if (far) {
-        gameObject().SetLayer(kHiddenLayer);
+        gameObject().SetLayer(enemyLayers::kHidden);
         ShowWeb(legWeb, true);
         ShowWeb(headWeb, true);
         ShowWeb(hipsWeb, true);
@@ -504,7 +501,7 @@ void Enemy::KillMe() {
         body->isKinematic = false;
         if (engine::Collider* collider = body->GetComponent<engine::Collider>())
             collider->isTrigger = false;
-        body->gameObject().SetLayer(clones != 0 ? kDeadDecoyLayer : kDeadLayer);
+        body->gameObject().SetLayer(clones != 0 ? enemyLayers::kDeadDecoy : enemyLayers::kDead);
     }
     ReleaseRagdoll();
     for (const auto& arm : enemyArm) {

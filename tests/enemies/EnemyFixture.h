@@ -10,6 +10,7 @@
 #include "enemies/Armor.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyLayers.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
 #include "flow/GameManager.h"
@@ -36,7 +37,7 @@ class EnemyFixture : public testing_support::EngineFixture {
         testing_support::ResetGameStatics();
         app::RegisterGameComponents(CONTENT_DIR);
         engine.AddSystem<engine::TweenSystem>(engine);
-        engine.AddSystem<engine::PhysicsWorld>();
+        game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
         infoListener_ = engine::Log::AddListener(
             [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }

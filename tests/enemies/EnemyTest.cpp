@@ -16,7 +16,10 @@ namespace {
 using enemies_test::EnemyFixture;
 using game::Enemy;
 
-class EnemyTest : public EnemyFixture {};
+class EnemyTest : public EnemyFixture {
+  protected:
+    void Throw(glm::vec3 at);
+};
 
 TEST_F(EnemyTest, HeadWebKillsAtOnceAndLeavesAColouredRagdollOutsideTheGroup) {
     Build({{"Enemy", {0, 0, 0}}});
@@ -248,16 +251,23 @@ TEST_F(EnemyTest, EnemyFallingBelowTheKillHeightDies) {
     EXPECT_FALSE(enemies[1]->killed);
 }
 
-// A box thrown at the enemy's chest.
-engine::GameObject& Throw(engine::Scene& scene, glm::vec3 at) {
-    engine::GameObject& box = scene.CreateObject("Box");
-    box.transform().SetPosition(at + glm::vec3(0.0f, 1.2f, -2.0f));
-    box.AddComponent<engine::SphereCollider>().radius = 0.2f;
-    engine::Rigidbody& body = box.AddComponent<engine::Rigidbody>();
-    body.useGravity = false;
-    body.velocity = {0.0f, 0.0f, 12.0f};
+// A box thrown at an enemy standing at `at`: in flight it is a trigger on a kinematic body,
+// carried to the enemy's chest over 0.3 s.
+void EnemyTest::Throw(glm::vec3 at) {
+    engine::GameObject& box = Create("Box");
+    box.SetLayer(8);
+    const glm::vec3 from = at + glm::vec3(0.0f, 1.1f, -2.0f);
+    box.transform().SetPosition(from);
+    auto& collider = box.AddComponent<engine::SphereCollider>();
+    collider.radius = 0.2f;
+    collider.isTrigger = true;
+    box.AddComponent<engine::Rigidbody>().isKinematic = true;
     box.AddComponent<game::MyObject>();
-    return box;
+    engine::Handle<engine::GameObject> flying = &box;
+    for (int frame = 1; frame <= 30 && flying; ++frame) {
+        flying->transform().SetPosition(from + glm::vec3(0.0f, 0.0f, 3.0f * frame / 30.0f));
+        engine.Step();
+    }
 }
 
 TEST_F(EnemyTest, ThrownObjectKillsAnUnarmouredEnemyAndStripsTheOuterLayerOfAnArmouredOne) {
@@ -265,13 +275,11 @@ TEST_F(EnemyTest, ThrownObjectKillsAnUnarmouredEnemyAndStripsTheOuterLayerOfAnAr
     Start();
     Enemy& plain = *enemies[0];
     Enemy& armoured = *enemies[1];
-    engine::Handle<engine::GameObject> first = &Throw(scene(), {-3, 0, 0});
-    StepSeconds(0.5f);
+    Throw(plain.transform().position());
     EXPECT_TRUE(plain.killed);
-    EXPECT_FALSE(first) << "the object is used up";
+    EXPECT_EQ(engine.Find("Box"), nullptr) << "the object is used up";
 
-    Throw(scene(), {3, 0, 0});
-    StepSeconds(0.5f);
+    Throw(armoured.transform().position());
     EXPECT_FALSE(armoured.killed);
     EXPECT_EQ(Part(armoured, "head").armor, nullptr) << "the helmet (outer layer) came off";
     EXPECT_EQ(Part(armoured, "hips").armor, nullptr) << "the chest plate (outer layer) came off";
@@ -282,8 +290,7 @@ TEST_F(EnemyTest, ThrownObjectKillsAnUnarmouredEnemyAndStripsTheOuterLayerOfAnAr
     StepSeconds(5.0f);
     EXPECT_EQ(engine.Find("Helmet"), nullptr) << "it shrinks away in 5 s";
 
-    Throw(scene(), armoured.transform().position());
-    StepSeconds(0.5f);
+    Throw(armoured.transform().position());
     EXPECT_TRUE(armoured.killed) << "its armour list was used up by the first object";
 }
 

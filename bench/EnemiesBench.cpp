@@ -3,6 +3,7 @@
 // ten dies into ragdolls.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,14 @@ BENCHMARK(BM_ThirtyRunningEnemiesFrame)->Unit(benchmark::kMicrosecond);
 void BM_GroupDiesIntoRagdolls(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Stop stop;
+        auto stop = std::make_unique<Stop>();
         state.ResumeTiming();
-        stop.groups[0]->kill = true;
-        stop.engine.Step();
-        stop.engine.Step();
+        stop->groups[0]->kill = true;
+        stop->engine.Step();
+        stop->engine.Step();
+        state.PauseTiming();
+        stop.reset();  // tearing the engine down is not what is measured
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_GroupDiesIntoRagdolls)->Unit(benchmark::kMicrosecond)->Iterations(20);

@@ -51,7 +51,9 @@ class EnemyFixture : public testing_support::EngineFixture {
             Create("Sequencer").AddComponent<game::ScriptsSequenceOrder>();
             game::GameManager& manager = Create("GameManager").AddComponent<game::GameManager>();
             manager.startScene = true;
-            Create("HUD").AddComponent<game::UI>();
+            game::UI& hud = Create("HUD").AddComponent<game::UI>();
+            for (const std::string& effect : hudDeathEffects)
+                hud.deathEffect.push_back(Template(effect));
             engine::GameObject& hero = Create("Hero");
             hero.transform().SetPosition(heroAt);
             hero.AddComponent<game::Player>();
@@ -61,9 +63,8 @@ class EnemyFixture : public testing_support::EngineFixture {
             groupObject = &Create("Enemies");
             group = &groupObject->AddComponent<game::EnemiesParent>();
             for (const auto& [name, position] : members) {
-                std::string error;
-                const engine::TemplateRef source(name, scenes.content().Template(name, error));
-                ASSERT_TRUE(source) << name << ": " << error;
+                const engine::TemplateRef source = Template(name);
+                ASSERT_TRUE(source) << name;
                 engine::GameObject* enemy = scenes.Instantiate(
                     source, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), groupObject);
                 ASSERT_NE(enemy, nullptr);
@@ -102,6 +103,10 @@ class EnemyFixture : public testing_support::EngineFixture {
         Part(enemy, part).Stuck(isArmor, true, false, false);
         return isArmor;
     }
+    engine::TemplateRef Template(const std::string& name) {
+        std::string error;
+        return engine::TemplateRef(name, scenes.content().Template(name, error));
+    }
     bool Logged(std::string_view text) const {
         for (const std::string& line : lines) {
             if (line.find(text) != std::string::npos) return true;
@@ -115,6 +120,7 @@ class EnemyFixture : public testing_support::EngineFixture {
     std::vector<engine::Handle<engine::GameObject>> enemyObjects;
     std::vector<game::Enemy*> enemies;
     int hits = 0;
+    std::vector<std::string> hudDeathEffects;  // the HUD's list of death effects, by template
     std::vector<std::string> lines;
 
   private:

@@ -295,3 +295,94 @@ TEST_F(EnemyTest, ThrownObjectKillsAnUnarmouredEnemyAndStripsTheOuterLayerOfAnAr
 }
 
 }  // namespace
+
+namespace {
+
+using enemies_test::EnemyFixture;
+using game::Enemy;
+
+class EnemyMovementTest : public EnemyFixture {};
+
+TEST_F(EnemyMovementTest, SideMoverWalksSidewaysAndEndsHalfAUnitBeyondItsAttackDistance) {
+    Build({{"Enemy", {0, 0, 0}}}, {0.0f, 1.0f, -20.0f});
+    Enemy& enemy = *enemies[0];
+    enemy.IsSideMovement = true;
+    enemy.MaxMovementDistance = 2.0f;
+    Start();
+    StepSeconds(3.0f);
+    const glm::vec3 position = enemy.transform().position();
+    EXPECT_NEAR(position.x, 2.5f, 0.05f) << "to its right";
+    EXPECT_NEAR(position.z, 0.0f, 0.05f) << "not towards the hero";
+    EXPECT_TRUE(enemy.anim->GetBool("Punsh")) << "attacking from there";
+}
+
+TEST_F(EnemyMovementTest, WalkerToATargetSideStepsThereInsteadOfChasingTheHero) {
+    Build({{"Enemy", {0, 0, 0}}}, {0.0f, 1.0f, -20.0f});
+    Enemy& enemy = *enemies[0];
+    engine::GameObject& point = Create("Point");
+    point.transform().SetPosition({-3.0f, 0.0f, 1.0f});
+    enemy.target = &point;
+    Start();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(enemy.anim->GetBool("Side Walk L"));
+    EXPECT_FALSE(enemy.anim->GetBool("Side Walk R"));
+    StepSeconds(3.0f);
+    EXPECT_LT(glm::distance(enemy.transform().position(), point.transform().position()), 0.25f);
+}
+
+TEST_F(EnemyMovementTest, AngleMoverApproachesAPointBesideTheHero) {
+    Build({{"Enemy", {0, 0, 0}}}, {0.0f, 1.0f, -12.0f});
+    Enemy& enemy = *enemies[0];
+    enemy.IsAngleMovement = true;
+    enemy.rigthDirection = true;
+    enemy.SidePointRang = 3.0f;
+    Start();
+    StepSeconds(2.0f);
+    EXPECT_GT(enemy.transform().position().x, 0.5f) << "heading for the hero's right";
+}
+
+struct CrawlerCase {
+    std::string name;
+    float heroDistance;
+    bool webbed;
+};
+
+class WallCrawlerTest : public EnemyFixture, public ::testing::WithParamInterface<CrawlerCase> {};
+
+TEST_P(WallCrawlerTest, CrawlerLetsGoOfItsCeilingWhenTheHeroNearsOrAWebHitsIt) {
+    const CrawlerCase& crawl = GetParam();
+    Build({{"EnemyCrawler", {0, 3, 0}}}, {0.0f, 1.0f, -crawl.heroDistance});
+    Enemy& crawler = *enemies[0];
+    Start();
+    if (crawl.webbed) {
+        EXPECT_FALSE(Web(crawler, "head"));
+        EXPECT_TRUE(crawler.legWeb->activeSelf()) << "a crawler is marked on its legs";
+        EXPECT_FALSE(crawler.headWeb->activeSelf());
+        EXPECT_TRUE(crawler.anim->GetBool("Stuck"));
+    }
+    StepSeconds(0.2f);
+    EXPECT_EQ(crawler.gravityDirection, Enemy::gravity::down);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crawlers, WallCrawlerTest,
+                         ::testing::Values(CrawlerCase{"HeroWithinTenUnits", 8.0f, false},
+                                           CrawlerCase{"WebFromAfar", 30.0f, true}),
+                         [](const ::testing::TestParamInfo<CrawlerCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(EnemyMovementTest, CrawlerFarFromTheHeroKeepsToItsCeiling) {
+    Build({{"EnemyCrawler", {0, 3, 0}}}, {0.0f, 1.0f, -30.0f});
+    Start();
+    StepSeconds(0.5f);
+    EXPECT_EQ(enemies[0]->gravityDirection, Enemy::gravity::up);
+}
+
+TEST_F(EnemyMovementTest, TheLastDeathEffectOfTheHudsListIsNeverHandedOut) {
+    hudDeathEffects = {"ShieldHitEffect", "MuzzleSmoke"};
+    Build({{"Enemy", {-3, 0, 0}}, {"Enemy", {0, 0, 0}}, {"Enemy", {3, 0, 0}}});
+    for (Enemy* enemy : enemies)
+        EXPECT_EQ(enemy->deathEffect.name(), "ShieldHitEffect");
+}
+
+}  // namespace

@@ -3,12 +3,16 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 
 namespace game {
 
 // The boss of a boss level.
 class Boss : public engine::Component {
   public:
+    engine::Handle<engine::GameObject> head;  // where the hero's camera aims
+
     // Its group has started.
     void StartRunning() {}
     // A web stuck to the body part named `part`.

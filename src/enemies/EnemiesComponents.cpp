@@ -133,7 +133,7 @@ void RegisterEnemiesComponents() {
         .Field("rope", &Shield::rope)
         .Field("fx", &Shield::fx);
     registry.Register<People>("People");
-    registry.Register<Boss>("Boss");
+    registry.Register<Boss>("Boss").Field("head", &Boss::head);
 }
 
 }  // namespace game

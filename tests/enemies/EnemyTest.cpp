@@ -178,6 +178,27 @@ TEST_F(EnemyTest, ShooterWithoutAProjectileTemplatePlaysItsShotAndFiresNothing) 
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(EnemyTest, ShooterFiresItsProjectileEveryIntervalWhileInRange) {
+    Build({{"EnemyShooter", {0, 0, 0}}}, {0.0f, 1.0f, -5.0f});
+    Enemy& shooter = *enemies[0];
+    shooter.bullet = Template("ShieldHitEffect");  // any template stands in for the projectile
+    Start();
+    auto fired = [this] {
+        int count = 0;
+        for (const auto& root : scene().roots())
+            count += root->name() == "ShieldHitEffect";
+        return count;
+    };
+    StepSeconds(1.9f);  // its interval is 2 s
+    EXPECT_EQ(fired(), 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(fired(), 1);
+    EXPECT_NE(engine.Find("MuzzleSmoke"), nullptr);
+    StepSeconds(2.0f);
+    EXPECT_EQ(fired(), 2);
+    EXPECT_EQ(hits, 0) << "a shooter hurts only through its projectiles";
+}
+
 TEST_F(EnemyTest, EnemyOutOfRangeRunsAtTheHero) {
     Build({{"Enemy", {0, 0, 0}}}, {0.0f, 1.0f, -10.0f});
     Start();

@@ -7,7 +7,9 @@
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
 #include "enemies/People.h"
+#include "enemies/ScriptActivationRange.h"
 #include "enemies/Shield.h"
+#include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Renderer.h"
@@ -132,6 +134,10 @@ void RegisterEnemiesComponents() {
         .Field("parent", &Shield::parent)
         .Field("rope", &Shield::rope)
         .Field("fx", &Shield::fx);
+    registry.Register<ScriptActivationRange>("ScriptActivationRange")
+        .Field("ActivateRange", &ScriptActivationRange::ActivateRange)
+        .Field("CheckRate", &ScriptActivationRange::CheckRate)
+        .Field("player", &ScriptActivationRange::player);
     registry.Register<People>("People");
     registry.Register<Boss>("Boss").Field("head", &Boss::head);
 }

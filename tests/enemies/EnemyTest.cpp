@@ -4,6 +4,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyFixture.h"
+#include "enemies/ScriptActivationRange.h"
 #include "enemies/Shield.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
@@ -404,6 +405,37 @@ TEST_F(EnemyMovementTest, TheLastDeathEffectOfTheHudsListIsNeverHandedOut) {
     Build({{"Enemy", {-3, 0, 0}}, {"Enemy", {0, 0, 0}}, {"Enemy", {3, 0, 0}}});
     for (Enemy* enemy : enemies)
         EXPECT_EQ(enemy->deathEffect.name(), "ShieldHitEffect");
+}
+
+}  // namespace
+
+namespace {
+
+using enemies_test::EnemyFixture;
+using game::Enemy;
+
+class ScriptActivationRangeTest : public EnemyFixture {};
+
+TEST_F(ScriptActivationRangeTest, FarEnemiesAreSwitchedOffAndAsleepUntilTheHeroComesNear) {
+    Build({{"Enemy", {0, 0, 0}}, {"Enemy", {0, 0, 70}}}, {0.0f, 1.0f, -10.0f});
+    Create("Range").AddComponent<game::ScriptActivationRange>();
+    Start();
+    StepSeconds(0.3f);
+    Enemy& near = *enemies[0];
+    Enemy& far = *enemies[1];
+    EXPECT_TRUE(near.enabled());
+    EXPECT_FALSE(far.enabled());
+    EXPECT_TRUE(far.rb->IsSleeping());
+    EXPECT_FALSE(Part(far, "head").enabled()) << "its parts are switched off too";
+    const glm::vec3 before = far.transform().position();
+    StepSeconds(1.0f);
+    EXPECT_EQ(far.transform().position(), before) << "a switched-off enemy does not run";
+
+    game::Player::Instance->transform().SetPosition({0.0f, 1.0f, 40.0f});
+    StepSeconds(0.3f);
+    EXPECT_TRUE(far.enabled());
+    StepSeconds(1.0f);
+    EXPECT_NE(far.transform().position(), before);
 }
 
 }  // namespace

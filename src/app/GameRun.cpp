@@ -7,6 +7,7 @@
 #include "app/GameStart.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
+#include "enemies/EnemyLayers.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/haptics/Haptics.h"
@@ -43,7 +44,7 @@ bool StartGame(engine::Engine& engine, const GameRun& run) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
     engine.AddSystem<engine::TweenSystem>(engine);
     engine.AddSystem<engine::HttpClient>();
-    engine.AddSystem<engine::PhysicsWorld>();
+    game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
     RegisterGameComponents(run.contentDir);
     engine.AddSystem<engine::SceneManager>(engine, run.contentDir);
     Scenario& scenario = engine.AddSystem<Scenario>(

@@ -1,12 +1,105 @@
 #include "enemies/EnemiesComponents.h"
 
+#include "enemies/Armor.h"
 #include "enemies/Boss.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyPart.h"
 #include "enemies/Helicopter.h"
+#include "enemies/IronArm.h"
+#include "enemies/People.h"
+#include "enemies/ScriptActivationRange.h"
+#include "enemies/Shield.h"
+#include "hero/Player.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/Renderer.h"
 
 namespace game {
+
+namespace {
+
+void RegisterEnemy(engine::ComponentRegistry& registry) {
+    registry.Enum<Enemy::gravity>({{"up", Enemy::gravity::up},
+                                   {"down", Enemy::gravity::down},
+                                   {"left", Enemy::gravity::left},
+                                   {"right", Enemy::gravity::right}});
+    registry.Register<Enemy>("Enemy")
+        .Field("_rigidbody", &Enemy::_rigidbody)
+        .Field("stick", &Enemy::stick)
+        .Field("waited", &Enemy::waited)
+        .Field("EnemyReplace", &Enemy::EnemyReplace)
+        .Field("boss", &Enemy::boss)
+        .Field("run", &Enemy::run)
+        .Field("meleeWeapons", &Enemy::meleeWeapons)
+        .Field("gun", &Enemy::gun)
+        .Field("shoot", &Enemy::shoot)
+        .Field("jump", &Enemy::jump)
+        .Field("shootBoxes", &Enemy::shootBoxes)
+        .Field("shieldGenerator", &Enemy::shieldGenerator)
+        .Field("deathEffect", &Enemy::deathEffect)
+        .Field("timeToHit", &Enemy::timeToHit)
+        .Field("anim", &Enemy::anim)
+        .Field("rb", &Enemy::rb)
+        .Field("killed", &Enemy::killed)
+        .Field("ragDoll", &Enemy::ragDoll)
+        .Field("mesh", &Enemy::mesh)
+        .Field("deathColor", &Enemy::deathColor)
+        .Field("speed", &Enemy::speed)
+        .Field("stopDistance", &Enemy::stopDistance)
+        .Field("stuck", &Enemy::stuck)
+        .Field("headWeb", &Enemy::headWeb)
+        .Field("hipsWeb", &Enemy::hipsWeb)
+        .Field("legWeb", &Enemy::legWeb)
+        .Field("head", &Enemy::head)
+        .Field("getHitBody", &Enemy::getHitBody)
+        .Field("getHitHead", &Enemy::getHitHead)
+        .Field("timeToBeStuck", &Enemy::timeToBeStuck)
+        .Field("_beFree", &Enemy::_beFree)
+        .Field("startRunning", &Enemy::startRunning)
+        .Field("target", &Enemy::target)
+        .Field("far", &Enemy::far)
+        .Field("_die", &Enemy::_die)
+        .Field("lastEnemy", &Enemy::lastEnemy)
+        .Field("enemyArm", &Enemy::enemyArm)
+        .Field("useGravity", &Enemy::useGravity)
+        .Field("isFreezed", &Enemy::isFreezed)
+        .Field("shield", &Enemy::shield)
+        .Field("electroArmor", &Enemy::electroArmor)
+        .Field("IsSideMovement", &Enemy::IsSideMovement)
+        .Field("MaxMovementDistance", &Enemy::MaxMovementDistance)
+        .Field("inversDirection", &Enemy::inversDirection)
+        .Field("IsAngleMovement", &Enemy::IsAngleMovement)
+        .Field("SidePointRang", &Enemy::SidePointRang)
+        .Field("RangAttack", &Enemy::RangAttack)
+        .Field("rigthDirection", &Enemy::rigthDirection)
+        .Field("clones", &Enemy::clones)
+        .Field("clone", &Enemy::clone)
+        .Field("smoke", &Enemy::smoke)
+        .Field("wallCrawler", &Enemy::wallCrawler)
+        .Field("gravityDirection", &Enemy::gravityDirection)
+        .Field("bulletSmoke", &Enemy::bulletSmoke)
+        .Field("bullet", &Enemy::bullet)
+        .Field("bulletPoint", &Enemy::bulletPoint)
+        .Field("timeToShoot", &Enemy::timeToShoot)
+        .Field("TillingWithEnemeie", &Enemy::TillingWithEnemeie)
+        .Field("tillingWithSelf", &Enemy::tillingWithSelf)
+        .Operation("SetUpLayer2", &Enemy::SetUpLayer2)
+        .Operation("Run", &Enemy::Run)
+        .Operation("KillPlayer", &Enemy::KillPlayer)
+        .Operation("Kill", &Enemy::Kill)
+        .Operation("Move", &Enemy::Move)
+        .Operation("StartBoxes", &Enemy::StartBoxes)
+        .Operation("Shooted", &Enemy::Shooted)
+        .Operation("KillMe", &Enemy::KillMe)
+        .Operation("StartRunning", &Enemy::StartRunning)
+        .Operation("ActivateGravity", &Enemy::ActivateGravity)
+        .Operation("AddScale", &Enemy::AddScale)
+        .Operation("ShootBullet", &Enemy::ShootBullet)
+        .Operation("RemoveAllArmor", &Enemy::RemoveAllArmor);
+}
+
+}  // namespace
 
 void RegisterEnemiesComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -17,6 +110,43 @@ void RegisterEnemiesComponents() {
         .Field("speed", &Helicopter::speed)
         .Field("topFan", &Helicopter::topFan)
         .Field("backFan", &Helicopter::backFan);
+    RegisterEnemy(registry);
+    registry.Register<EnemiesParent>("EnemiesParent")
+        .Field("num", &EnemiesParent::num)
+        .Field("kill", &EnemiesParent::kill)
+        .Field("active", &EnemiesParent::active)
+        .Field("_oneTime", &EnemiesParent::_oneTime)
+        .Operation("StarRunning", &EnemiesParent::StarRunning)
+        .Operation("NextPlace", &EnemiesParent::NextPlace);
+    registry.Register<EnemyPart>("EnemyPart")
+        .Field("_rigidbody", &EnemyPart::_rigidbody)
+        .Field("parent", &EnemyPart::parent)
+        .Field("boss", &EnemyPart::boss)
+        .Field("part", &EnemyPart::part)
+        .Field("_oneTime", &EnemyPart::_oneTime)
+        .Field("Rigid", &EnemyPart::Rigid)
+        .Field("armor", &EnemyPart::armor)
+        .Field("arms", &EnemyPart::arms)
+        .Operation("ConnectArms", &EnemyPart::ConnectArms)
+        .Operation("GitHitWithBox", &EnemyPart::GitHitWithBox)
+        .Operation("WhatPart", &EnemyPart::WhatPart);
+    registry.Register<Armor>("Armor")
+        .Field("layer", &Armor::layer)
+        .Field("released", &Armor::released)
+        .Field("rigid", &Armor::rigid);
+    registry.Register<IronArm>("IronArm")
+        .Field("parent", &IronArm::parent)
+        .Field("armBone", &IronArm::armBone)
+        .Field("partsConnected", &IronArm::partsConnected);
+    registry.Register<Shield>("Shield")
+        .Field("parent", &Shield::parent)
+        .Field("rope", &Shield::rope)
+        .Field("fx", &Shield::fx);
+    registry.Register<ScriptActivationRange>("ScriptActivationRange")
+        .Field("ActivateRange", &ScriptActivationRange::ActivateRange)
+        .Field("CheckRate", &ScriptActivationRange::CheckRate)
+        .Field("player", &ScriptActivationRange::player);
+    registry.Register<People>("People");
     registry.Register<Boss>("Boss").Field("head", &Boss::head);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/TemplateRef.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -25,7 +28,8 @@ class UI : public engine::Component {
     engine::Handle<engine::Text> thisLevelText;
     engine::Handle<engine::Text> nextLevelText;
     engine::Handle<engine::Image> levelSlider;
-    int headshot = 0;  // enemy heads webbed in this level
+    std::vector<engine::TemplateRef> deathEffect;  // handed out to enemies; the last never is
+    int headshot = 0;                              // enemy heads webbed in this level
 
     // The start panel's play button.
     void GameStarted();

@@ -19,6 +19,8 @@ void RegisterUiComponents() {
         .Field("thisLevelText", &UI::thisLevelText)
         .Field("nextLevelText", &UI::nextLevelText)
         .Field("levelSlider", &UI::levelSlider)
+        .Field("deathEffect", &UI::deathEffect)
+        .Field("headshot", &UI::headshot)
         .Operation("GameStarted", &UI::GameStarted)
         .Operation("Next", &UI::Next)
         .Operation("Restart", &UI::Restart);

@@ -40,7 +40,7 @@ TEST_F(GameStartTest, TheWorldsCollidersAreInThePhysicsWorld) {
     const glm::vec3 chest = enemy->transform().position() + glm::vec3(0, 1.2f, 0);
     engine::RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(eye, chest - eye, hit, 100.0f, LayerMask::Of(16)));
-    EXPECT_EQ(&hit.transform()->parent()->gameObject(), enemy);
+    EXPECT_TRUE(hit.transform()->gameObject().IsChildOf(*enemy));
     ASSERT_TRUE(Physics::Raycast(eye, {0, -1, 0}, hit, 10.0f));
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << "the street's top";
     EXPECT_TRUE(errors.empty()) << errors.front();

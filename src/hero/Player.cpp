@@ -6,7 +6,9 @@
 #include "enemies/Boss.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyPart.h"
 #include "enemies/Helicopter.h"
+#include "enemies/Shield.h"
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
@@ -473,10 +475,21 @@ void Player::FirstShoot() {
         engine::GameObject& marker = hit->scene().CreateObject("Hit Point", hit);
         marker.transform().SetPosition(exact.point);
         _hitPoint1 = &marker;
+        if (Shield* shield = hit->GetComponent<Shield>())
+            shield->rope = _hookRope ? &_hookRope->gameObject() : nullptr;
     }
     if (onLayer(hit, 18) && _hookRope) StartRoutine(DestroyAfter(&_hookRope->gameObject(), 0.5f));
     SetAnimatorBool("Idle", false);
-    if (!jumpReset && _fall) _back = true;
+    if (!jumpReset && _fall) {
+        _back = true;
+        GameOver();  // the fall check keeps a caught hero alive
+    }
+    if (onLayer(hit, 16)) {
+        if (const EnemyPart* part = hit->GetComponent<EnemyPart>(); part && part->parent) {
+            _enemy = part->parent;
+            _enemy->myPlayer = this;
+        }
+    }
 }
 
 void Player::AutoShoot() {
@@ -497,9 +510,33 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
         RemoveShoot();
         return;
     }
+    if (objectGet->layer() == 16) {
+        if (EnemyPart* part = objectGet->GetComponent<EnemyPart>()) {
+            if (Enemy* enemy = part->parent.Get(); enemy && enemy->clones) {
+                enemy->CloneGetHit(nullptr);
+            } else if (enemy) {
+                bool isArmor = false;
+                part->Stuck(isArmor, true, false, false);
+                if (isArmor) {
+                    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
+                        analytics->PushDesigneEvent("Fight State : Shoot Armor");
+                    RemoveShoot();
+                }
+            } else {
+                part->Stuck(true, false, false);
+            }
+        }
+    }
     if (objectGet->layer() == 18) {
         objectGet->SetActive(false);
         RemoveShoot();
+    }
+    if (objectGet->CompareTag("Shield")) {
+        if (Shield* shield = objectGet->GetComponent<Shield>()) {
+            engine::GameObject* rope = _hookRope ? &_hookRope->gameObject() : nullptr;
+            shield->GetHit(rope, _hitPoint1 ? _hitPoint1->transform().position()
+                                            : objectGet->transform().position());
+        }
     }
     if (objectGet->CompareTag("Reward")) _skin = objectGet->GetComponent<game::Skin>();
     isHolding = true;

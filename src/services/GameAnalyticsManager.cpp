@@ -36,4 +36,9 @@ void GameAnalyticsManager::FireAllEvents() {
     v_LevelsProgressions.clear();
 }
 
+void GameAnalyticsManager::PushDesigneEvent(const std::string& DesigneEvent) {
+    Log::Info("VexloAnalytic : Send Design Event {}", DesigneEvent);
+    designEvents.push_back(DesigneEvent);
+}
+
 }  // namespace game

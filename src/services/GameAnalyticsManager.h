@@ -22,6 +22,11 @@ class GameAnalyticsManager : public engine::Component {
 
     static void AddProgression(LevelProgression progression);
     void FireAllEvents();
+    // A design event ("Fight State : Shoot Armor"), sent at once; kept in `designEvents`, the
+    // local event log.
+    void PushDesigneEvent(const std::string& DesigneEvent);
+
+    std::vector<std::string> designEvents;
 
   protected:
     void OnCreate() override;

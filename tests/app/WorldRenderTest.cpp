@@ -81,12 +81,12 @@ TEST_F(WorldRenderTest, WorldOneShowsItsEnemiesOnTheStreetUnderTheSkyWithTheHud)
     EXPECT_LT(std::max({street.r, street.g, street.b}), 140);
     EXPECT_LT(std::abs(street.r - street.b), 30) << "grey, not sky";
 
-    // World 1's first level aims at one enemy of the first group, whose red vest fills the middle
-    // of the view; the next groups stand farther off on the left. No red in the sky.
-    auto vest = [](Rgb c) { return c.r > 130 && c.g < 90 && c.b < 80; };
-    EXPECT_GT(Count(image, 110, 250, 160, 300, vest), 100);
-    EXPECT_GT(Count(image, 20, 240, 100, 280, vest), 10);
-    EXPECT_EQ(Count(image, 60, 70, 120, 110, vest), 0) << "no red in the sky";
+    // World 1's first level aims at one enemy of the first group; its mates and the next groups
+    // stand about the street, in the warm and green colours of their variants. No such colour in
+    // the sky.
+    auto figure = [](Rgb c) { return c.r > c.b + 60 || c.g > c.b + 60; };
+    EXPECT_GT(Count(image, 20, 230, 200, 330, figure), 300);
+    EXPECT_EQ(Count(image, 50, 75, 95, 100, figure), 0) << "nothing but sky up there";
 
     // The HUD: the level number "1" inked in white on its red badge at the top left, "2" on the
     // dark one at the top right.

@@ -12,16 +12,15 @@ namespace {
 using game::PathFollower;
 using game::Player;
 
-// The hero carried along world 1's authored levels; a cleared group is stood in for by calling
-// the hero's `NextPlace` with it, as the group does once its last enemy is gone.
+// The hero carried along world 1's authored levels; a group is cleared by its kill order, and
+// sends the hero on as it does once its last enemy is gone.
 class PathTest : public testing_support::PlayedWorldFixture {
   protected:
     engine::GameObject& Group(int index) { return *Player::Instance->enemies.at(index); }
     bool Started(int index) { return Group(index).GetComponent<game::EnemiesParent>()->active; }
     // Clears the current group and walks until the hero stands again (at most `seconds`).
     void ClearAndWalk(float seconds = 12.0f) {
-        Player& player = *Player::Instance;
-        player.NextPlace(Group(player.enemyNumber));
+        ASSERT_TRUE(ClearGroup());
         for (int frame = 0; frame < seconds * 60 && PathFollower::Instance->stope; ++frame)
             engine.Step();
         engine.Step();
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PathTest, TheHeroWalksFromStopToStopAndWinsPastTheLast) {
-    Player& player = Open("World1V1");
+    Player& player = Open("World1V1", {}, {"FTUE=1"});
     ASSERT_EQ(player.enemies.size(), 3u);
     EXPECT_TRUE(Started(0)) << "the first group starts with the level";
     EXPECT_FALSE(Started(1));
@@ -79,7 +78,7 @@ TEST_F(PathTest, TheHeroWalksFromStopToStopAndWinsPastTheLast) {
     EXPECT_TRUE(Started(2));
     EXPECT_GT(PathFollower::Instance->distanceTravelled, second + 10.0f);
 
-    player.NextPlace(Group(2));
+    ASSERT_TRUE(ClearGroup());
     EXPECT_TRUE(player.win) << "past the last stop";
     EXPECT_EQ(player.enemyNumber, 3);
 }
@@ -87,7 +86,7 @@ TEST_F(PathTest, TheHeroWalksFromStopToStopAndWinsPastTheLast) {
 TEST_F(PathTest, AJumpStartsAtItsSectorAndEndsOnTheFarSide) {
     Player& player = Open("World1V1", {"Level=2"}, {"FTUE=1"});
     ASSERT_EQ(player.webTargets.size(), 1u) << "one jump, with its anchors";
-    player.NextPlace(Group(0));
+    ASSERT_TRUE(ClearGroup());
     bool jumped = false;
     for (int frame = 0; frame < 20 * 60 && PathFollower::Instance->stope; ++frame) {
         engine.Step();
@@ -105,7 +104,7 @@ TEST_F(PathTest, AJumpStartsAtItsSectorAndEndsOnTheFarSide) {
 
 TEST_F(PathTest, InAJumpTheCameraLooksAtEachAnchorInTurn) {
     Player& player = Open("World1V1", {"Level=2"}, {"FTUE=1"});
-    player.NextPlace(Group(0));
+    ASSERT_TRUE(ClearGroup());
     for (int frame = 0; frame < 10 * 60 && !player.jump; ++frame)
         engine.Step();
     ASSERT_TRUE(player.jump);

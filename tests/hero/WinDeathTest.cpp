@@ -101,9 +101,9 @@ TEST_F(WinDeathTest, InTheFirstLevelAFallNeverKills) {
 
 TEST_F(WinDeathTest, PastTheLastStopTheHeroWebsTheHelicopterAndFliesOff) {
     AddAnalytics();
-    Player& player = Open("World1V1");
+    Player& player = Open("World1V1", {}, {"FTUE=1"});
     for (int group = 0; group < 3; ++group) {
-        player.NextPlace(*player.enemies.at(group));
+        ASSERT_TRUE(ClearGroup()) << "group " << group;
         StepSeconds(4.0f);
     }
     ASSERT_TRUE(player.win);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "enemies/EnemiesParent.h"
 #include "hero/Player.h"
 #include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
@@ -58,6 +59,16 @@ class PlayedWorldFixture : public EngineFixture {
         engine.Step();
         engine.pointer().Release(at);
         engine.Step();
+    }
+    // The kill order to the current stop's group; answers once the hero has been sent on (false
+    // when it was not within `seconds`).
+    bool ClearGroup(float seconds = 6.0f) {
+        game::Player& player = *game::Player::Instance;
+        const int stop = player.enemyNumber;
+        player.enemies.at(stop)->GetComponent<game::EnemiesParent>()->kill = true;
+        for (int frame = 0; frame < seconds * 60 && player.enemyNumber == stop; ++frame)
+            engine.Step();
+        return player.enemyNumber != stop;
     }
     void TapAt(const glm::vec3& world) {
         const glm::vec3 screen = engine::Camera::Main(engine)->WorldToScreenPoint(world);

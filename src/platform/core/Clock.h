@@ -10,12 +10,15 @@ class Clock {
     virtual ~Clock() = default;
     // Seconds since the previous frame began; may wait to hold the target frame rate.
     virtual float NextFrame(int targetFrameRate) = 0;
+    // A clock whose frames do not depend on the wall clock: a run on it repeats exactly.
+    virtual bool repeatable() const { return false; }
 };
 
 class FixedClock final : public Clock {
   public:
     explicit FixedClock(float frameSeconds = 1.0f / 60.0f) : frameSeconds_(frameSeconds) {}
     float NextFrame(int) override { return frameSeconds_; }
+    bool repeatable() const override { return true; }
 
   private:
     float frameSeconds_;

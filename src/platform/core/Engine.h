@@ -57,6 +57,8 @@ class Engine {
     KeyValueStore& store() { return *store_; }
     Scheduler& scheduler() { return scheduler_; }
     bool headless() const { return headless_; }
+    // Frames on a fixed clock (headless runs, screenshots): everything must repeat exactly.
+    bool repeatable() const { return clock_->repeatable(); }
 
     // Scenes. The active scene receives objects created without a scene.
     Scene& CreateScene(std::string name, int buildIndex = -1);

@@ -130,9 +130,9 @@ void SceneManager::BeginFrame() {
 }
 
 bool SceneManager::ReadFinished(SceneOperation& operation) const {
-    // Headless runs are repeated exactly: the frame after a read started waits for it, instead of
-    // finding it done or not by the wall clock.
-    if (engine_.headless()) operation.reading_.wait();
+    // Runs on a fixed clock repeat exactly: the frame after a read started waits for it, instead
+    // of finding it done or not by the wall clock.
+    if (engine_.repeatable()) operation.reading_.wait();
     return operation.reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

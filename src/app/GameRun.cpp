@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/GameStart.h"
+#include "app/AutoPlayBot.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
 #include "enemies/EnemyLayers.h"
@@ -81,8 +82,12 @@ int RunGame(const GameRun& run) {
         run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
     if (!run.headless && !renderer) return 1;
     if (!StartGame(engine, run)) return 1;
+    AutoPlayBot* bot = run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels) : nullptr;
 
-    if (run.frames < 0) {
+    if (bot && run.frames < 0 && run.headless) {
+        // Every level it cannot win within its time is lost, so the run always ends.
+        engine.Run(static_cast<long>(run.botLevels * (AutoPlayBot::levelSeconds + 10.0f) * 60));
+    } else if (run.frames < 0) {
         engine.RunUntilQuit();
     } else if (renderer && !run.screenshot.empty()) {
         engine.Run(run.frames - 1);
@@ -96,7 +101,7 @@ int RunGame(const GameRun& run) {
     const Scenario& scenario = *engine.GetSystem<Scenario>();
     if (!run.dumpPath.empty() && !WriteStateDump(engine, scenario.dumpedObjects(), run.dumpPath))
         return 1;
-    return 0;
+    return bot && !bot->wonAll() ? 1 : 0;
 }
 
 }  // namespace app

@@ -18,6 +18,8 @@ struct GameRun {
     std::vector<std::string> storeSeeds, remoteSeeds;
     std::string windowSize = "540x960";  // WxH
     std::string screenshot;              // PNG written after the last frame
+    bool bot = false;                    // the autoplay bot plays
+    int botLevels = 1;                   // levels it plays in a row
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:

@@ -1,0 +1,153 @@
+#include "app/AutoPlayBot.h"
+
+#include <iostream>
+
+#include "enemies/Enemy.h"
+#include "flow/GameManager.h"
+#include "hero/PathFollower.h"
+#include "hero/Player.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/UI.h"
+#include "webs/HookRope.h"
+#include "webs/NullRope.h"
+#include "webs/WebRope.h"
+
+namespace app {
+
+namespace {
+
+bool Shown(const engine::Handle<engine::GameObject>& panel) {
+    return panel && panel->activeInHierarchy();
+}
+
+}  // namespace
+
+bool AutoPlayBot::wonAll() const {
+    if (static_cast<int>(results_.size()) < levels_) return false;
+    for (const Result& result : results_)
+        if (!result.won) return false;
+    return true;
+}
+
+void AutoPlayBot::BeginFrame() {
+    if (releaseAt_) {
+        engine_.pointer().Release(*releaseAt_);
+        releaseAt_.reset();
+        return;
+    }
+    const game::GameManager* manager = game::GameManager::Instance.Get();
+    const game::Player* player = game::Player::Instance.Get();
+    if (!manager || !player || manager->startScene) return;
+    if (level_ != manager) {
+        level_ = game::GameManager::Instance;
+        current_ = {manager->world, manager->level};
+        levelStartFrame_ = engine_.time().frameCount();
+        finished_ = false;
+    }
+    const float now = engine_.time().time();
+    if (now - lastTap_ < tapSpacing) return;
+    if (const auto at = Choose(*manager, *player)) Tap(*at);
+}
+
+std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
+                                             const game::Player& player) {
+    const game::UI* ui = game::UI::Instance.Get();
+    if (!ui) return std::nullopt;
+    if (Shown(ui->winPanel)) {
+        if (!finished_) Finish(true);
+        // The next level loads from the continue button, unless the run is over.
+        return finished_ && static_cast<int>(results_.size()) < levels_ ? ButtonIn(ui->winPanel)
+                                                                         : std::nullopt;
+    }
+    if (Shown(ui->gameOverPanel) || player.die) {
+        if (!finished_) Finish(false);
+        return std::nullopt;
+    }
+    const long frames = engine_.time().frameCount() - levelStartFrame_;
+    if (frames > static_cast<long>(levelSeconds * 60.0f)) {
+        if (!finished_) Finish(false);
+        return std::nullopt;
+    }
+    if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
+    if (!manager.start || player._nullRope || player._hookRope || player._dontShoot) return std::nullopt;
+
+    if (player.win) {
+        // Webbing the helicopter ends the level.
+        if (player._winInTheGame || player._webRope || !player._helicopter) return std::nullopt;
+        return OnScreen(player._helicopter->transform().position());
+    }
+    if (player.jump) {
+        if (player._webRope) return std::nullopt;
+        const int jump = player._whatCrane, anchor = player._whatChild;
+        if (jump < 0 || jump >= static_cast<int>(player.webTargets.size())) return std::nullopt;
+        const engine::GameObject* anchors = player.webTargets[jump].Get();
+        if (!anchors || anchor >= anchors->childCount()) return std::nullopt;
+        return OnScreen(anchors->child(anchor)->transform().position());
+    }
+    const bool walking = player._path && player._path->stope;
+    return walking ? std::nullopt : EnemyHead(player);
+}
+
+std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) const {
+    const int stop = player.enemyNumber;
+    if (stop < 0 || stop >= static_cast<int>(player.enemies.size()) || !player.enemies[stop])
+        return std::nullopt;
+    const engine::GameObject& group = *player.enemies[stop];
+    const glm::vec3 hero = player.transform().position();
+    const game::Enemy* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const game::Enemy* enemy : group.GetComponentsInChildren<game::Enemy>()) {
+        if (enemy->killed || !enemy->head || !enemy->gameObject().activeInHierarchy()) continue;
+        const float distance = glm::distance(enemy->transform().position(), hero);
+        if (distance > player.maxDistance || !OnScreen(enemy->head->transform().position()))
+            continue;
+        if (!nearest || distance < nearestDistance) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return std::nullopt;
+    return OnScreen(nearest->head->transform().position());
+}
+
+std::optional<glm::vec2> AutoPlayBot::ButtonIn(const engine::Handle<engine::GameObject>& panel) const {
+    const engine::Button* button = panel->GetComponentInChildren<engine::Button>();
+    const engine::RectTransform* rect =
+        button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    return rect->screenRect().center();
+}
+
+std::optional<glm::vec2> AutoPlayBot::OnScreen(const glm::vec3& world) const {
+    const engine::Camera* camera = engine::Camera::Main(engine_);
+    if (!camera) return std::nullopt;
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    const engine::Screen& size = engine_.screen();
+    if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.width ||
+        screen.y > size.height)
+        return std::nullopt;
+    return glm::vec2(screen.x, screen.y);
+}
+
+void AutoPlayBot::Tap(glm::vec2 at) {
+    engine_.pointer().Press(at);
+    releaseAt_ = at;
+    lastTap_ = engine_.time().time();
+    const game::UI* ui = game::UI::Instance.Get();
+    if (ui && !Shown(ui->startPanel) && !Shown(ui->winPanel)) ++current_.shots;
+}
+
+void AutoPlayBot::Finish(bool won) {
+    finished_ = true;
+    current_.won = won;
+    current_.frames = engine_.time().frameCount() - levelStartFrame_;
+    results_.push_back(current_);
+    std::cout << "bot: world " << current_.world << " level " << current_.level << " "
+              << (won ? "won" : "lost") << " frames " << current_.frames << " shots "
+              << current_.shots << std::endl;
+    if (!won || static_cast<int>(results_.size()) >= levels_) engine_.Quit();
+}
+
+}  // namespace app

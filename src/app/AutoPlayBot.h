@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+
+namespace game {
+class GameManager;
+class Player;
+}  // namespace game
+
+namespace app {
+
+// Plays the game through the same pointer a person uses: it taps the play button, webs the
+// heads of the current stop's enemies, the swing anchors of a jump and the helicopter, and the
+// end panels' buttons. It prints a line per level and quits after `levels` levels, or at the
+// first level it loses (or cannot finish in `levelSeconds` of game time).
+class AutoPlayBot : public engine::EngineSystem {
+  public:
+    struct Result {
+        int world = 0, level = 0;
+        bool won = false;
+        long frames = 0;
+        int shots = 0;
+    };
+
+    AutoPlayBot(engine::Engine& engine, int levels) : engine_(engine), levels_(levels) {}
+
+    void BeginFrame() override;
+
+    const std::vector<Result>& results() const { return results_; }
+    // Every level asked for was played and won.
+    bool wonAll() const;
+
+    static constexpr float levelSeconds = 120.0f;
+    static constexpr float tapSpacing = 0.2f;  // seconds between two taps
+
+  private:
+    // What to tap this frame, if anything.
+    std::optional<glm::vec2> Choose(const game::GameManager& manager, const game::Player& player);
+    std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel) const;
+    std::optional<glm::vec2> OnScreen(const glm::vec3& world) const;
+    std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
+    void Tap(glm::vec2 at);
+    void Finish(bool won);
+
+    engine::Engine& engine_;
+    int levels_;
+    std::vector<Result> results_;
+    engine::Handle<game::GameManager> level_;  // the level being played
+    Result current_;
+    long levelStartFrame_ = 0;
+    float lastTap_ = -1.0f;
+    std::optional<glm::vec2> releaseAt_;  // a tap's release, the frame after its press
+    bool finished_ = false;                // the current level's result is in
+};
+
+}  // namespace app

@@ -57,9 +57,13 @@ bool StartGame(engine::Engine& engine, const GameRun& run) {
 }
 
 int RunGame(const GameRun& run) {
+    if (run.dataDir.empty()) {
+        engine::Log::Error("--data-dir: no data folder is named (and HOME is not set)");
+        return kUsageError;
+    }
     if (run.headless && !run.screenshot.empty()) {
         engine::Log::Error("--screenshot needs a window: a headless run draws nothing");
-        return 2;
+        return kUsageError;
     }
     engine::WindowOptions windowOptions;
     if (!run.headless && (std::sscanf(run.windowSize.c_str(), "%dx%d", &windowOptions.width,
@@ -67,7 +71,7 @@ int RunGame(const GameRun& run) {
                           windowOptions.width <= 0 || windowOptions.height <= 0)) {
         engine::Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"",
                            run.windowSize);
-        return 2;
+        return kUsageError;
     }
     engine::EngineConfig config;
     config.storePath = run.dataDir + "/store.db";
@@ -79,6 +83,9 @@ int RunGame(const GameRun& run) {
     engine::RenderSystem* renderer =
         run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
     if (!run.headless && !renderer) return 1;
+    if (renderer)
+        renderer->screenshotFolder =
+            run.screenshotFolder.empty() ? run.dataDir + "/screenshots" : run.screenshotFolder;
     if (!StartGame(engine, run)) return 1;
 
     if (run.frames < 0) {

@@ -7,13 +7,17 @@
 
 namespace app {
 
+// The exit code of every mistake on the command line.
+constexpr int kUsageError = 2;
+
 // What one run of the game is asked to do, as the command line gives it.
 struct GameRun {
     bool headless = false;
-    long frames = -1;  // -1: until the window is closed
-    std::string dataDir = "out/data";
+    long frames = -1;     // -1: until the window is closed
+    std::string dataDir;  // the store, the user's settings; never empty (a usage error)
     std::string contentDir = "content";
-    std::string scene;  // empty: the world the saved progress names
+    std::string screenshotFolder;  // where F12 puts pictures; empty: the data folder's screenshots/
+    std::string scene;             // empty: the world the saved progress names
     std::string scriptPath, dumpPath;
     std::vector<std::string> storeSeeds, remoteSeeds;
     std::string windowSize = "540x960";  // WxH

@@ -1,16 +1,22 @@
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 
+#include "app/Folders.h"
 #include "app/GameRun.h"
 
 // The game's executable: in a window, or headless (how tests and scripts drive it).
 int main(int argc, char** argv) {
     CLI::App cli{"Web Hero"};
     app::GameRun run;
+    run.dataDir = app::Folders::DataFolder(std::getenv);
     long frames = 600;
     cli.add_flag("--headless", run.headless, "run without a window, on a fixed clock");
     auto* framesOption = cli.add_option("--frames", frames, "frames to run before quitting")
                              ->check(CLI::PositiveNumber);
-    cli.add_option("--data-dir", run.dataDir, "folder of the persistent store and user settings");
+    cli.add_option("--data-dir", run.dataDir,
+                   "folder of the saved progress (store.db), user settings and log; default: "
+                   "$XDG_DATA_HOME/webhero, else ~/.local/share/webhero")
+        ->capture_default_str();
     cli.add_option("--content", run.contentDir, "folder of the game's content");
     cli.add_option("--scene", run.scene, "scene to open by name (default: the saved world)");
     cli.add_option("--script", run.scriptPath, "scenario of pointer events (see README.md)");
@@ -19,7 +25,11 @@ int main(int argc, char** argv) {
     cli.add_option("--remote", run.remoteSeeds, "seed a remote value: KEY=VALUE");
     cli.add_option("--window", run.windowSize, "window size in pixels, WxH (default 540x960)");
     cli.add_option("--screenshot", run.screenshot, "write the last frame to this PNG file");
+    cli.footer(
+        "F12 in a window writes a screenshot to the webhero folder of the user's pictures folder "
+        "(XDG_PICTURES_DIR), else to the data folder's screenshots/.");
     CLI11_PARSE(cli, argc, argv);
+    run.screenshotFolder = app::Folders::ScreenshotFolder(std::getenv, run.dataDir);
 
     // Headless runs and screenshots stop after a number of frames; a window plays until closed.
     const bool counted = run.headless || framesOption->count() || !run.screenshot.empty();

@@ -165,36 +165,4 @@ TEST_F(CommandLineTest, ASceneIsOpenedByNameAndAnUnknownNameIsRefused) {
         << errors[0];
 }
 
-// The game binary on the game's own content, as scripts and players run it.
-TEST(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
-    const std::filesystem::path directory =
-        std::filesystem::path(testing::TempDir()) / "webhero-binary-test";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    const std::filesystem::path dump = directory / "out.json";
-    auto run = [&](const std::string& arguments) {
-        const std::string command = std::string(WEBHERO_BINARY) + " --headless --content " +
-                                    CONTENT_DIR + " --data-dir " + (directory / "data").string() +
-                                    " --frames 10 " + arguments + " > " +
-                                    (directory / "output.txt").string() + " 2>&1";
-        return std::system(command.c_str());
-    };
-
-    ASSERT_EQ(run("--scene World3V1 --dump " + dump.string()), 0);
-    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
-    EXPECT_EQ(state["store"]["World"], 3);
-    EXPECT_EQ(state["store"]["My World"], 3);
-
-    auto printed = [&] {
-        std::ifstream output(directory / "output.txt");
-        return std::string{std::istreambuf_iterator<char>(output), {}};
-    };
-    EXPECT_NE(run("--scene Nowhere"), 0);
-    EXPECT_NE(printed().find("--scene Nowhere: no such scene"), std::string::npos) << printed();
-    // Nothing is drawn headless, so an asked-for picture is a failure, not a silent success.
-    EXPECT_NE(run("--screenshot " + (directory / "shot.png").string()), 0);
-    EXPECT_NE(printed().find("--screenshot needs a window"), std::string::npos) << printed();
-    std::filesystem::remove_all(directory);
-}
-
 }  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game binary on the game's own content, as scripts and players run it: started from a
+// working folder of its own, with a home folder of its own, so that nothing reaches the real
+// user's folders.
+class WebheroBinaryTest : public ::testing::Test {
+  protected:
+    WebheroBinaryTest() {
+        fs::remove_all(directory);
+        fs::create_directories(work);
+        fs::create_directories(home);
+    }
+    ~WebheroBinaryTest() override { fs::remove_all(directory); }
+
+    // The exit code of the game run with `arguments`, after `environment` (VAR=value ...).
+    int Run(const std::string& arguments, const std::string& environment = "") {
+        const std::string command = "cd " + work.string() +
+                                    " && env -u XDG_DATA_HOME HOME=" + home.string() + " " +
+                                    environment + " " + WEBHERO_BINARY + " " + arguments + " > " +
+                                    (directory / "output.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // A headless run of 10 frames on the source tree's content and a data folder of its own.
+    int RunHeadless(const std::string& arguments) {
+        return Run("--headless --content " + std::string(CONTENT_DIR) + " --data-dir " +
+                   (directory / "data").string() + " --frames 10 " + arguments);
+    }
+    std::string Printed() const {
+        std::ifstream output(directory / "output.txt");
+        return std::string{std::istreambuf_iterator<char>(output), {}};
+    }
+    bool Printed(const std::string& text) const {
+        return Printed().find(text) != std::string::npos;
+    }
+
+    const fs::path directory =
+        fs::path(testing::TempDir()) /
+        ("webhero-binary-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const fs::path work = directory / "work";
+    const fs::path home = directory / "home";
+};
+
+TEST_F(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
+    const fs::path dump = directory / "out.json";
+    ASSERT_EQ(RunHeadless("--scene World3V1 --dump " + dump.string()), 0) << Printed();
+    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(state["store"]["World"], 3);
+    EXPECT_EQ(state["store"]["My World"], 3);
+
+    EXPECT_NE(RunHeadless("--scene Nowhere"), 0);
+    EXPECT_TRUE(Printed("--scene Nowhere: no such scene")) << Printed();
+    // Nothing is drawn headless, so an asked-for picture is a failure, not a silent success.
+    EXPECT_NE(RunHeadless("--screenshot " + (directory / "shot.png").string()), 0);
+    EXPECT_TRUE(Printed("--screenshot needs a window")) << Printed();
+}
+
+// The save lives in the user's data folder, not in the folder the game was started from.
+TEST_F(WebheroBinaryTest, SavesIntoTheUsersDataFolderWhereverItIsStarted) {
+    const std::string content = " --headless --frames 5 --content " + std::string(CONTENT_DIR);
+    ASSERT_EQ(Run(content), 0) << Printed();
+    EXPECT_TRUE(fs::is_regular_file(home / ".local/share/webhero/store.db")) << Printed();
+
+    ASSERT_EQ(Run(content, "XDG_DATA_HOME=" + (directory / "xdg").string()), 0) << Printed();
+    EXPECT_TRUE(fs::is_regular_file(directory / "xdg/webhero/store.db")) << Printed();
+    EXPECT_TRUE(fs::is_empty(work)) << "nothing is written where the game was started";
+
+    // An empty folder name is a mistake, not the root folder.
+    EXPECT_EQ(Run(content + " --data-dir ''"), 2);
+    EXPECT_TRUE(Printed("--data-dir")) << Printed();
+    EXPECT_TRUE(fs::is_empty(work));
+}
+
+}  // namespace

@@ -60,4 +60,15 @@ std::string Folders::ScreenshotFolder(const Environment& environment,
     return dataFolder + "/screenshots";
 }
 
+std::string Folders::ContentFolder(const std::string& executable) {
+    const std::filesystem::path folder = std::filesystem::path(executable).parent_path();
+    for (const std::filesystem::path& content :
+         {folder / "content", (folder / WEBHERO_INSTALLED_CONTENT).lexically_normal()}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(content / "scenes.json", error))
+            return content.string();
+    }
+    return "";
+}
+
 }  // namespace app

@@ -61,6 +61,12 @@ int RunGame(const GameRun& run) {
         engine::Log::Error("--data-dir: no data folder is named (and HOME is not set)");
         return kUsageError;
     }
+    if (run.contentDir.empty()) {
+        engine::Log::Error(
+            "--content: no content beside the executable nor in its installed share folder; "
+            "name the folder with --content");
+        return 1;
+    }
     if (run.headless && !run.screenshot.empty()) {
         engine::Log::Error("--screenshot needs a window: a headless run draws nothing");
         return kUsageError;

@@ -13,9 +13,9 @@ constexpr int kUsageError = 2;
 // What one run of the game is asked to do, as the command line gives it.
 struct GameRun {
     bool headless = false;
-    long frames = -1;     // -1: until the window is closed
-    std::string dataDir;  // the store, the user's settings; never empty (a usage error)
-    std::string contentDir = "content";
+    long frames = -1;              // -1: until the window is closed
+    std::string dataDir;           // the store, the user's settings; never empty (a usage error)
+    std::string contentDir;        // the game's content; never empty
     std::string screenshotFolder;  // where F12 puts pictures; empty: the data folder's screenshots/
     std::string scene;             // empty: the world the saved progress names
     std::string scriptPath, dumpPath;

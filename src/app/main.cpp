@@ -1,14 +1,27 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Folders.h"
 #include "app/GameRun.h"
+
+namespace {
+
+// This program's file, for the content installed with it.
+std::string Executable(const char* argument) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argument, error).string() : self.string();
+}
+
+}  // namespace
 
 // The game's executable: in a window, or headless (how tests and scripts drive it).
 int main(int argc, char** argv) {
     CLI::App cli{"Web Hero"};
     app::GameRun run;
     run.dataDir = app::Folders::DataFolder(std::getenv);
+    run.contentDir = app::Folders::ContentFolder(Executable(argv[0]));
     long frames = 600;
     cli.add_flag("--headless", run.headless, "run without a window, on a fixed clock");
     auto* framesOption = cli.add_option("--frames", frames, "frames to run before quitting")
@@ -17,7 +30,10 @@ int main(int argc, char** argv) {
                    "folder of the saved progress (store.db), user settings and log; default: "
                    "$XDG_DATA_HOME/webhero, else ~/.local/share/webhero")
         ->capture_default_str();
-    cli.add_option("--content", run.contentDir, "folder of the game's content");
+    cli.add_option("--content", run.contentDir,
+                   "folder of the game's content; default: beside the executable, or the "
+                   "installed share/webhero/content")
+        ->capture_default_str();
     cli.add_option("--scene", run.scene, "scene to open by name (default: the saved world)");
     cli.add_option("--script", run.scriptPath, "scenario of pointer events (see README.md)");
     cli.add_option("--dump", run.dumpPath, "write the end state as JSON to this file");

@@ -66,9 +66,10 @@ TEST_F(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
     EXPECT_TRUE(Printed("--screenshot needs a window")) << Printed();
 }
 
-// The save lives in the user's data folder, not in the folder the game was started from.
-TEST_F(WebheroBinaryTest, SavesIntoTheUsersDataFolderWhereverItIsStarted) {
-    const std::string content = " --headless --frames 5 --content " + std::string(CONTENT_DIR);
+// Started from any folder, the game finds its content beside the executable and saves into the
+// user's data folder, not into the folder it was started from.
+TEST_F(WebheroBinaryTest, PlaysAndSavesIntoTheUsersDataFolderWhereverItIsStarted) {
+    const std::string content = " --headless --frames 5";
     ASSERT_EQ(Run(content), 0) << Printed();
     EXPECT_TRUE(fs::is_regular_file(home / ".local/share/webhero/store.db")) << Printed();
 

@@ -22,12 +22,13 @@ class WebheroBinaryTest : public ::testing::Test {
     }
     ~WebheroBinaryTest() override { fs::remove_all(directory); }
 
-    // The exit code of the game run with `arguments`, after `environment` (VAR=value ...).
+    // The exit code of the game run with `arguments`, in `environment` (env's -u NAME options,
+    // then VAR=value assignments).
     int Run(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = "cd " + work.string() +
-                                    " && env -u XDG_DATA_HOME HOME=" + home.string() + " " +
-                                    environment + " " + WEBHERO_BINARY + " " + arguments + " > " +
-                                    (directory / "output.txt").string() + " 2>&1";
+        const std::string command = "cd " + work.string() + " && env -u XDG_DATA_HOME " +
+                                    environment + " HOME=" + home.string() + " " + WEBHERO_BINARY +
+                                    " " + arguments + " > " + (directory / "output.txt").string() +
+                                    " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -81,6 +82,20 @@ TEST_F(WebheroBinaryTest, PlaysAndSavesIntoTheUsersDataFolderWhereverItIsStarted
     EXPECT_EQ(Run(content + " --data-dir ''"), 2);
     EXPECT_TRUE(Printed("--data-dir")) << Printed();
     EXPECT_TRUE(fs::is_empty(work));
+}
+
+// With no display a window would run unseen and never end: it is refused, unless the offscreen
+// driver is asked for.
+TEST_F(WebheroBinaryTest, AWindowWithoutADisplayIsAnError) {
+    const std::string arguments = "--frames 3 --data-dir " + (directory / "data").string();
+    EXPECT_EQ(Run(arguments, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"), 1);
+    EXPECT_TRUE(Printed("Window: no display to open a window on")) << Printed();
+    // The GL driver's own leaks cannot be told from ours once SDL has unloaded it.
+    EXPECT_EQ(Run(arguments,
+                  "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+                  "ASAN_OPTIONS=detect_leaks=0"),
+              0)
+        << Printed();
 }
 
 }  // namespace

@@ -37,6 +37,18 @@ engine::RenderSystem* AddWindowSystems(engine::Engine& engine,
     return &renderer;
 }
 
+// The log file of one run in the data folder, beside those of the runs before.
+class RunLog {
+  public:
+    static constexpr int kRunsKept = 5;
+    explicit RunLog(const std::string& dataDir) {
+        engine::Log::OpenFile(dataDir + "/webhero.log", kRunsKept);
+    }
+    ~RunLog() { engine::Log::CloseFile(); }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+};
+
 }  // namespace
 
 bool StartGame(engine::Engine& engine, const GameRun& run) {
@@ -79,6 +91,7 @@ int RunGame(const GameRun& run) {
                            run.windowSize);
         return kUsageError;
     }
+    const RunLog log(run.dataDir);
     engine::EngineConfig config;
     config.storePath = run.dataDir + "/store.db";
     config.headless = run.headless;

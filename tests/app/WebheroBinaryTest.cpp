@@ -73,6 +73,7 @@ TEST_F(WebheroBinaryTest, PlaysAndSavesIntoTheUsersDataFolderWhereverItIsStarted
     const std::string content = " --headless --frames 5";
     ASSERT_EQ(Run(content), 0) << Printed();
     EXPECT_TRUE(fs::is_regular_file(home / ".local/share/webhero/store.db")) << Printed();
+    EXPECT_TRUE(fs::is_regular_file(home / ".local/share/webhero/webhero.log")) << Printed();
 
     ASSERT_EQ(Run(content, "XDG_DATA_HOME=" + (directory / "xdg").string()), 0) << Printed();
     EXPECT_TRUE(fs::is_regular_file(directory / "xdg/webhero/store.db")) << Printed();

@@ -291,7 +291,8 @@ class CountryCodeTest : public GameManagerTest {
     });
 };
 
-TEST_F(CountryCodeTest, WithoutAnEndpointFailsAtOnceIntoDefault) {
+// No endpoint is how the game ships: the default country at once, and no warning on every start.
+TEST_F(CountryCodeTest, WithoutAnEndpointTheCountryIsDefaultAtOnceAndQuietly) {
     scenes.LoadScene(3);
     engine.Step();
     int raised = 0;
@@ -299,8 +300,7 @@ TEST_F(CountryCodeTest, WithoutAnEndpointFailsAtOnceIntoDefault) {
     engine.Step();
     EXPECT_EQ(GameManager::Instance->countryCode, "default");
     EXPECT_EQ(raised, 1);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].starts_with("An error happened when trying to get country code : "));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(CountryCodeTest, TakesTheCountryFromTheAnswer) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Scenario.h"
 #include "platform/core/Engine.h"
 
 namespace app {
@@ -26,13 +27,14 @@ struct GameRun {
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:
 // settings, component registration, tweens, HTTP, physics, scenes, the scenario, seeded values,
-// and the first scene, loaded at the end of the next frame. False, logged, when that scene cannot
-// be opened.
-bool StartGame(engine::Engine& engine, const GameRun& run);
+// (`run.scriptPath` read already) and the first scene, loaded at the end of the next frame. False,
+// logged, when that scene cannot be opened.
+bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario = {});
 
 // Plays one run: headless, or in a window with audio, haptics, renderer and UI overlay on the real
 // clock (a screenshot keeps the fixed clock, so the picture repeats exactly), then writes the
-// dump. Returns the process exit code.
+// dump. Returns the process exit code: kUsageError for a mistake on the command line (logged,
+// before anything runs), 1 for a run that failed, 0 otherwise.
 int RunGame(const GameRun& run);
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "app/Folders.h"
 #include "app/GameRun.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -12,6 +15,21 @@ std::string Executable(const char* argument) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::absolute(argument, error).string() : self.string();
+}
+
+// A whole number of frames a long holds, 1 or more; CLI11's own checks print the range of a
+// double.
+CLI::Validator FrameCount() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            long value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (error == std::errc() && stop == end && value >= 1) return "";
+            return "wants a whole number of frames from 1 to " +
+                   std::to_string(std::numeric_limits<long>::max()) + ", not " + text;
+        },
+        "N");
 }
 
 }  // namespace
@@ -24,8 +42,8 @@ int main(int argc, char** argv) {
     run.contentDir = app::Folders::ContentFolder(Executable(argv[0]));
     long frames = 600;
     cli.add_flag("--headless", run.headless, "run without a window, on a fixed clock");
-    auto* framesOption = cli.add_option("--frames", frames, "frames to run before quitting")
-                             ->check(CLI::PositiveNumber);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "frames to run before quitting")->check(FrameCount());
     cli.add_option("--data-dir", run.dataDir,
                    "folder of the saved progress (store.db), user settings and log; default: "
                    "$XDG_DATA_HOME/webhero, else ~/.local/share/webhero")
@@ -44,7 +62,13 @@ int main(int argc, char** argv) {
     cli.footer(
         "F12 in a window writes a screenshot to the webhero folder of the user's pictures folder "
         "(XDG_PICTURES_DIR), else to the data folder's screenshots/.");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return cli.exit(error);  // --help
+        engine::Log::Error("{} (--help lists the options)", error.what());
+        return app::kUsageError;
+    }
     run.screenshotFolder = app::Folders::ScreenshotFolder(std::getenv, run.dataDir);
 
     // Headless runs and screenshots stop after a number of frames; a window plays until closed.

@@ -54,6 +54,26 @@ TEST_F(CommandLineTest, ScenarioEventsReachThePointerOnTheFrameTheyAreDue) {
     EXPECT_EQ(seen[1].position, glm::vec2(50, 60));
 }
 
+// Lines need not be in the order they fall due; those due on one frame, by frame number or by
+// game time, still go out in file order.
+TEST_F(CommandLineTest, ScenarioEventsDueTogetherKeepTheFileOrderWhateverTheLineOrder) {
+    Play(
+        "7 move 5 5\n"
+        "2 press 1 1\n"
+        "0.1s move 2 2   # due with frame 7\n"
+        "7 move 3 3\n");
+    std::vector<std::pair<long, glm::vec2>> moves;
+    for (int frame = 0; frame < 8; ++frame) {
+        engine.Step();
+        if (engine.pointer().pressedThisFrame())
+            moves.push_back({engine.time().frameCount(), engine.pointer().position()});
+        if (engine.time().frameCount() == 7) moves.push_back({7, engine.pointer().position()});
+    }
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0], std::make_pair(2L, glm::vec2(1, 1)));
+    EXPECT_EQ(moves[1], std::make_pair(7L, glm::vec2(3, 3))) << "the last line of frame 7 wins";
+}
+
 TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
     const app::Scenario& scenario = Play(
         "12 press 1 2\n"

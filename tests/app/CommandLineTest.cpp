@@ -149,6 +149,31 @@ TEST_F(CommandLineTest, TheDumpKeepsAStoreTextThatIsNotUtf8) {
     EXPECT_EQ(dump["store"]["Coin"], 40);
 }
 
+// The scenarios that ship (the README's example, those the screenshots are taken from) read
+// without a skipped line, and the README shows its example as it ships.
+TEST_F(CommandLineTest, TheShippedScenariosReadCleanly) {
+    const std::filesystem::path scenarios = std::filesystem::path(REPOSITORY_DIR) / "scenarios";
+    int read = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scenarios)) {
+        if (!entry.is_regular_file()) continue;
+        const std::optional<app::Scenario> scenario = app::Scenario::Load(entry.path().string());
+        ASSERT_TRUE(scenario) << entry.path();
+        EXPECT_FALSE(scenario->steps().empty()) << entry.path();
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    auto text = [](const std::filesystem::path& path) {
+        std::ifstream file(path);
+        return std::string{std::istreambuf_iterator<char>(file), {}};
+    };
+    EXPECT_NE(
+        text(std::filesystem::path(REPOSITORY_DIR) / "README.md").find(text(scenarios / "tap.txt")),
+        std::string::npos)
+        << "README.md shows scenarios/tap.txt as it is";
+}
+
 struct FirstScene {
     std::vector<std::string> seeds;
     const char* opened;

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
     long frames = 600;
     cli.add_flag("--headless", run.headless, "run without a window, on a fixed clock");
     auto* framesOption =
-        cli.add_option("--frames", frames, "frames to run before quitting")->check(FrameCount());
+        cli.add_option("--frames", frames,
+                       "frames to run before quitting (default 600; a window runs until closed)")
+            ->check(FrameCount());
     cli.add_option("--data-dir", run.dataDir,
                    "folder of the saved progress (store.db), user settings and log; default: "
                    "$XDG_DATA_HOME/webhero, else ~/.local/share/webhero")
@@ -59,9 +61,10 @@ int main(int argc, char** argv) {
     cli.add_option("--remote", run.remoteSeeds, "seed a remote value: KEY=VALUE");
     cli.add_option("--window", run.windowSize, "window size in pixels, WxH (default 540x960)");
     cli.add_option("--screenshot", run.screenshot, "write the last frame to this PNG file");
-    cli.footer(
-        "F12 in a window writes a screenshot to the webhero folder of the user's pictures folder "
-        "(XDG_PICTURES_DIR), else to the data folder's screenshots/.");
+    cli.footer("F12 in a window writes a screenshot to " +
+               app::Folders::ScreenshotFolder(std::getenv, run.dataDir) +
+               " (the webhero folder of the user's pictures folder, XDG_PICTURES_DIR, else the "
+               "data folder's screenshots/).");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -116,6 +116,10 @@ struct UsageError {
     const char* message;
 };
 
+void PrintTo(const UsageError& error, std::ostream* out) {
+    *out << error.arguments;
+}
+
 class WebheroUsageErrorTest : public WebheroBinary, public ::testing::TestWithParam<UsageError> {};
 
 TEST_P(WebheroUsageErrorTest, IsOneLineAndTheUsageExitCode) {

@@ -1,6 +1,7 @@
 #include "app/Folders.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,8 @@ class FoldersTest : public ::testing::Test {
         };
     }
 
-    const fs::path home = fs::path(testing::TempDir()) / "webhero-folders-home";
+    const fs::path home =
+        fs::path(testing::TempDir()) / ("webhero-folders-home-" + std::to_string(getpid()));
     std::map<std::string, std::string> variables;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,7 +39,8 @@ class WebheroBinary {
         return Launch("--headless --content " + std::string(CONTENT_DIR) + " --data-dir " +
                       (directory / "data").string() + " --frames 10 " + arguments);
     }
-    // Unique among the tests of this program, which CTest may run at the same time.
+    // Unique among the tests of this program, which CTest may run at the same time (and other
+    // build trees beside it: the process id tells them apart).
     static std::string TestName() {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '-');
@@ -52,10 +54,8 @@ class WebheroBinary {
         return Printed().find(text) != std::string::npos;
     }
 
-    const fs::path directory =
-        fs::path(testing::TempDir()) /
-        ("webhero-binary-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const fs::path directory = fs::path(testing::TempDir()) /
+                               ("webhero-binary-" + std::to_string(getpid()) + "-" + TestName());
     const fs::path work = directory / "work";
     const fs::path home = directory / "home";
 };

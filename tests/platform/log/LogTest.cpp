@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,8 @@ TEST(LogTest, WarningsAndErrorsGoToStandardErrorAndInformationToStandardOutput) 
 // Each run opens the file anew; the files of the runs before move up by one and the oldest
 // beyond the kept number is dropped, so a player can send the last few runs.
 TEST(LogTest, TheLogFileKeepsTheLastRuns) {
-    const fs::path folder = fs::path(testing::TempDir()) / "webhero-log-test";
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("webhero-log-test-" + std::to_string(getpid()));
     fs::remove_all(folder);
     const fs::path path = folder / "webhero.log";
     constexpr int kKept = 3;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -89,6 +92,32 @@ TEST_F(HttpClientTest, ARequestInFlightAtDestructionIsDropped) {
         client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
     }
     EXPECT_FALSE(delivered);
+}
+
+// An endpoint that takes the connection and never answers (a listening socket nobody accepts
+// from): closing the client, as the game's exit does, does not sit out the whole timeout.
+TEST(HttpClientClosingTest, ClosingDoesNotWaitForAnAnswerThatNeverComes) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+
+    bool delivered = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        HttpClient client(60);
+        client.Get(url, [&](const HttpClient::Response&) { delivered = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    close(listener);
+    EXPECT_FALSE(delivered);
+    EXPECT_LT(waited, std::chrono::seconds(10)) << "the client sat out its 60 s timeout";
 }
 
 // An answer is outside input: one longer than the client takes fails, whole or not at all.

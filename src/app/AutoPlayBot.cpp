@@ -59,7 +59,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.
         return finished_ && static_cast<int>(results_.size()) < levels_ ? ButtonIn(ui->winPanel)
-                                                                         : std::nullopt;
+                                                                        : std::nullopt;
     }
     if (Shown(ui->gameOverPanel) || player.die) {
         if (!finished_) Finish(false);
@@ -71,7 +71,8 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         return std::nullopt;
     }
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
-    if (!manager.start || player._nullRope || player._hookRope || player._dontShoot) return std::nullopt;
+    if (!manager.start || player._nullRope || player._hookRope || player._dontShoot)
+        return std::nullopt;
 
     if (player.win) {
         // Webbing the helicopter ends the level.
@@ -112,7 +113,8 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     return OnScreen(nearest->head->transform().position());
 }
 
-std::optional<glm::vec2> AutoPlayBot::ButtonIn(const engine::Handle<engine::GameObject>& panel) const {
+std::optional<glm::vec2> AutoPlayBot::ButtonIn(
+    const engine::Handle<engine::GameObject>& panel) const {
     const engine::Button* button = panel->GetComponentInChildren<engine::Button>();
     const engine::RectTransform* rect =
         button ? button->GetComponent<engine::RectTransform>() : nullptr;

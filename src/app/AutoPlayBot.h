@@ -59,7 +59,7 @@ class AutoPlayBot : public engine::EngineSystem {
     long levelStartFrame_ = 0;
     float lastTap_ = -1.0f;
     std::optional<glm::vec2> releaseAt_;  // a tap's release, the frame after its press
-    bool finished_ = false;                // the current level's result is in
+    bool finished_ = false;               // the current level's result is in
 };
 
 }  // namespace app

@@ -1,11 +1,12 @@
 #include "app/GameRun.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
-#include "app/GameStart.h"
 #include "app/AutoPlayBot.h"
+#include "app/GameStart.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
 #include "enemies/EnemyLayers.h"
@@ -23,6 +24,9 @@
 #include "services/Settings.h"
 
 namespace app {
+
+using engine::Log;
+
 namespace {
 
 // The window, audio, haptics, renderer and UI overlay; null when the window or its GL context
@@ -39,18 +43,66 @@ engine::RenderSystem* AddWindowSystems(engine::Engine& engine,
     return &renderer;
 }
 
+// The log file of one run in the data folder, beside those of the runs before.
+class RunLog {
+  public:
+    static constexpr int kRunsKept = 5;
+    explicit RunLog(const std::string& dataDir) {
+        Log::OpenFile(dataDir + "/webhero.log", kRunsKept);
+    }
+    ~RunLog() { Log::CloseFile(); }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+};
+
+// Whether the file an option writes can go to `path`: its folder exists and it is not a folder
+// itself. Logged when not.
+bool CanWrite(const char* option, const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        Log::Error("{} {}: there is no folder {}", option, path, folder.string());
+        return false;
+    }
+    if (std::filesystem::is_directory(path, error)) {
+        Log::Error("{} {}: is a folder, not a file", option, path);
+        return false;
+    }
+    return true;
+}
+
+// The mistakes on the command line a run is refused for before it starts (logged); reads the
+// window size.
+bool Usable(const GameRun& run, engine::WindowOptions& window) {
+    if (run.dataDir.empty()) {
+        Log::Error(
+            "--data-dir: the data folder's name is empty (without --data-dir, HOME gives it)");
+        return false;
+    }
+    if (run.headless && !run.screenshot.empty()) {
+        Log::Error("--screenshot needs a window: a headless run draws nothing");
+        return false;
+    }
+    if (!run.headless &&
+        (std::sscanf(run.windowSize.c_str(), "%dx%d", &window.width, &window.height) != 2 ||
+         window.width <= 0 || window.height <= 0)) {
+        Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"", run.windowSize);
+        return false;
+    }
+    return (run.dumpPath.empty() || CanWrite("--dump", run.dumpPath)) &&
+           (run.screenshot.empty() || CanWrite("--screenshot", run.screenshot));
+}
+
 }  // namespace
 
-bool StartGame(engine::Engine& engine, const GameRun& run) {
+bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
     engine.AddSystem<engine::TweenSystem>(engine);
     engine.AddSystem<engine::HttpClient>();
     game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
     RegisterGameComponents(run.contentDir);
     engine.AddSystem<engine::SceneManager>(engine, run.contentDir);
-    Scenario& scenario = engine.AddSystem<Scenario>(
-        run.scriptPath.empty() ? Scenario() : Scenario::Load(run.scriptPath));
-    scenario.Attach(engine);
+    engine.AddSystem<Scenario>(std::move(scenario)).Attach(engine);
     for (const std::string& seed : run.storeSeeds)
         SeedStoreValue(engine, seed);
     for (const std::string& seed : run.remoteSeeds)
@@ -59,18 +111,19 @@ bool StartGame(engine::Engine& engine, const GameRun& run) {
 }
 
 int RunGame(const GameRun& run) {
-    if (run.headless && !run.screenshot.empty()) {
-        engine::Log::Error("--screenshot needs a window: a headless run draws nothing");
-        return 2;
-    }
     engine::WindowOptions windowOptions;
-    if (!run.headless && (std::sscanf(run.windowSize.c_str(), "%dx%d", &windowOptions.width,
-                                      &windowOptions.height) != 2 ||
-                          windowOptions.width <= 0 || windowOptions.height <= 0)) {
-        engine::Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"",
-                           run.windowSize);
-        return 2;
+    if (!Usable(run, windowOptions)) return kUsageError;
+    std::optional<Scenario> scenario =
+        run.scriptPath.empty() ? Scenario() : Scenario::Load(run.scriptPath);
+    if (!scenario) return kUsageError;
+    if (run.contentDir.empty()) {
+        Log::Error(
+            "--content: no content beside the executable nor in its installed share folder; "
+            "name the folder with --content");
+        return 1;
     }
+
+    const RunLog log(run.dataDir);
     engine::EngineConfig config;
     config.storePath = run.dataDir + "/store.db";
     config.headless = run.headless;
@@ -81,9 +134,18 @@ int RunGame(const GameRun& run) {
     engine::RenderSystem* renderer =
         run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
     if (!run.headless && !renderer) return 1;
-    if (!StartGame(engine, run)) return 1;
+    if (renderer)
+        renderer->screenshotFolder =
+            run.screenshotFolder.empty() ? run.dataDir + "/screenshots" : run.screenshotFolder;
+    if (!StartGame(engine, run, std::move(*scenario))) {
+        const auto* scenes = engine.GetSystem<engine::SceneManager>();
+        const bool unknownName = !run.scene.empty() && !scenes->FindBuildScene(run.scene);
+        return unknownName ? kUsageError : 1;
+    }
+
     AutoPlayBot* bot = run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels) : nullptr;
 
+    bool pictureWritten = false;
     if (bot && run.frames < 0 && run.headless) {
         // Every level it cannot win within its time is lost, so the run always ends.
         engine.Run(static_cast<long>(run.botLevels * (AutoPlayBot::levelSeconds + 10.0f) * 60));
@@ -91,15 +153,20 @@ int RunGame(const GameRun& run) {
         engine.RunUntilQuit();
     } else if (renderer && !run.screenshot.empty()) {
         engine.Run(run.frames - 1);
-        renderer->RequestScreenshot(run.screenshot);
+        renderer->RequestScreenshot(run.screenshot,
+                                    [&](bool written) { pictureWritten = written; });
         engine.Run(1);
     } else {
         engine.Run(run.frames);
     }
     std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("
               << engine.time().time() << " s of game time)\n";
-    const Scenario& scenario = *engine.GetSystem<Scenario>();
-    if (!run.dumpPath.empty() && !WriteStateDump(engine, scenario.dumpedObjects(), run.dumpPath))
+    if (!run.screenshot.empty() && !pictureWritten) {
+        Log::Error("--screenshot {}: the picture could not be written", run.screenshot);
+        return 1;
+    }
+    const Scenario& played = *engine.GetSystem<Scenario>();
+    if (!run.dumpPath.empty() && !WriteStateDump(engine, played.dumpedObjects(), run.dumpPath))
         return 1;
     return bot && !bot->wonAll() ? 1 : 0;
 }

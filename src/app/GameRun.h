@@ -3,17 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "app/Scenario.h"
 #include "platform/core/Engine.h"
 
 namespace app {
 
+// The exit code of every mistake on the command line.
+constexpr int kUsageError = 2;
+
 // What one run of the game is asked to do, as the command line gives it.
 struct GameRun {
     bool headless = false;
-    long frames = -1;  // -1: until the window is closed
-    std::string dataDir = "out/data";
-    std::string contentDir = "content";
-    std::string scene;  // empty: the world the saved progress names
+    long frames = -1;              // -1: until the window is closed
+    std::string dataDir;           // the store, the user's settings; never empty (a usage error)
+    std::string contentDir;        // the game's content; never empty
+    std::string screenshotFolder;  // where F12 puts pictures; empty: the data folder's screenshots/
+    std::string scene;             // empty: the world the saved progress names
     std::string scriptPath, dumpPath;
     std::vector<std::string> storeSeeds, remoteSeeds;
     std::string windowSize = "540x960";  // WxH
@@ -24,13 +29,14 @@ struct GameRun {
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:
 // settings, component registration, tweens, HTTP, physics, scenes, the scenario, seeded values,
-// and the first scene, loaded at the end of the next frame. False, logged, when that scene cannot
-// be opened.
-bool StartGame(engine::Engine& engine, const GameRun& run);
+// (`run.scriptPath` read already) and the first scene, loaded at the end of the next frame. False,
+// logged, when that scene cannot be opened.
+bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario = {});
 
 // Plays one run: headless, or in a window with audio, haptics, renderer and UI overlay on the real
 // clock (a screenshot keeps the fixed clock, so the picture repeats exactly), then writes the
-// dump. Returns the process exit code.
+// dump. Returns the process exit code: kUsageError for a mistake on the command line (logged,
+// before anything runs), 1 for a run that failed, 0 otherwise.
 int RunGame(const GameRun& run);
 
 }  // namespace app

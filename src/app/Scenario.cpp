@@ -1,5 +1,7 @@
 #include "app/Scenario.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -64,30 +66,41 @@ Scenario Scenario::Parse(std::istream& input, const std::string& sourceName) {
         Log::Error("Scenario {}:{}: cannot read \"{}\"; the line is skipped", sourceName, number,
                    line);
     }
-    scenario.delivered_.assign(scenario.steps_.size(), false);
+    for (std::size_t i = 0; i < scenario.steps_.size(); ++i)
+        (scenario.steps_[i].atTime ? scenario.byTime_ : scenario.byFrame_).push_back(i);
+    for (std::vector<std::size_t>* order : {&scenario.byFrame_, &scenario.byTime_}) {
+        std::stable_sort(order->begin(), order->end(), [&](std::size_t a, std::size_t b) {
+            return scenario.steps_[a].at < scenario.steps_[b].at;
+        });
+    }
     return scenario;
 }
 
-Scenario Scenario::Load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        Log::Error("Scenario {}: cannot open the file; no events are played", path);
-        return {};
+std::optional<Scenario> Scenario::Load(const std::string& path) {
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, error)) file.open(path);
+    if (!file.is_open()) {
+        Log::Error("--script {}: not a file that can be read", path);
+        return std::nullopt;
     }
     return Parse(file, path);
 }
 
+void Scenario::TakeDue(const std::vector<std::size_t>& order, std::size_t& next, double now) {
+    for (; next < order.size() && steps_[order[next]].at <= now; ++next)
+        due_.push_back(order[next]);
+}
+
 void Scenario::BeginFrame() {
     if (!engine_) return;
-    const long frame = engine_->time().frameCount() + 1;
-    const double now = engine_->time().time();
-    // Due events go out in file order, so events of one frame keep their order.
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        const PointerStep& step = steps_[i];
-        if (delivered_[i] || (step.atTime ? step.at > now : step.at > frame)) continue;
-        engine_->pointer().Push({step.kind, step.position});
-        delivered_[i] = true;
-    }
+    due_.clear();
+    TakeDue(byFrame_, nextByFrame_, double(engine_->time().frameCount() + 1));
+    TakeDue(byTime_, nextByTime_, engine_->time().time());
+    // Events due together go out in file order, so events of one frame keep their order.
+    std::sort(due_.begin(), due_.end());
+    for (std::size_t i : due_)
+        engine_->pointer().Push({steps_[i].kind, steps_[i].position});
 }
 
 }  // namespace app

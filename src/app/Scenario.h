@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ class Scenario : public engine::EngineSystem {
 
     // Lines that cannot be read are reported (file and line) and skipped.
     static Scenario Parse(std::istream& input, const std::string& sourceName);
-    // A file that cannot be opened is reported and gives an empty scenario.
-    static Scenario Load(const std::string& path);
+    // None, reported, when `path` is not a regular file that can be read.
+    static std::optional<Scenario> Load(const std::string& path);
 
     void Attach(engine::Engine& engine) { engine_ = &engine; }
     void BeginFrame() override;
@@ -35,9 +36,17 @@ class Scenario : public engine::EngineSystem {
     const std::vector<std::string>& dumpedObjects() const { return dumpedObjects_; }
 
   private:
-    std::vector<PointerStep> steps_;
+    // Moves `next` past the steps of `order` due by `now`, adding them to due_.
+    void TakeDue(const std::vector<std::size_t>& order, std::size_t& next, double now);
+
+    std::vector<PointerStep> steps_;  // in file order
     std::vector<std::string> dumpedObjects_;
-    std::vector<bool> delivered_;
+    // Indices of the steps at frame numbers and of those at game times, each sorted by when
+    // they fall due (file order among equals), and how far each has been played: a frame looks
+    // only at the steps it delivers.
+    std::vector<std::size_t> byFrame_, byTime_;
+    std::size_t nextByFrame_ = 0, nextByTime_ = 0;
+    std::vector<std::size_t> due_;  // this frame's, kept for its capacity
     engine::Engine* engine_ = nullptr;
 };
 

@@ -105,6 +105,8 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
     const json dump{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}};
     std::ofstream file(path);
     file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+    // Most write failures (a full disk) only show when the buffer reaches the file.
+    file.close();
     if (!file) {
         Log::Error("State dump: cannot write {}", path);
         return false;

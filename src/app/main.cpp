@@ -1,17 +1,59 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
 
+#include "app/Folders.h"
 #include "app/GameRun.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+// This program's file, for the content installed with it.
+std::string Executable(const char* argument) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argument, error).string() : self.string();
+}
+
+// A whole number of frames a long holds, 1 or more; CLI11's own checks print the range of a
+// double.
+CLI::Validator FrameCount() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            long value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (error == std::errc() && stop == end && value >= 1) return "";
+            return "wants a whole number of frames from 1 to " +
+                   std::to_string(std::numeric_limits<long>::max()) + ", not " + text;
+        },
+        "N");
+}
+
+}  // namespace
 
 // The game's executable: in a window, or headless (how tests and scripts drive it).
 int main(int argc, char** argv) {
     CLI::App cli{"Web Hero"};
     app::GameRun run;
+    run.dataDir = app::Folders::DataFolder(std::getenv);
+    run.contentDir = app::Folders::ContentFolder(Executable(argv[0]));
     long frames = 600;
     cli.add_flag("--headless", run.headless, "run without a window, on a fixed clock");
-    auto* framesOption = cli.add_option("--frames", frames, "frames to run before quitting")
-                             ->check(CLI::PositiveNumber);
-    cli.add_option("--data-dir", run.dataDir, "folder of the persistent store and user settings");
-    cli.add_option("--content", run.contentDir, "folder of the game's content");
+    auto* framesOption =
+        cli.add_option("--frames", frames,
+                       "frames to run before quitting (default 600; a window runs until closed)")
+            ->check(FrameCount());
+    cli.add_option("--data-dir", run.dataDir,
+                   "folder of the saved progress (store.db), user settings and log; default: "
+                   "$XDG_DATA_HOME/webhero, else ~/.local/share/webhero")
+        ->capture_default_str();
+    cli.add_option("--content", run.contentDir,
+                   "folder of the game's content; default: beside the executable, or the "
+                   "installed share/webhero/content")
+        ->capture_default_str();
     cli.add_option("--scene", run.scene,
                    "scene to open by name (default: the start scene, then the saved world)");
     cli.add_option("--script", run.scriptPath, "scenario of pointer events (see README.md)");
@@ -23,12 +65,23 @@ int main(int argc, char** argv) {
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");
     cli.add_option("--levels", run.botLevels, "levels the bot plays in a row (default 1)")
         ->check(CLI::PositiveNumber);
-    CLI11_PARSE(cli, argc, argv);
+    cli.footer("F12 in a window writes a screenshot to " +
+               app::Folders::ScreenshotFolder(std::getenv, run.dataDir) +
+               " (the webhero folder of the user's pictures folder, XDG_PICTURES_DIR, else the "
+               "data folder's screenshots/).");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return cli.exit(error);  // --help
+        engine::Log::Error("{} (--help lists the options)", error.what());
+        return app::kUsageError;
+    }
+    run.screenshotFolder = app::Folders::ScreenshotFolder(std::getenv, run.dataDir);
 
     // Headless runs and screenshots stop after a number of frames; a window plays until closed.
     // The bot plays until its levels are done, unless given a number of frames.
-    const bool counted = (run.headless && !run.bot) || framesOption->count() ||
-                         !run.screenshot.empty();
+    const bool counted =
+        (run.headless && !run.bot) || framesOption->count() || !run.screenshot.empty();
     run.frames = counted ? frames : -1;
     return app::RunGame(run);
 }

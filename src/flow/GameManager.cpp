@@ -336,9 +336,13 @@ void GameManager::ShowCrosspromo() {
 void GameManager::RequestCountryCode() {
     const std::string endpoint = Settings::Get("geolocationUrl");
     engine::HttpClient* http = engine().GetSystem<engine::HttpClient>();
-    if (endpoint.empty() || !http) {
-        Log::Warning("An error happened when trying to get country code : {}",
-                     endpoint.empty() ? "no geolocation endpoint is set" : "no HTTP client");
+    // No endpoint is the shipped setting, not a failure: no request, the default country.
+    if (endpoint.empty()) {
+        CountryCodeFetched("default");
+        return;
+    }
+    if (!http) {
+        Log::Warning("An error happened when trying to get country code : no HTTP client");
         CountryCodeFetched("default");
         return;
     }

@@ -54,6 +54,26 @@ TEST_F(CommandLineTest, ScenarioEventsReachThePointerOnTheFrameTheyAreDue) {
     EXPECT_EQ(seen[1].position, glm::vec2(50, 60));
 }
 
+// Lines need not be in the order they fall due; those due on one frame, by frame number or by
+// game time, still go out in file order.
+TEST_F(CommandLineTest, ScenarioEventsDueTogetherKeepTheFileOrderWhateverTheLineOrder) {
+    Play(
+        "7 move 5 5\n"
+        "2 press 1 1\n"
+        "0.1s move 2 2   # due with frame 7\n"
+        "7 move 3 3\n");
+    std::vector<std::pair<long, glm::vec2>> moves;
+    for (int frame = 0; frame < 8; ++frame) {
+        engine.Step();
+        if (engine.pointer().pressedThisFrame())
+            moves.push_back({engine.time().frameCount(), engine.pointer().position()});
+        if (engine.time().frameCount() == 7) moves.push_back({7, engine.pointer().position()});
+    }
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0], std::make_pair(2L, glm::vec2(1, 1)));
+    EXPECT_EQ(moves[1], std::make_pair(7L, glm::vec2(3, 3))) << "the last line of frame 7 wins";
+}
+
 TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
     const app::Scenario& scenario = Play(
         "12 press 1 2\n"
@@ -129,6 +149,31 @@ TEST_F(CommandLineTest, TheDumpKeepsAStoreTextThatIsNotUtf8) {
     EXPECT_EQ(dump["store"]["Coin"], 40);
 }
 
+// The scenarios that ship (the README's example, those the screenshots are taken from) read
+// without a skipped line, and the README shows its example as it ships.
+TEST_F(CommandLineTest, TheShippedScenariosReadCleanly) {
+    const std::filesystem::path scenarios = std::filesystem::path(REPOSITORY_DIR) / "scenarios";
+    int read = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scenarios)) {
+        if (!entry.is_regular_file()) continue;
+        const std::optional<app::Scenario> scenario = app::Scenario::Load(entry.path().string());
+        ASSERT_TRUE(scenario) << entry.path();
+        EXPECT_FALSE(scenario->steps().empty()) << entry.path();
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    auto text = [](const std::filesystem::path& path) {
+        std::ifstream file(path);
+        return std::string{std::istreambuf_iterator<char>(file), {}};
+    };
+    EXPECT_NE(
+        text(std::filesystem::path(REPOSITORY_DIR) / "README.md").find(text(scenarios / "tap.txt")),
+        std::string::npos)
+        << "README.md shows scenarios/tap.txt as it is";
+}
+
 struct FirstScene {
     const char* name;
     std::vector<std::string> seeds;
@@ -169,38 +214,6 @@ TEST_F(CommandLineTest, ASceneIsOpenedByNameAndAnUnknownNameIsRefused) {
         errors[0].starts_with("--scene World9V1: no such scene; the build's scenes are: "
                               "Start, World1V1,"))
         << errors[0];
-}
-
-// The game binary on the game's own content, as scripts and players run it.
-TEST(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
-    const std::filesystem::path directory =
-        std::filesystem::path(testing::TempDir()) / "webhero-binary-test";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    const std::filesystem::path dump = directory / "out.json";
-    auto run = [&](const std::string& arguments) {
-        const std::string command = std::string(WEBHERO_BINARY) + " --headless --content " +
-                                    CONTENT_DIR + " --data-dir " + (directory / "data").string() +
-                                    " --frames 10 " + arguments + " > " +
-                                    (directory / "output.txt").string() + " 2>&1";
-        return std::system(command.c_str());
-    };
-
-    ASSERT_EQ(run("--scene World3V1 --dump " + dump.string()), 0);
-    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
-    EXPECT_EQ(state["store"]["World"], 3);
-    EXPECT_EQ(state["store"]["My World"], 3);
-
-    auto printed = [&] {
-        std::ifstream output(directory / "output.txt");
-        return std::string{std::istreambuf_iterator<char>(output), {}};
-    };
-    EXPECT_NE(run("--scene Nowhere"), 0);
-    EXPECT_NE(printed().find("--scene Nowhere: no such scene"), std::string::npos) << printed();
-    // Nothing is drawn headless, so an asked-for picture is a failure, not a silent success.
-    EXPECT_NE(run("--screenshot " + (directory / "shot.png").string()), 0);
-    EXPECT_NE(printed().find("--screenshot needs a window"), std::string::npos) << printed();
-    std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class WorldRenderTest : public ::testing::Test {
     WorldRenderTest() {
         testing_support::ResetGameStatics();
         std::filesystem::remove_all(directory_);
+        std::filesystem::create_directories(directory_);
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });

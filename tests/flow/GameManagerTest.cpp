@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 #include "support/WorldScenes.h"
 #include "ui/UI.h"
 
@@ -266,19 +267,14 @@ TEST_F(GameManagerTest, BossCollectionButtonsSetTheWorldToPlay) {
 class CountryCodeTest : public GameManagerTest {
   protected:
     void Serve(std::string body) {
-        server.Get("/json", [body](const httplib::Request&, httplib::Response& response) {
+        server.routes().Get("/json", [body](const httplib::Request&, httplib::Response& response) {
             response.set_content(body, "application/json");
         });
-        const int port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        game::Settings::Set("geolocationUrl", "http://127.0.0.1:" + std::to_string(port) + "/json");
+        server.Start();
+        game::Settings::Set("geolocationUrl", server.Url("/json"));
         engine.AddSystem<engine::HttpClient>();
     }
-    ~CountryCodeTest() override {
-        engine::Log::RemoveListener(listener);
-        server.stop();
-        if (thread.joinable()) thread.join();
-    }
+    ~CountryCodeTest() override { engine::Log::RemoveListener(listener); }
     // Runs frames until the answer came (or a few seconds passed).
     void AwaitCountryCode(GameManager& manager) {
         for (int frame = 0; frame < 500 && manager.countryCode == "NoCountry"; ++frame) {
@@ -286,15 +282,15 @@ class CountryCodeTest : public GameManagerTest {
             engine.Step();
         }
     }
-    httplib::Server server;
-    std::thread thread;
     std::vector<std::string> warnings;
+    testing_support::LoopbackServer server;
     int listener = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
     });
 };
 
-TEST_F(CountryCodeTest, WithoutAnEndpointFailsAtOnceIntoDefault) {
+// No endpoint is how the game ships: the default country at once, and no warning on every start.
+TEST_F(CountryCodeTest, WithoutAnEndpointTheCountryIsDefaultAtOnceAndQuietly) {
     scenes.LoadScene(3);
     engine.Step();
     int raised = 0;
@@ -302,8 +298,7 @@ TEST_F(CountryCodeTest, WithoutAnEndpointFailsAtOnceIntoDefault) {
     engine.Step();
     EXPECT_EQ(GameManager::Instance->countryCode, "default");
     EXPECT_EQ(raised, 1);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].starts_with("An error happened when trying to get country code : "));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(CountryCodeTest, TakesTheCountryFromTheAnswer) {

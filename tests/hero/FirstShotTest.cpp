@@ -120,9 +120,10 @@ TEST_F(FirstShotTest, AHookedTargetIsReportedWhenTheRopeArrives) {
     GameObject& block = Block("Crate", {2.5f, 3.5f, 8});
     TapAt(block.transform().position());
     ASSERT_TRUE(player._hookRope);
-    StepSeconds(1.9f);
+    const float travel = player._hookRope->RopeTravellDuration;  // as the template sets it
+    StepSeconds(travel - 0.05f);
     EXPECT_FALSE(player.isHolding);
-    StepSeconds(0.2f);
+    StepSeconds(0.1f);
     EXPECT_TRUE(player.isHolding);
     EXPECT_TRUE(player._getEnemy);
     EXPECT_EQ(player._hookRope->HittedObject_FirstShoot.Get(), &block);

@@ -112,7 +112,7 @@ TEST_F(WinDeathTest, PastTheLastStopTheHeroWebsTheHelicopterAndFliesOff) {
     TapAt(player._helicopter->transform().position());
     ASSERT_TRUE(player._webRope) << "a swing rope to the helicopter";
     EXPECT_TRUE(player._winInTheGame);
-    StepSeconds(2.1f);
+    StepSeconds(player._webRope->RopeTravellDuration + 0.1f);
     EXPECT_TRUE(player._helicopter->GetComponent<game::Helicopter>()->move) << "it climbs away";
     EXPECT_EQ(player.gameObject().parent(), player._helicopter.Get());
     EXPECT_FALSE(ui().winPanel->activeSelf());

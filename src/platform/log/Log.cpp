@@ -1,7 +1,11 @@
 #include "platform/log/Log.h"
 
-#include <spdlog/spdlog.h>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,7 +13,31 @@ namespace engine {
 
 namespace {
 
+// A run that logs more than this starts a new file of its own, as the next run would.
+constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
 bool enabled = true;
+
+// Information lines go to standard output, warnings and errors to standard error; both also go
+// to the log file while one is open.
+struct Loggers {
+    std::shared_ptr<spdlog::logger> information = Make<spdlog::sinks::stdout_color_sink_mt>();
+    std::shared_ptr<spdlog::logger> problems = Make<spdlog::sinks::stderr_color_sink_mt>();
+    spdlog::sink_ptr file;
+
+    template <class Console>
+    static std::shared_ptr<spdlog::logger> Make() {
+        auto logger = std::make_shared<spdlog::logger>("", std::make_shared<Console>());
+        // A player may send the file after a crash: every line is on disk once written.
+        logger->flush_on(spdlog::level::info);
+        return logger;
+    }
+};
+Loggers& TheLoggers() {
+    static Loggers loggers;
+    return loggers;
+}
+
 int nextListenerId = 1;
 std::vector<std::pair<int, Log::Listener>>& Listeners() {
     static std::vector<std::pair<int, Log::Listener>> listeners;
@@ -26,21 +54,46 @@ bool Log::Enabled() {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    Loggers& loggers = TheLoggers();
     switch (level) {
         case LogLevel::Info:
-            spdlog::info("{}", message);
+            loggers.information->info("{}", message);
             break;
         case LogLevel::Warning:
-            spdlog::warn("{}", message);
+            loggers.problems->warn("{}", message);
             break;
         case LogLevel::Error:
-            spdlog::error("{}", message);
+            loggers.problems->error("{}", message);
             break;
     }
     // A copy, so a listener may remove itself while being told.
     auto listeners = Listeners();
     for (auto& [id, listener] : listeners)
         listener(level, message);
+}
+
+bool Log::OpenFile(const std::string& path, int runsKept) {
+    CloseFile();
+    Loggers& loggers = TheLoggers();
+    try {
+        // Opening moves the earlier runs' files up by one (path, then name.1.ext …).
+        loggers.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            path, kMaxFileBytes, std::size_t(std::max(runsKept - 1, 0)), true);
+    } catch (const spdlog::spdlog_ex& error) {
+        Error("Log: no log file at {}: {}", path, error.what());
+        return false;
+    }
+    loggers.information->sinks().push_back(loggers.file);
+    loggers.problems->sinks().push_back(loggers.file);
+    return true;
+}
+
+void Log::CloseFile() {
+    Loggers& loggers = TheLoggers();
+    if (!loggers.file) return;
+    for (const auto& logger : {loggers.information, loggers.problems})
+        std::erase(logger->sinks(), loggers.file);
+    loggers.file.reset();
 }
 
 int Log::AddListener(Listener listener) {

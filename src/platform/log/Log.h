@@ -10,9 +10,10 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The game's log, written through spdlog. It can be switched off as a whole (the start scene
-// does so in release builds); listeners see every line that is written, which is how tests and
-// the headless dump observe it.
+// The game's log, written through spdlog: information to standard output, warnings and errors to
+// standard error, and every line to the log file while one is open. It can be switched off as a
+// whole (the start scene does so in release builds); listeners see every line that is written,
+// which is how tests and the headless dump observe it. Used from the main thread only.
 class Log {
   public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
@@ -34,6 +35,12 @@ class Log {
     }
 
     static void Write(LogLevel level, std::string_view message);
+
+    // Also writes every line to `path` until CloseFile, keeping the files of the `runsKept` - 1
+    // runs before beside it (webhero.log, then webhero.1.log …). False, logged, when the file
+    // cannot be opened.
+    static bool OpenFile(const std::string& path, int runsKept);
+    static void CloseFile();
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);

@@ -23,6 +23,12 @@ size_t AppendBody(char* data, size_t size, size_t count, void* sink) {
     return bytes;
 }
 
+// Called by curl at every step of a transfer and about once a second while it waits: a non-zero
+// answer stops the transfer.
+int StopWhenClosing(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(closing)->load() ? 1 : 0;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(long timeoutSeconds, std::size_t maxBodyBytes)
@@ -31,6 +37,7 @@ HttpClient::HttpClient(long timeoutSeconds, std::size_t maxBodyBytes)
 }
 
 HttpClient::~HttpClient() {
+    closing_ = true;
     workers_.clear();  // joins
     curl_global_cleanup();
 }
@@ -62,7 +69,7 @@ void HttpClient::BeginFrame() {
     }
 }
 
-HttpClient::Response HttpClient::Fetch(const std::string& url) const {
+HttpClient::Response HttpClient::Fetch(const std::string& url) {
     Response response;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -77,6 +84,9 @@ HttpClient::Response HttpClient::Fetch(const std::string& url) const {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds_);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenClosing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing_);
     // The loopback is never reached through a proxy.
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -14,8 +14,8 @@
 namespace engine {
 
 // HTTP GET requests run on worker threads; each answer is handed to its callback on the main
-// thread at the start of a frame. Destroying the client waits for requests in flight and drops
-// their answers.
+// thread at the start of a frame. Destroying the client stops the requests in flight (within about
+// a second, not their whole timeout) and drops their answers.
 class HttpClient : public EngineSystem {
   public:
     struct Response {
@@ -45,13 +45,14 @@ class HttpClient : public EngineSystem {
         std::jthread thread;
     };
 
-    Response Fetch(const std::string& url) const;
+    Response Fetch(const std::string& url);
 
     long timeoutSeconds_;
     std::size_t maxBodyBytes_;
     std::mutex mutex_;  // guards done_: workers append, the main thread takes
     std::vector<Done> done_;
     std::vector<Worker> workers_;
+    std::atomic<bool> closing_{false};  // set by the destructor: workers stop waiting
 };
 
 }  // namespace engine

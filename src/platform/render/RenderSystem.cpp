@@ -498,8 +498,8 @@ void RenderSystem::RemoveOverlay(int id) {
     std::erase_if(overlays_, [id](const OverlayEntry& entry) { return entry.id == id; });
 }
 
-void RenderSystem::RequestScreenshot(std::string path) {
-    screenshotPaths_.push_back(std::move(path));
+void RenderSystem::RequestScreenshot(std::string path, ScreenshotDone done) {
+    screenshots_.push_back({std::move(path), std::move(done)});
 }
 
 int RenderSystem::drawCalls() const {
@@ -546,13 +546,15 @@ void RenderSystem::Render() {
         overlay.draw();
 
     if (window_.TakeScreenshotRequest())
-        screenshotPaths_.push_back(FreeScreenshotPath(screenshotFolder, screenshotsTaken_));
-    if (!screenshotPaths_.empty()) {
+        RequestScreenshot(FreeScreenshotPath(screenshotFolder, screenshotsTaken_));
+    if (!screenshots_.empty()) {
         const Texture image = ReadFrame(screen);
-        for (const std::string& path : screenshotPaths_) {
-            if (WritePng(path, image)) Log::Info("Render: screenshot written to {}", path);
+        for (const ScreenshotRequest& request : screenshots_) {
+            const bool written = WritePng(request.path, image);
+            if (written) Log::Info("Render: screenshot written to {}", request.path);
+            if (request.done) request.done(written);
         }
-        screenshotPaths_.clear();
+        screenshots_.clear();
     }
 
     gpu.glErrors = 0;

@@ -30,8 +30,9 @@ class RenderSystem final : public EngineSystem {
     int AddOverlay(Overlay draw);
     void RemoveOverlay(int id);
 
-    // Writes the next frame drawn to a PNG file.
-    void RequestScreenshot(std::string path);
+    // Writes the next frame drawn to a PNG file; `done`, when given, is told whether it was.
+    using ScreenshotDone = std::function<void(bool written)>;
+    void RequestScreenshot(std::string path, ScreenshotDone done = {});
     // Where F12 puts its screenshots.
     std::string screenshotFolder = "out/screenshots";
 
@@ -52,7 +53,11 @@ class RenderSystem final : public EngineSystem {
     };
     std::vector<OverlayEntry> overlays_;
     int nextOverlayId_ = 1;
-    std::vector<std::string> screenshotPaths_;
+    struct ScreenshotRequest {
+        std::string path;
+        ScreenshotDone done;
+    };
+    std::vector<ScreenshotRequest> screenshots_;
     int screenshotsTaken_ = 0;
 };
 

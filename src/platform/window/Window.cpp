@@ -16,6 +16,17 @@ Window::Window(Engine& engine, WindowOptions options) : engine_(engine) {
         return;
     }
     videoStarted_ = true;
+    // With no display SDL falls back to its offscreen driver: a window nobody sees, that never
+    // closes. Only a run that asked for it (tests, screenshots) gets one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && std::strcmp(driver, "offscreen") == 0 &&
+        !(asked && std::strstr(asked, "offscreen"))) {
+        Log::Error(
+            "Window: no display to open a window on; SDL_VIDEODRIVER=offscreen renders without "
+            "one");
+        return;
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -36,7 +36,8 @@ class Window final : public EngineSystem, public Display {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // False when the window or its GL context could not be made (the error is logged).
+    // False when the window or its GL context could not be made, or when there is no display and
+    // SDL's offscreen driver was not asked for (the error is logged).
     bool isOpen() const { return context_ != nullptr; }
     // Whether the context is OpenGL ES (else desktop core profile): it picks the shader header.
     bool glES() const { return glES_; }

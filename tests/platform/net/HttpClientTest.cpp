@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
 #include <thread>
 
 #include "platform/net/HttpClient.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -16,22 +20,15 @@ using engine::HttpClient;
 class HttpClientTest : public ::testing::Test {
   protected:
     HttpClientTest() {
-        server.Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+        server.routes().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("hello", "text/plain");
         });
-        server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+        server.routes().Get("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(64 * 1024, 'x'), "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
+        server.Start();
     }
-    ~HttpClientTest() override {
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const char* path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
+    std::string Url(const char* path) const { return server.Url(path); }
     // Runs frame starts until the answer is delivered.
     HttpClient::Response Await(HttpClient& client, const std::string& url) {
         std::optional<HttpClient::Response> answer;
@@ -48,9 +45,7 @@ class HttpClientTest : public ::testing::Test {
         return answer.value_or(HttpClient::Response{});
     }
 
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
+    testing_support::LoopbackServer server;
 };
 
 TEST_F(HttpClientTest, DeliversTheAnswerAtAFrameStart) {
@@ -74,9 +69,7 @@ TEST_F(HttpClientTest, ReportsFailuresWithTheirReason) {
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.error, "HTTP status 404");
 
-    server.stop();
-    thread.join();
-    thread = std::thread([] {});
+    server.Stop();
     const HttpClient::Response refused = Await(client, Url("/ok"));
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.error.empty());
@@ -89,6 +82,32 @@ TEST_F(HttpClientTest, ARequestInFlightAtDestructionIsDropped) {
         client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
     }
     EXPECT_FALSE(delivered);
+}
+
+// An endpoint that takes the connection and never answers (a listening socket nobody accepts
+// from): closing the client, as the game's exit does, does not sit out the whole timeout.
+TEST(HttpClientClosingTest, ClosingDoesNotWaitForAnAnswerThatNeverComes) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+
+    bool delivered = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        HttpClient client(60);
+        client.Get(url, [&](const HttpClient::Response&) { delivered = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    close(listener);
+    EXPECT_FALSE(delivered);
+    EXPECT_LT(waited, std::chrono::seconds(10)) << "the client sat out its 60 s timeout";
 }
 
 // An answer is outside input: one longer than the client takes fails, whole or not at all.

@@ -152,34 +152,9 @@ struct FrameView {
     glm::vec3 cameraUp;
 };
 
-struct DrawList {
-    std::vector<MeshRenderer*> meshes;
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleSystem*> particles;
-};
-
-DrawList Gather(const Engine& engine) {
-    DrawList list;
-    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-        if (renderer->isActiveAndEnabled() && renderer->mesh) list.meshes.push_back(renderer);
-    }
-    for (LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
-        if (line->isActiveAndEnabled() && line->positionCount() >= 2) list.lines.push_back(line);
-    }
-    for (ParticleSystem* effect : engine.FindObjectsOfType<ParticleSystem>()) {
-        if (effect->isActiveAndEnabled() && effect->particleCount() > 0)
-            list.particles.push_back(effect);
-    }
-    return list;
-}
-
-template <class T>
-T* FirstEnabled(const Engine& engine) {
-    for (T* found : engine.FindObjectsOfType<T>()) {
-        if (found->enabled()) return found;
-    }
-    return nullptr;
-}
+// The components a list holds.
+template <class List>
+using ElementOf = std::remove_pointer_t<typename List::value_type>;
 
 Color TintOf(Renderer& renderer) {
     const auto& materials = renderer.sharedMaterials();
@@ -198,7 +173,7 @@ ShadowView LightViewProjection(const Light& light, const std::vector<MeshRendere
                                const FrameView& frame) {
     Bounds bounds;
     for (MeshRenderer* renderer : meshes) {
-        if (!renderer->castShadows) continue;
+        if (!renderer->castShadows || !renderer->mesh) continue;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
         const glm::vec3 low = renderer->mesh->boundsMin, high = renderer->mesh->boundsMax;
         for (int corner = 0; corner < 8; ++corner) {
@@ -323,7 +298,7 @@ struct RenderSystem::Gpu {
         glUniformMatrix4fv(depth.Location("uLightViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(shadow.viewProjection));
         for (MeshRenderer* renderer : meshes) {
-            if (!renderer->castShadows) continue;
+            if (!renderer->castShadows || !renderer->mesh) continue;
             const GpuMesh& mesh = MeshOf(renderer->mesh);
             glUniformMatrix4fv(depth.Location("uModel"), 1, GL_FALSE,
                                glm::value_ptr(renderer->transform().localToWorldMatrix()));
@@ -398,6 +373,7 @@ struct RenderSystem::Gpu {
 
     // One draw per material of the pass (opaque, or see-through).
     void DrawMesh(MeshRenderer& renderer, bool seeThrough) {
+        if (!renderer.mesh) return;
         const GpuMesh* mesh = nullptr;  // bound at the first material of the pass
         for (const auto& material : renderer.sharedMaterials()) {
             if (!material || (material->color().a < 1.0f) != seeThrough) continue;
@@ -420,22 +396,25 @@ struct RenderSystem::Gpu {
     }
 
     // Unlit and blended: ribbons, then particles, which do not write depth.
-    void DrawLinesAndParticles(const DrawList& list, const FrameView& frame) {
+    void DrawLinesAndParticles(const std::vector<LineRenderer*>& lines,
+                               const std::vector<ParticleSystem*>& particles,
+                               const FrameView& frame) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         color.Use();
         glUniformMatrix4fv(color.Location("uViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(frame.viewProjection));
         glBindVertexArray(streamVao);
-        std::vector<ColorVertex> vertices;
-        for (LineRenderer* line : list.lines) {
+        for (LineRenderer* line : lines) {
+            if (line->positionCount() < 2) continue;
             vertices.clear();
             for (const auto& vertex : line->BuildRibbon(frame.cameraPosition))
                 vertices.push_back({vertex.position, Rgba(vertex.color)});
             DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line));
         }
         glDepthMask(GL_FALSE);
-        for (ParticleSystem* effect : list.particles) {
+        for (ParticleSystem* effect : particles) {
+            if (effect->particleCount() == 0) continue;
             vertices.clear();
             for (const auto& particle : effect->particles()) {
                 const glm::vec3 right = frame.cameraRight * (particle.size * 0.5f);
@@ -466,6 +445,7 @@ struct RenderSystem::Gpu {
     }
 
     ShaderProgram lit, depth, color, sky;
+    std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
@@ -476,6 +456,11 @@ struct RenderSystem::Gpu {
 };
 
 RenderSystem::RenderSystem(Engine& engine, Window& window) : engine_(engine), window_(window) {
+    // Components that went live before this system was added.
+    ForEachList([this](auto& list) {
+        for (auto* component : engine_.FindObjectsOfType<ElementOf<std::decay_t<decltype(list)>>>())
+            if (component->isActiveAndEnabled()) list.push_back(component);
+    });
     if (!window_.isOpen()) return;
     gpu_ = std::make_unique<Gpu>(window_.glES());
     if (!gpu_->ok()) Log::Error("Render: shaders failed; nothing will be drawn");
@@ -487,6 +472,37 @@ RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::ready() const {
     return gpu_ && gpu_->ok();
+}
+
+template <class Visit>
+void RenderSystem::ForEachList(Visit visit) {
+    visit(meshes_);
+    visit(lines_);
+    visit(particles_);
+    visit(cameras_);
+    visit(lights_);
+    visit(environments_);
+}
+
+void RenderSystem::Enrol(Component& component, bool join) {
+    ForEachList([&](auto& list) {
+        auto* typed = dynamic_cast<ElementOf<std::decay_t<decltype(list)>>*>(&component);
+        if (!typed) return;
+        if (join) {
+            list.push_back(typed);
+        } else {
+            std::erase(list, typed);
+        }
+    });
+}
+
+void RenderSystem::Join(Component& component) {
+    if (auto* system = component.engine().GetSystem<RenderSystem>()) system->Enrol(component, true);
+}
+
+void RenderSystem::Leave(Component& component) {
+    if (auto* system = component.engine().GetSystem<RenderSystem>())
+        system->Enrol(component, false);
 }
 
 int RenderSystem::AddOverlay(Overlay draw) {
@@ -517,25 +533,24 @@ void RenderSystem::Render() {
     const Screen screen = engine_.screen();
     glViewport(0, 0, screen.width, screen.height);
     static const EnvironmentSettings defaults;
-    const Environment* found = FirstEnabled<Environment>(engine_);
-    const EnvironmentSettings& environment = found ? *found : defaults;
+    const EnvironmentSettings& environment =
+        environments_.empty() ? defaults : *environments_.front();
 
-    if (Camera* camera = Camera::Main(engine_)) {
+    if (Camera* camera = Camera::MainOf(cameras_)) {
         const Transform& eye = camera->transform();
         const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(), eye.position(),
                               eye.forward(), eye.right(), eye.up()};
-        const DrawList list = Gather(engine_);
-        const Light* light = FirstEnabled<Light>(engine_);
+        const Light* light = lights_.empty() ? nullptr : lights_.front();
         const bool shadows = light && light->shadows && gpu.shadowsWork;
         const ShadowView shadow =
-            shadows ? LightViewProjection(*light, list.meshes, frame) : ShadowView{};
+            shadows ? LightViewProjection(*light, meshes_, frame) : ShadowView{};
         if (shadows) {
-            gpu.DrawShadowMap(list.meshes, shadow);
+            gpu.DrawShadowMap(meshes_, shadow);
             glViewport(0, 0, screen.width, screen.height);
         }
         gpu.DrawSky(frame, environment);
-        gpu.DrawMeshes(list.meshes, frame, environment, light, shadows ? &shadow : nullptr);
-        gpu.DrawLinesAndParticles(list, frame);
+        gpu.DrawMeshes(meshes_, frame, environment, light, shadows ? &shadow : nullptr);
+        gpu.DrawLinesAndParticles(lines_, particles_, frame);
     } else {
         const Color& sky = environment.skyHorizonColor;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -555,10 +570,12 @@ void RenderSystem::Render() {
         screenshotPaths_.clear();
     }
 
+#ifndef NDEBUG
     gpu.glErrors = 0;
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
         if (gpu.glErrors++ == 0) Log::Warning("Render: GL error 0x{:x} in the frame", error);
     }
+#endif
     gpu.meshes.DropExpired();
     gpu.textures.DropExpired();
     window_.Present();

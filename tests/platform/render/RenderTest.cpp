@@ -80,6 +80,24 @@ TEST_P(RenderTest, SwitchedOffRenderersAreNotDrawn) {
     }
 }
 
+// The frame draws from the components that are live: a destroyed box is gone from the next frame
+// on, and a camera switched off hands the view to the next one.
+TEST_P(RenderTest, DestroyedRenderersAndSwitchedOffCamerasLeaveTheFrame) {
+    engine::GameObject& other = Create("Other Camera");
+    other.transform().SetPosition({0, 0, -5});
+    other.transform().LookAt({0, 5, 0});
+    other.AddComponent<engine::Camera>();
+    camera.SetEnabled(false);
+    EXPECT_GT(At(Shoot(), BoxFace()).b, 150) << "the other camera looks up into the sky";
+    camera.SetEnabled(true);
+    EXPECT_GT(At(Shoot(), BoxFace()).r, 170) << "the main camera sees the box again";
+
+    engine.Destroy(box.gameObject());
+    const engine::Texture image = Shoot();
+    EXPECT_GT(At(image, BoxFace()).b, 150) << "sky where the box was";
+    EXPECT_EQ(renderer->glErrors(), 0);
+}
+
 TEST_P(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
     box.material()->SetColor(engine::Material::kBaseColor, {0, 1, 0, 1});
     const Rgb face = At(Shoot(), BoxFace());
@@ -118,6 +136,45 @@ TEST_P(RenderTest, OverlaysDrawOverTheSceneUntilRemoved) {
 
     renderer->RemoveOverlay(id);
     EXPECT_LT(At(Shoot(), face).b, 40);
+}
+
+// Components that went live before the render system was added are drawn too.
+class LateRenderSystemTest : public testing_support::EngineFixture {
+  protected:
+    static constexpr int kSide = 64;
+
+    LateRenderSystemTest() : EngineFixture(Windowed()) {}
+    static engine::EngineConfig Windowed() {
+        engine::EngineConfig config;
+        config.headless = false;
+        return config;
+    }
+};
+
+TEST_F(LateRenderSystemTest, DrawsTheComponentsThatWereLiveBeforeIt) {
+    auto& window = engine.AddSystem<engine::Window>(engine, engine::WindowOptions{kSide, kSide});
+    ASSERT_TRUE(window.isOpen());
+    engine::GameObject& eye = Create("Camera");
+    eye.transform().SetPosition({0, 0, -5});
+    eye.AddComponent<engine::Camera>();
+    eye.AddComponent<engine::Light>();
+    auto& box = Create("Box").AddComponent<engine::MeshRenderer>();
+    box.SetPrimitive(PrimitiveType::Box);
+    box.SetMaterial(std::make_shared<engine::Material>(Color{1, 0, 0, 1}));
+    box.gameObject().AddComponent<engine::Environment>().fog = false;
+
+    auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("webhero-late-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
+    renderer.RequestScreenshot(path);
+    engine.Step();
+    const engine::Texture image = engine::ReadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(image.width, kSide);
+    const uint32_t middle = image.Pixel(kSide / 2, kSide / 2);
+    EXPECT_GT(int(middle >> 24), 100) << "the box, not the sky";
+    EXPECT_LT(int(middle >> 8 & 255), 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, ::testing::Bool(),

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -27,6 +27,27 @@ namespace engine {
 namespace {
 
 constexpr GLsizei kShadowMapSize = 1024;
+// Where the instance records start among the vertex attributes (the shaders' aModel, then
+// aNormalMatrix), and the uniform buffer binding of the Frame block.
+constexpr GLuint kModelAttribute = 3;
+constexpr GLuint kNormalMatrixAttribute = 7;
+constexpr GLuint kFrameBinding = 0;
+
+// The Frame uniform block of the shaders, in std140 layout.
+struct FrameUniforms {
+    glm::mat4 viewProjection;
+    glm::mat4 inverseViewProjection;
+    glm::mat4 shadowMatrix;
+    glm::vec4 cameraPosition;
+    glm::vec4 lightDirection;
+    glm::vec4 lightColor;
+    glm::vec4 ambient;
+    glm::vec4 fogColor;
+    glm::vec4 fog;     // start, end, on
+    glm::vec4 shadow;  // strength, depth of 1 cm in the shadow map
+    glm::vec4 skyTop;
+    glm::vec4 skyHorizon;
+};
 
 glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -105,6 +126,11 @@ GpuMesh Upload(const Mesh& mesh) {
     FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    // The instance records' columns; pointed into the frame's records at each draw.
+    for (GLuint column = kModelAttribute; column < kModelAttribute + 7; ++column) {
+        glEnableVertexAttribArray(column);
+        glVertexAttribDivisor(column, 1);
+    }
     glBindVertexArray(0);
     gpu.indexCount = GLsizei(mesh.indices.size());
     return gpu;
@@ -199,6 +225,30 @@ ShadowView LightViewProjection(const Light& light, const std::vector<MeshRendere
     return {glm::ortho(-radius, radius, -radius, radius, 0.0f, reach * 2.0f) * view, reach * 2.0f};
 }
 
+// `shadow` is null when the light casts no shadows.
+FrameUniforms FrameUniformsOf(const FrameView& frame, const EnvironmentSettings& environment,
+                              const Light* light, const ShadowView* shadow) {
+    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    FrameUniforms uniforms;
+    uniforms.viewProjection = frame.viewProjection;
+    uniforms.inverseViewProjection = glm::inverse(frame.viewProjection);
+    uniforms.shadowMatrix = shadow ? toTexture * shadow->viewProjection : glm::mat4(1.0f);
+    uniforms.cameraPosition = glm::vec4(frame.cameraPosition, 1.0f);
+    uniforms.lightDirection =
+        glm::vec4(light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f), 0.0f);
+    uniforms.lightColor =
+        glm::vec4(light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f), 1.0f);
+    uniforms.ambient = Rgba(environment.ambientColor);
+    uniforms.fogColor = Rgba(environment.fogColor);
+    uniforms.fog = {environment.fogStart, environment.fogEnd, environment.fog ? 1.0f : 0.0f, 0.0f};
+    uniforms.shadow = {shadow ? light->shadowStrength : 0.0f,
+                       shadow ? 0.01f / shadow->depthRange : 0.0f, 0.0f, 0.0f};
+    uniforms.skyTop = Rgba(environment.skyTopColor);
+    uniforms.skyHorizon = Rgba(environment.skyHorizonColor);
+    return uniforms;
+}
+
 // The next numbered name in `folder` that no file has, so the pictures of earlier runs are kept.
 std::string FreeScreenshotPath(const std::string& folder, int& taken) {
     std::string path;
@@ -227,10 +277,20 @@ Texture ReadFrame(const Screen& screen) {
 
 struct RenderSystem::Gpu {
     explicit Gpu(bool glES)
-        : lit(glES, shaders::kLitVertex, shaders::kLitFragment),
+        : reducedPrecision(!SoftwareRenderer()),
+          lit(glES, WithFrame(shaders::kLitVertex), WithFrame(shaders::kLitFragment)),
           depth(glES, shaders::kDepthVertex, shaders::kDepthFragment),
-          color(glES, shaders::kColorVertex, shaders::kColorFragment),
-          sky(glES, shaders::kSkyVertex, shaders::kSkyFragment) {
+          color(glES, WithFrame(shaders::kColorVertex), WithFrame(shaders::kColorFragment)),
+          sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)) {
+        for (ShaderProgram* program : {&lit, &color, &sky})
+            program->BindBlock("Frame", kFrameBinding);
+        lit.Use();
+        glUniform1i(lit.Location("uMainTexture"), 0);
+        glUniform1i(lit.Location("uShadowMap"), 1);
+        glGenBuffers(1, &frameBuffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+        glGenBuffers(1, &instanceBuffer);
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamBuffer);
@@ -273,6 +333,8 @@ struct RenderSystem::Gpu {
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &streamVao);
         glDeleteBuffers(1, &streamBuffer);
+        glDeleteBuffers(1, &frameBuffer);
+        glDeleteBuffers(1, &instanceBuffer);
         glDeleteTextures(1, &whiteTexture);
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFramebuffer);
@@ -288,111 +350,103 @@ struct RenderSystem::Gpu {
         return textures.Get(texture, [](const Texture& t) { return Upload(t); }).id;
     }
 
-    void DrawShadowMap(const std::vector<MeshRenderer*>& meshes, const ShadowView& shadow) {
+    // Mesa's software rasterizers emulate medium precision with conversions, which doubles
+    // the cost of a fragment; GPUs run it at the same speed or faster.
+    static bool SoftwareRenderer() {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    }
+
+    std::string WithFrame(const char* source) const {
+        return std::string("#define COLOR_PRECISION ") + (reducedPrecision ? "mediump" : "highp") +
+               "\n" + shaders::kFrameBlock + source;
+    }
+
+    void UploadFrame(const FrameUniforms& uniforms, const std::vector<InstanceRecord>& instances) {
+        glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof uniforms, &uniforms);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(InstanceRecord)),
+                     instances.data(), GL_STREAM_DRAW);
+    }
+
+    void DrawShadowMap(const std::vector<DrawBatch>& casters, const ShadowView& shadow) {
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         depth.Use();
         glUniformMatrix4fv(depth.Location("uLightViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(shadow.viewProjection));
-        for (MeshRenderer* renderer : meshes) {
-            if (!renderer->castShadows || !renderer->mesh) continue;
-            const GpuMesh& mesh = MeshOf(renderer->mesh);
-            glUniformMatrix4fv(depth.Location("uModel"), 1, GL_FALSE,
-                               glm::value_ptr(renderer->transform().localToWorldMatrix()));
-            glBindVertexArray(mesh.vao);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-            ++drawCalls;
-        }
+        DrawBatches(casters);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    // The sky behind everything; leaves the depth buffer clear for the scene.
-    void DrawSky(const FrameView& frame, const EnvironmentSettings& environment) {
-        glDisable(GL_DEPTH_TEST);
+    // Opaque meshes, then the sky where they left the far plane, then see-through meshes.
+    void DrawScene(const DrawQueue& queue) {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
-        sky.Use();
-        glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(glm::inverse(frame.viewProjection)));
-        glUniform3fv(sky.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-        glUniform3fv(sky.Location("uSkyTop"), 1, glm::value_ptr(Rgb(environment.skyTopColor)));
-        glUniform3fv(sky.Location("uSkyHorizon"), 1,
-                     glm::value_ptr(Rgb(environment.skyHorizonColor)));
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++drawCalls;
         glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-
-    // `shadow` is null when the light casts no shadows.
-    void DrawMeshes(const std::vector<MeshRenderer*>& meshes, const FrameView& frame,
-                    const EnvironmentSettings& environment, const Light* light,
-                    const ShadowView* shadow) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         lit.Use();
-        const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
-                                    glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-        glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(frame.viewProjection));
-        const glm::mat4 shadowMatrix =
-            shadow ? toTexture * shadow->viewProjection : glm::mat4(1.0f);
-        glUniformMatrix4fv(lit.Location("uShadowMatrix"), 1, GL_FALSE,
-                           glm::value_ptr(shadowMatrix));
-        const glm::vec3 lightDirection =
-            light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
-        const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
-        glUniform3fv(lit.Location("uLightDirection"), 1, glm::value_ptr(lightDirection));
-        glUniform3fv(lit.Location("uLightColor"), 1, glm::value_ptr(lightColor));
-        glUniform3fv(lit.Location("uAmbient"), 1, glm::value_ptr(Rgb(environment.ambientColor)));
-        glUniform3fv(lit.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-        glUniform3fv(lit.Location("uFogColor"), 1, glm::value_ptr(Rgb(environment.fogColor)));
-        glUniform3f(lit.Location("uFog"), environment.fogStart, environment.fogEnd,
-                    environment.fog ? 1.0f : 0.0f);
-        glUniform1f(lit.Location("uShadowStrength"), shadow ? light->shadowStrength : 0.0f);
-        glUniform1f(lit.Location("uShadowBias"), shadow ? 0.01f / shadow->depthRange : 0.0f);
-        glUniform1i(lit.Location("uMainTexture"), 0);
-        glUniform1i(lit.Location("uShadowMap"), 1);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
         glActiveTexture(GL_TEXTURE0);
-        // Opaque first; see-through materials blend over them.
-        for (bool seeThrough : {false, true}) {
-            if (seeThrough) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            }
-            for (MeshRenderer* renderer : meshes)
-                DrawMesh(*renderer, seeThrough);
-        }
+        DrawBatches(queue.opaque());
+
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        sky.Use();
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++drawCalls;
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        lit.Use();
+        DrawBatches(queue.seeThrough());
         glDisable(GL_BLEND);
     }
 
-    // One draw per material of the pass (opaque, or see-through).
-    void DrawMesh(MeshRenderer& renderer, bool seeThrough) {
-        if (!renderer.mesh) return;
-        const GpuMesh* mesh = nullptr;  // bound at the first material of the pass
-        for (const auto& material : renderer.sharedMaterials()) {
-            if (!material || (material->color().a < 1.0f) != seeThrough) continue;
-            if (!mesh) {
-                const glm::mat4& model = renderer.transform().localToWorldMatrix();
-                glUniformMatrix4fv(lit.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-                glUniformMatrix3fv(lit.Location("uNormalMatrix"), 1, GL_FALSE,
-                                   glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
-                mesh = &MeshOf(renderer.mesh);
-                glBindVertexArray(mesh->vao);
+    // One instanced draw a batch, in the material when it has one (the lit program is in use
+    // then, the depth program otherwise).
+    void DrawBatches(const std::vector<DrawBatch>& batches) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (const DrawBatch& batch : batches) {
+            const GpuMesh& mesh = MeshOf(*batch.mesh);
+            glBindVertexArray(mesh.vao);
+            const std::size_t records = std::size_t(batch.first) * sizeof(InstanceRecord);
+            for (GLuint column = 0; column < 4; ++column) {
+                glVertexAttribPointer(
+                    kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                    reinterpret_cast<void*>(records + column * sizeof(glm::vec4)));
             }
-            glUniform4fv(lit.Location("uBaseColor"), 1, glm::value_ptr(Rgba(material->color())));
-            glUniform3fv(lit.Location("uEmission"), 1,
-                         glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
-            glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
-            glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
-            glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            for (GLuint column = 0; column < 3; ++column) {
+                glVertexAttribPointer(
+                    kNormalMatrixAttribute + column, 3, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                    reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
+                                            column * sizeof(glm::vec4)));
+            }
+            if (const Material* material = batch.material) {
+                glUniform4fv(lit.Location("uBaseColor"), 1,
+                             glm::value_ptr(Rgba(material->color())));
+                glUniform3fv(lit.Location("uEmission"), 1,
+                             glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
+                glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
+                glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    batch.count);
             ++drawCalls;
         }
+        glBindVertexArray(0);
     }
 
     // Unlit and blended: ribbons, then particles, which do not write depth.
@@ -402,8 +456,6 @@ struct RenderSystem::Gpu {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         color.Use();
-        glUniformMatrix4fv(color.Location("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(frame.viewProjection));
         glBindVertexArray(streamVao);
         for (LineRenderer* line : lines) {
             if (line->positionCount() < 2) continue;
@@ -444,11 +496,14 @@ struct RenderSystem::Gpu {
         ++drawCalls;
     }
 
+    const bool reducedPrecision;
     ShaderProgram lit, depth, color, sky;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
+    GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
+    DrawQueue queue;
     GLuint shadowTexture = 0, shadowFramebuffer = 0;
     bool shadowsWork = false;
     int drawCalls = 0;
@@ -544,12 +599,19 @@ void RenderSystem::Render() {
         const bool shadows = light && light->shadows && gpu.shadowsWork;
         const ShadowView shadow =
             shadows ? LightViewProjection(*light, meshes_, frame) : ShadowView{};
+        gpu.queue.Build(meshes_, frame.cameraPosition);
         if (shadows) {
-            gpu.DrawShadowMap(meshes_, shadow);
+            gpu.queue.BuildCasters(meshes_, [](const MeshRenderer& renderer) {
+                return renderer.castShadows && renderer.mesh;
+            });
+        }
+        gpu.UploadFrame(FrameUniformsOf(frame, environment, light, shadows ? &shadow : nullptr),
+                        gpu.queue.instances());
+        if (shadows) {
+            gpu.DrawShadowMap(gpu.queue.casters(), shadow);
             glViewport(0, 0, screen.width, screen.height);
         }
-        gpu.DrawSky(frame, environment);
-        gpu.DrawMeshes(meshes_, frame, environment, light, shadows ? &shadow : nullptr);
+        gpu.DrawScene(gpu.queue);
         gpu.DrawLinesAndParticles(lines_, particles_, frame);
     } else {
         const Color& sky = environment.skyHorizonColor;

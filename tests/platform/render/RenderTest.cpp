@@ -139,11 +139,11 @@ TEST_P(RenderTest, OverlaysDrawOverTheSceneUntilRemoved) {
 }
 
 // Components that went live before the render system was added are drawn too.
-class LateRenderSystemTest : public testing_support::EngineFixture {
+class LateSystemRenderTest : public testing_support::EngineFixture {
   protected:
     static constexpr int kSide = 64;
 
-    LateRenderSystemTest() : EngineFixture(Windowed()) {}
+    LateSystemRenderTest() : EngineFixture(Windowed()) {}
     static engine::EngineConfig Windowed() {
         engine::EngineConfig config;
         config.headless = false;
@@ -151,7 +151,7 @@ class LateRenderSystemTest : public testing_support::EngineFixture {
     }
 };
 
-TEST_F(LateRenderSystemTest, DrawsTheComponentsThatWereLiveBeforeIt) {
+TEST_F(LateSystemRenderTest, DrawsTheComponentsThatWereLiveBeforeIt) {
     auto& window = engine.AddSystem<engine::Window>(engine, engine::WindowOptions{kSide, kSide});
     ASSERT_TRUE(window.isOpen());
     engine::GameObject& eye = Create("Camera");

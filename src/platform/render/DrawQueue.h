@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class Material;
+class MeshRenderer;
+struct Mesh;
+
+// What the vertex stage reads per drawn copy of a mesh.
+struct InstanceRecord {
+    glm::mat4 model;
+    // The inverse transpose of the model's rotation and scale, in the first three rows and
+    // columns: four-float columns keep every attribute aligned for the vertex fetch.
+    glm::mat4 normalMatrix;
+};
+
+// One instanced draw: `count` copies of a mesh in one material, their records from `first` on.
+struct DrawBatch {
+    const std::shared_ptr<const Mesh>* mesh;
+    const Material* material;  // null in the shadow pass
+    int first;
+    int count;
+};
+
+// A frame's mesh renderers sorted into instanced draws. Opaque draws go front to back, so that
+// nearer surfaces hide what lies behind them before it is shaded: copies of one mesh in one
+// material draw together, the batch placed by its nearest copy. See-through draws go back to
+// front, so each blends over what is behind it. A renderer's second and later materials are
+// passes over its first, drawn after every first pass. Shadow casters are batched by mesh alone.
+// The lists keep their memory from frame to frame.
+class DrawQueue {
+  public:
+    void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye);
+    // Casters that pass `include`, batched by mesh; their records follow the frame's others.
+    template <class Include>
+    void BuildCasters(const std::vector<MeshRenderer*>& renderers, Include include);
+
+    const std::vector<InstanceRecord>& instances() const { return instances_; }
+    const std::vector<DrawBatch>& opaque() const { return opaque_; }
+    const std::vector<DrawBatch>& seeThrough() const { return seeThrough_; }
+    const std::vector<DrawBatch>& casters() const { return casters_; }
+
+  private:
+    struct Item {
+        MeshRenderer* renderer;
+        const Material* material;
+        int pass;        // the material's place on its renderer
+        float distance;  // squared, from the eye to the mesh's centre
+    };
+
+    // The renderers' opaque or see-through materials as items.
+    void Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
+                 bool seeThrough);
+    // Appends the items' records and their batches, one per run of the same mesh and material.
+    void Emit(std::vector<DrawBatch>& batches, bool withMaterials);
+    void Record(const MeshRenderer& renderer);
+
+    std::vector<Item> items_;
+    std::vector<InstanceRecord> instances_;
+    std::vector<DrawBatch> opaque_, seeThrough_, casters_;
+};
+
+template <class Include>
+void DrawQueue::BuildCasters(const std::vector<MeshRenderer*>& renderers, Include include) {
+    items_.clear();
+    for (MeshRenderer* renderer : renderers) {
+        if (include(*renderer)) items_.push_back({renderer, nullptr, 0, 0.0f});
+    }
+    casters_.clear();
+    Emit(casters_, false);
+}
+
+}  // namespace engine

@@ -21,12 +21,25 @@ struct InstanceRecord {
     glm::mat4 normalMatrix;
 };
 
+// Which faces of a batch's copies are drawn. Opaque meshes are closed, so their back faces are
+// hidden and skipped, except on a copy the camera's near plane cuts open, whose inside shows (the
+// hero's arms); a copy whose model mirrors it is wound the other way round. See-through meshes
+// and shadow casters draw both sides.
+enum class Faces : uint8_t { Front, FrontMirrored, Both };
+
+// The camera's near plane rectangle, as the ball around it.
+struct NearPlane {
+    glm::vec3 centre;
+    float radius;
+};
+
 // One instanced draw: `count` copies of a mesh in one material, their records from `first` on.
 struct DrawBatch {
     const std::shared_ptr<const Mesh>* mesh;
     const Material* material;  // null in the shadow pass
     int first;
     int count;
+    Faces faces;
 };
 
 // A frame's mesh renderers sorted into instanced draws. Opaque draws go front to back, so that
@@ -37,7 +50,8 @@ struct DrawBatch {
 // The lists keep their memory from frame to frame.
 class DrawQueue {
   public:
-    void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye);
+    void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
+               const NearPlane& nearPlane);
     // Casters that pass `include`, batched by mesh; their records follow the frame's others.
     template <class Include>
     void BuildCasters(const std::vector<MeshRenderer*>& renderers, Include include);
@@ -53,11 +67,12 @@ class DrawQueue {
         const Material* material;
         int pass;        // the material's place on its renderer
         float distance;  // squared, from the eye to the mesh's centre
+        Faces faces;
     };
 
     // The renderers' opaque or see-through materials as items.
     void Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-                 bool seeThrough);
+                 const NearPlane& nearPlane, bool seeThrough);
     // Appends the items' records and their batches, one per run of the same mesh and material.
     void Emit(std::vector<DrawBatch>& batches, bool withMaterials);
     void Record(const MeshRenderer& renderer);
@@ -71,7 +86,7 @@ template <class Include>
 void DrawQueue::BuildCasters(const std::vector<MeshRenderer*>& renderers, Include include) {
     items_.clear();
     for (MeshRenderer* renderer : renderers) {
-        if (include(*renderer)) items_.push_back({renderer, nullptr, 0, 0.0f});
+        if (include(*renderer)) items_.push_back({renderer, nullptr, 0, 0.0f, Faces::Both});
     }
     casters_.clear();
     Emit(casters_, false);

@@ -388,7 +388,6 @@ struct RenderSystem::Gpu {
     // Opaque meshes, then the sky where they left the far plane, then see-through meshes.
     void DrawScene(const DrawQueue& queue) {
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
@@ -401,6 +400,7 @@ struct RenderSystem::Gpu {
 
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
         sky.Use();
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -434,6 +434,7 @@ struct RenderSystem::Gpu {
                     reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
                                             column * sizeof(glm::vec4)));
             }
+            CullFor(batch.faces);
             if (const Material* material = batch.material) {
                 glUniform4fv(lit.Location("uBaseColor"), 1,
                              glm::value_ptr(Rgba(material->color())));
@@ -447,6 +448,18 @@ struct RenderSystem::Gpu {
             ++drawCalls;
         }
         glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+    }
+
+    // The camera's mirror of world Z turns the winding of front faces round on screen.
+    static void CullFor(Faces faces) {
+        if (faces == Faces::Both) {
+            glDisable(GL_CULL_FACE);
+            return;
+        }
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
     }
 
     // Unlit and blended: ribbons, then particles, which do not write depth.
@@ -599,7 +612,12 @@ void RenderSystem::Render() {
         const bool shadows = light && light->shadows && gpu.shadowsWork;
         const ShadowView shadow =
             shadows ? LightViewProjection(*light, meshes_, frame) : ShadowView{};
-        gpu.queue.Build(meshes_, frame.cameraPosition);
+        const float nearHeight =
+            camera->nearClipPlane * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        const NearPlane nearPlane{
+            frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
+            nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
+        gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
         if (shadows) {
             gpu.queue.BuildCasters(meshes_, [](const MeshRenderer& renderer) {
                 return renderer.castShadows && renderer.mesh;

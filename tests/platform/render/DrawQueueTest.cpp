@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -10,6 +12,8 @@ namespace {
 using engine::Color;
 using engine::PrimitiveType;
 using Depths = std::vector<std::vector<float>>;
+
+constexpr engine::NearPlane kNear{{0, 0, 0.3f}, 0.2f};  // looking along +Z from the origin
 
 // Renderers along +Z in front of an eye at the origin; the queue is read back as which renderer
 // each draw's copies belong to, by their z.
@@ -52,7 +56,7 @@ TEST_F(DrawQueueTest, OpaqueCopiesOfAMeshInAMaterialDrawTogetherNearestBatchFirs
     Add(PrimitiveType::Sphere, 20, stone);
     Add(PrimitiveType::Box, 20, stone);
     Add(PrimitiveType::Sphere, 2, stone).mesh = nullptr;  // nothing to draw
-    queue.Build(renderers, {0, 0, 0});
+    queue.Build(renderers, {0, 0, 0}, kNear);
     EXPECT_EQ(ZOf(queue.opaque()), (Depths{{5}, {10, 20, 30}, {20}}));
     EXPECT_TRUE(queue.seeThrough().empty());
 }
@@ -62,11 +66,11 @@ TEST_F(DrawQueueTest, SeeThroughDrawsFarthestFirstAfterTheOpaqueOnes) {
     Add(PrimitiveType::Box, 30, glass);
     Add(PrimitiveType::Sphere, 20, glass);
     Add(PrimitiveType::Box, 40, stone);
-    queue.Build(renderers, {0, 0, 0});
+    queue.Build(renderers, {0, 0, 0}, kNear);
     EXPECT_EQ(ZOf(queue.opaque()), (Depths{{40}}));
     EXPECT_EQ(ZOf(queue.seeThrough()), (Depths{{30}, {20}, {10}}));
     // Seen from the far end, the order turns round.
-    queue.Build(renderers, {0, 0, 50});
+    queue.Build(renderers, {0, 0, 50}, {{0, 0, 49.7f}, 0.2f});
     EXPECT_EQ(ZOf(queue.seeThrough()), (Depths{{10}, {20}, {30}}));
 }
 
@@ -74,17 +78,38 @@ TEST_F(DrawQueueTest, SeeThroughDrawsFarthestFirstAfterTheOpaqueOnes) {
 TEST_F(DrawQueueTest, SecondMaterialsDrawAfterEveryFirstPass) {
     Add(PrimitiveType::Box, 10, stone).SetMaterials({stone, moss});
     Add(PrimitiveType::Box, 20, moss);
-    queue.Build(renderers, {0, 0, 0});
+    queue.Build(renderers, {0, 0, 0}, kNear);
     const Depths depths = ZOf(queue.opaque());
     EXPECT_EQ(depths, (Depths{{10}, {20}, {10}}));
     EXPECT_EQ(queue.opaque().back().material, moss.get());
+}
+
+// Back faces are skipped unless the near plane cuts the mesh open; a mirrored copy is wound the
+// other way round.
+TEST_F(DrawQueueTest, FacesFollowTheNearPlaneAndMirroring) {
+    Add(PrimitiveType::Box, 10, stone);
+    Add(PrimitiveType::Box, 20, stone).transform().SetLocalScale({-1, 1, 1});
+    // Reaching behind the camera, but below the near plane's rectangle: a street.
+    engine::MeshRenderer& street = Add(PrimitiveType::Box, 0, moss);
+    street.transform().SetPosition({0, -1, 0});
+    street.transform().SetLocalScale({4, 1, 60});
+    // Around the eye, cut open by the near plane: an arm.
+    Add(PrimitiveType::Box, 0.3f, glass).SetMaterial(std::make_shared<engine::Material>());
+    queue.Build(renderers, {0, 0, 0}, kNear);
+    std::map<float, engine::Faces> faces;
+    for (const engine::DrawBatch& batch : queue.opaque())
+        faces[queue.instances()[batch.first].model[3].z] = batch.faces;
+    EXPECT_EQ(faces, (std::map<float, engine::Faces>{{0.0f, engine::Faces::Front},
+                                                     {0.3f, engine::Faces::Both},
+                                                     {10.0f, engine::Faces::Front},
+                                                     {20.0f, engine::Faces::FrontMirrored}}));
 }
 
 TEST_F(DrawQueueTest, ShadowCastersBatchByMeshAlone) {
     Add(PrimitiveType::Box, 10, stone);
     Add(PrimitiveType::Box, 20, moss);
     Add(PrimitiveType::Sphere, 30, stone).castShadows = false;
-    queue.Build(renderers, {0, 0, 0});
+    queue.Build(renderers, {0, 0, 0}, kNear);
     queue.BuildCasters(renderers, [](const engine::MeshRenderer& r) { return r.castShadows; });
     ASSERT_EQ(queue.casters().size(), 1u);
     EXPECT_EQ(queue.casters()[0].count, 2);

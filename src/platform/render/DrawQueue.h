@@ -7,11 +7,11 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/render/MeshRenderer.h"
+
 namespace engine {
 
 class Material;
-class MeshRenderer;
-struct Mesh;
 
 // What the vertex stage reads per drawn copy of a mesh.
 struct InstanceRecord {
@@ -52,14 +52,17 @@ class DrawQueue {
   public:
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
                const NearPlane& nearPlane);
-    // Casters that pass `include`, batched by mesh; their records follow the frame's others.
-    template <class Include>
-    void BuildCasters(const std::vector<MeshRenderer*>& renderers, Include include);
+    // The shadow casters, batched by mesh: those `isStill` answers for into stillCasters() when
+    // `withStill` (their kept map is to be drawn again), the others into movingCasters(). Their
+    // records follow the frame's others.
+    template <class IsStill>
+    void BuildCasters(const std::vector<MeshRenderer*>& renderers, IsStill isStill, bool withStill);
 
     const std::vector<InstanceRecord>& instances() const { return instances_; }
     const std::vector<DrawBatch>& opaque() const { return opaque_; }
     const std::vector<DrawBatch>& seeThrough() const { return seeThrough_; }
-    const std::vector<DrawBatch>& casters() const { return casters_; }
+    const std::vector<DrawBatch>& stillCasters() const { return stillCasters_; }
+    const std::vector<DrawBatch>& movingCasters() const { return movingCasters_; }
 
   private:
     struct Item {
@@ -79,17 +82,24 @@ class DrawQueue {
 
     std::vector<Item> items_;
     std::vector<InstanceRecord> instances_;
-    std::vector<DrawBatch> opaque_, seeThrough_, casters_;
+    std::vector<DrawBatch> opaque_, seeThrough_, stillCasters_, movingCasters_;
 };
 
-template <class Include>
-void DrawQueue::BuildCasters(const std::vector<MeshRenderer*>& renderers, Include include) {
-    items_.clear();
-    for (MeshRenderer* renderer : renderers) {
-        if (include(*renderer)) items_.push_back({renderer, nullptr, 0, 0.0f, Faces::Both});
-    }
-    casters_.clear();
-    Emit(casters_, false);
+template <class IsStill>
+void DrawQueue::BuildCasters(const std::vector<MeshRenderer*>& renderers, IsStill isStill,
+                             bool withStill) {
+    const auto batch = [&](std::vector<DrawBatch>& batches, bool still) {
+        batches.clear();
+        items_.clear();
+        for (MeshRenderer* renderer : renderers) {
+            if (renderer->castShadows && renderer->mesh && isStill(*renderer) == still)
+                items_.push_back({renderer, nullptr, 0, 0.0f, Faces::Both});
+        }
+        Emit(batches, false);
+    };
+    batch(movingCasters_, false);
+    stillCasters_.clear();
+    if (withStill) batch(stillCasters_, true);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/StillCasters.h"
 #include "platform/window/Window.h"
 
 namespace engine {
@@ -102,6 +103,38 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     void Release() const { glDeleteTextures(1, &id); }
+};
+
+// A depth texture the light's view is drawn into, compared with depths when sampled.
+struct ShadowMap {
+    GLuint texture = 0, framebuffer = 0;
+
+    // False when the driver cannot draw into it.
+    bool Create() {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return complete;
+    }
+    void Release() const {
+        glDeleteTextures(1, &texture);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
 };
 
 // A float vertex attribute of `components` at `offset` in records of `stride` bytes.
@@ -189,7 +222,8 @@ Color TintOf(Renderer& renderer) {
 
 // An orthographic view along the light. Across the light it holds the shadow casters, or, when
 // they spread wider, the stretch of the light's shadow distance in front of the camera, so that
-// a large level keeps sharp shadows near the player; along the light it reaches every caster.
+// a large level keeps sharp shadows near the player (a level's stop: the distance is set to what
+// the player sees from one); along the light it reaches every caster.
 struct ShadowView {
     glm::mat4 viewProjection{1.0f};
     float depthRange = 1.0f;  // world units from the near to the far plane
@@ -218,7 +252,13 @@ ShadowView LightViewProjection(const Light& light, const std::vector<MeshRendere
         center = frame.cameraPosition + frame.cameraForward * nearby;
         radius = nearby;
     }
-    const float reach = castersRadius + glm::distance(center, castersCenter) + 1.0f;
+    // In steps of about an eighth of its size, so that the view stands still while the camera
+    // and the casters move within a step, and the map of the still casters can be kept.
+    const float step = std::exp2(std::ceil(std::log2(radius / 8.0f)));
+    center = glm::round(center / step) * step;
+    radius = std::ceil(radius / step) * step;
+    const float reach =
+        std::ceil((castersRadius + glm::distance(center, castersCenter) + 1.0f) / step) * step;
     const glm::vec3 direction = light.transform().forward();
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAt(center - direction * reach, center, up);
@@ -287,6 +327,7 @@ struct RenderSystem::Gpu {
         lit.Use();
         glUniform1i(lit.Location("uMainTexture"), 0);
         glUniform1i(lit.Location("uShadowMap"), 1);
+        glUniform1i(lit.Location("uMovingShadowMap"), 2);
         glGenBuffers(1, &frameBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
@@ -307,26 +348,8 @@ struct RenderSystem::Gpu {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-        glGenTextures(1, &shadowTexture);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture,
-                               0);
-        const GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
-        shadowsWork = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        shadowsWork = stillShadows.Create() && movingShadows.Create();
         if (!shadowsWork) Log::Warning("Render: no shadow map on this driver; shadows are off");
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     ~Gpu() {
@@ -336,8 +359,8 @@ struct RenderSystem::Gpu {
         glDeleteBuffers(1, &frameBuffer);
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteTextures(1, &whiteTexture);
-        glDeleteTextures(1, &shadowTexture);
-        glDeleteFramebuffers(1, &shadowFramebuffer);
+        stillShadows.Release();
+        movingShadows.Release();
     }
 
     bool ok() const { return lit.ok() && depth.ok() && color.ok() && sky.ok(); }
@@ -371,8 +394,9 @@ struct RenderSystem::Gpu {
                      instances.data(), GL_STREAM_DRAW);
     }
 
-    void DrawShadowMap(const std::vector<DrawBatch>& casters, const ShadowView& shadow) {
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    void DrawShadowMap(const ShadowMap& map, const std::vector<DrawBatch>& casters,
+                       const ShadowView& shadow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -394,7 +418,9 @@ struct RenderSystem::Gpu {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         lit.Use();
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, stillShadows.texture);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, movingShadows.texture);
         glActiveTexture(GL_TEXTURE0);
         DrawBatches(queue.opaque());
 
@@ -517,7 +543,10 @@ struct RenderSystem::Gpu {
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
     DrawQueue queue;
-    GLuint shadowTexture = 0, shadowFramebuffer = 0;
+    // Both maps see through the same light view: one is kept while its casters stand still, the
+    // other holds the casters that move, drawn every frame; a point is lit where both let it.
+    ShadowMap stillShadows, movingShadows;
+    StillCasters stillCasters;
     bool shadowsWork = false;
     int drawCalls = 0;
     int glErrors = 0;
@@ -618,15 +647,18 @@ void RenderSystem::Render() {
             frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
             nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
         gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
+        const bool redrawStill = shadows && gpu.stillCasters.Update(meshes_, shadow.viewProjection);
         if (shadows) {
-            gpu.queue.BuildCasters(meshes_, [](const MeshRenderer& renderer) {
-                return renderer.castShadows && renderer.mesh;
-            });
+            gpu.queue.BuildCasters(
+                meshes_,
+                [&gpu](const MeshRenderer& caster) { return gpu.stillCasters.IsStill(caster); },
+                redrawStill);
         }
         gpu.UploadFrame(FrameUniformsOf(frame, environment, light, shadows ? &shadow : nullptr),
                         gpu.queue.instances());
         if (shadows) {
-            gpu.DrawShadowMap(gpu.queue.casters(), shadow);
+            if (redrawStill) gpu.DrawShadowMap(gpu.stillShadows, gpu.queue.stillCasters(), shadow);
+            gpu.DrawShadowMap(gpu.movingShadows, gpu.queue.movingCasters(), shadow);
             glViewport(0, 0, screen.width, screen.height);
         }
         gpu.DrawScene(gpu.queue);

@@ -57,7 +57,8 @@ uniform vec4 uBaseColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
 uniform sampler2D uMainTexture;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2DShadow uShadowMap;        // the casters that stand still
+uniform sampler2DShadow uMovingShadowMap;  // the casters that move
 out vec4 fragColor;
 void main() {
     vec4 albedo = uBaseColor * texture(uMainTexture, vUv);
@@ -69,7 +70,9 @@ void main() {
     if (uShadow.x > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
         all(lessThan(shadow, vec3(1.0)))) {
         highp float bias = uShadow.y * (2.0 + 8.0 * (1.0 - diffuse));
-        lit = mix(1.0, texture(uShadowMap, vec3(shadow.xy, shadow.z - bias)), uShadow.x);
+        highp vec3 point = vec3(shadow.xy, shadow.z - bias);
+        lit = mix(1.0, min(texture(uShadowMap, point), texture(uMovingShadowMap, point)),
+                  uShadow.x);
     }
     highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
     vec3 toCamera = normalize(-fromCamera);

@@ -105,16 +105,25 @@ TEST_F(DrawQueueTest, FacesFollowTheNearPlaneAndMirroring) {
                                                      {20.0f, engine::Faces::FrontMirrored}}));
 }
 
-TEST_F(DrawQueueTest, ShadowCastersBatchByMeshAlone) {
+TEST_F(DrawQueueTest, ShadowCastersBatchByMeshAloneStillOnesApart) {
     Add(PrimitiveType::Box, 10, stone);
     Add(PrimitiveType::Box, 20, moss);
+    Add(PrimitiveType::Box, 25, moss);
     Add(PrimitiveType::Sphere, 30, stone).castShadows = false;
+    Add(PrimitiveType::Sphere, 40, stone);
     queue.Build(renderers, {0, 0, 0}, kNear);
-    queue.BuildCasters(renderers, [](const engine::MeshRenderer& r) { return r.castShadows; });
-    ASSERT_EQ(queue.casters().size(), 1u);
-    EXPECT_EQ(queue.casters()[0].count, 2);
-    EXPECT_EQ(queue.casters()[0].material, nullptr);
-    EXPECT_GE(queue.casters()[0].first, 3) << "after the frame's own records";
+    const auto isStill = [](const engine::MeshRenderer& caster) {
+        return caster.transform().position().z < 22;
+    };
+    queue.BuildCasters(renderers, isStill, true);
+    EXPECT_EQ(ZOf(queue.stillCasters()), (Depths{{10, 20}}));
+    EXPECT_EQ(queue.stillCasters()[0].material, nullptr);
+    EXPECT_EQ(queue.movingCasters().size(), 2u) << "a box and a sphere";
+    EXPECT_GE(queue.stillCasters()[0].first, 4) << "after the frame's own records";
+
+    queue.BuildCasters(renderers, isStill, false);
+    EXPECT_TRUE(queue.stillCasters().empty()) << "the kept map stands";
+    EXPECT_EQ(queue.movingCasters().size(), 2u);
 }
 
 }  // namespace

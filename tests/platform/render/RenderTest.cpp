@@ -201,4 +201,30 @@ TEST_F(ShadowTest, ABoxShadowsTheGroundAwayFromTheLight) {
     }
 }
 
+// Casters that stand still are drawn into a kept shadow map: one that settles there and then
+// moves takes its shadow along at once, and leaves no shadow behind.
+TEST_F(ShadowTest, AStillBoxThatMovesTakesItsShadowAlong) {
+    engine::Camera& camera = AddCamera({0, 6, -6}, {0, 0, 0});
+    AddEnvironment();
+    AddLight({1, -1, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}).castShadows = false;
+    engine::MeshRenderer& box = AddPrimitive(PrimitiveType::Box, {0, 1, 0}, {0.8f, 0.8f, 0.8f, 1});
+    const glm::vec3 shadowHere{1.2f, 0, 0}, shadowThere{-0.3f, 0, 0}, lit{2.6f, 0, 0};
+    for (int frames : {2, 30}) {
+        box.transform().SetPosition({0, 1, 0});
+        engine::Texture image = Shoot(frames);
+        EXPECT_LT(At(image, camera.WorldToScreenPoint(shadowHere)).r,
+                  At(image, camera.WorldToScreenPoint(lit)).r * 0.6)
+            << "shadowed after " << frames << " frames still";
+        box.transform().SetPosition({-1.5f, 1, 0});
+        image = Shoot(1);
+        EXPECT_LT(At(image, camera.WorldToScreenPoint(shadowThere)).r,
+                  At(image, camera.WorldToScreenPoint(lit)).r * 0.6)
+            << "the shadow moved along, after " << frames << " frames still";
+        EXPECT_GT(At(image, camera.WorldToScreenPoint(shadowHere)).r,
+                  At(image, camera.WorldToScreenPoint(lit)).r * 0.9)
+            << "no shadow left behind, after " << frames << " frames still";
+    }
+}
+
 }  // namespace

@@ -4,8 +4,11 @@
 // it under `taskset -c 0,1` for a two-core phone's budget.
 //
 // Counters of the last frame: draw calls, and on a desktop core context with
-// GL_ARB_pipeline_statistics_query (Mesa has it) the triangles the vertex stage produced and the
-// fragment shader invocations per window pixel, shadow map and UI included.
+// GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI included:
+// the fragment shader invocations Mesa counts ("fragments/px"; llvmpipe counts every fragment
+// rasterized, before the depth test) and the samples that passed the depth test ("shaded/px":
+// what a GPU that tests depth before shading runs its fragment shader for), and the triangles
+// the vertex stage produced.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <unistd.h>
@@ -24,10 +27,10 @@ namespace {
 class FrameStatistics {
   public:
     FrameStatistics() : available_(epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) {
-        if (available_) glGenQueries(2, queries_);
+        if (available_) glGenQueries(3, queries_);
     }
     ~FrameStatistics() {
-        if (available_) glDeleteQueries(2, queries_);
+        if (available_) glDeleteQueries(3, queries_);
     }
     bool available() const { return available_; }
 
@@ -35,18 +38,21 @@ class FrameStatistics {
     void Measure(Frame frame) {
         glBeginQuery(GL_PRIMITIVES_GENERATED, queries_[0]);
         glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries_[1]);
+        glBeginQuery(GL_SAMPLES_PASSED, queries_[2]);
         frame();
+        glEndQuery(GL_SAMPLES_PASSED);
         glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
         glEndQuery(GL_PRIMITIVES_GENERATED);
         glGetQueryObjectui64v(queries_[0], GL_QUERY_RESULT, &triangles);
         glGetQueryObjectui64v(queries_[1], GL_QUERY_RESULT, &fragments);
+        glGetQueryObjectui64v(queries_[2], GL_QUERY_RESULT, &samplesPassed);
     }
 
-    GLuint64 triangles = 0, fragments = 0;
+    GLuint64 triangles = 0, fragments = 0, samplesPassed = 0;
 
   private:
     bool available_;
-    GLuint queries_[2] = {};
+    GLuint queries_[3] = {};
 };
 
 void BM_WorldOneFrame(benchmark::State& state) {
@@ -81,8 +87,9 @@ void BM_WorldOneFrame(benchmark::State& state) {
         });
         const engine::Screen screen = engine->screen();
         state.counters["triangles"] = double(statistics.triangles);
-        state.counters["fragments/px"] =
-            double(statistics.fragments) / (double(screen.width) * screen.height);
+        const double pixels = double(screen.width) * screen.height;
+        state.counters["fragments/px"] = double(statistics.fragments) / pixels;
+        state.counters["shaded/px"] = double(statistics.samplesPassed) / pixels;
     }
     engine::Log::SetEnabled(true);
     std::filesystem::remove_all(data);

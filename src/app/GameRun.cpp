@@ -37,6 +37,22 @@ engine::RenderSystem* AddWindowSystems(engine::Engine& engine,
     return &renderer;
 }
 
+// The quality the user's settings name; else, in a played window, the one a warm-up of the first
+// frames picks, stored for the next start. Screenshot runs keep medium, so their picture repeats.
+void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
+    const std::string saved = game::Settings::Get("renderQuality");
+    if (auto quality = engine::RenderQualityFromName(saved)) return renderer.SetQuality(*quality);
+    if (!saved.empty()) {
+        engine::Log::Error("Settings: renderQuality \"{}\" is not low, medium or high", saved);
+    }
+    if (!run.screenshot.empty()) return;
+    renderer.WarmUpQuality(
+        1.0f / 60.0f, [path = run.dataDir + "/settings.json"](engine::RenderQuality quality) {
+            game::Settings::Store(path, "renderQuality",
+                                  std::string(engine::RenderQualityName(quality)));
+        });
+}
+
 }  // namespace
 
 bool StartGame(engine::Engine& engine, const GameRun& run) {
@@ -80,6 +96,7 @@ int RunGame(const GameRun& run) {
         run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
     if (!run.headless && !renderer) return 1;
     if (!StartGame(engine, run)) return 1;
+    if (renderer) ApplyRenderQuality(*renderer, run);
 
     if (run.frames < 0) {
         engine.RunUntilQuit();

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <unordered_map>
 
@@ -19,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Png.h"
+#include "platform/render/QualityWarmUp.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/StillCasters.h"
@@ -134,6 +136,81 @@ struct ShadowMap {
     void Release() const {
         glDeleteTextures(1, &texture);
         glDeleteFramebuffers(1, &framebuffer);
+    }
+};
+
+// Where the 3D pass is drawn when not straight into the window: at a lower resolution, or
+// multisampled. A multisampled pass is resolved into `resolved` first, since a resolve keeps the
+// colour format and the window's may differ; then it is scaled into the window.
+struct SceneTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0, resolved = 0, resolvedColor = 0;
+    int width = 0, height = 0, samples = 0;
+    bool complete = false;
+
+    // False, when the driver cannot draw into such a target.
+    bool Ensure(int newWidth, int newHeight, int newSamples) {
+        if (framebuffer && newWidth == width && newHeight == height && newSamples == samples)
+            return complete;
+        Release();
+        width = newWidth;
+        height = newHeight;
+        samples = newSamples;
+        framebuffer = Framebuffer(samples, color, &depth);
+        complete = Complete(framebuffer);
+        if (samples > 0) {
+            resolved = Framebuffer(0, resolvedColor, nullptr);
+            complete = complete && Complete(resolved);
+        }
+        if (!complete)
+            Log::Warning("Render: cannot draw the 3D pass at {}x{}, {} samples", width, height,
+                         samples);
+        return complete;
+    }
+
+    // Scales the pass into the window's framebuffer, which is bound afterwards.
+    void CopyToWindow(int windowWidth, int windowHeight) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        if (samples > 0) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+        }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                          width == windowWidth ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void Release() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteFramebuffers(1, &resolved);
+        for (GLuint* buffer : {&color, &depth, &resolvedColor})
+            glDeleteRenderbuffers(1, buffer);
+        framebuffer = color = depth = resolved = resolvedColor = 0;
+    }
+
+  private:
+    // A framebuffer of a colour buffer, and a depth buffer when `depthBuffer` is given.
+    GLuint Framebuffer(int sampleCount, GLuint& colorBuffer, GLuint* depthBuffer) const {
+        GLuint made = 0;
+        glGenFramebuffers(1, &made);
+        glBindFramebuffer(GL_FRAMEBUFFER, made);
+        const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
+            glGenRenderbuffers(1, &buffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        if (depthBuffer) attach(*depthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        return made;
+    }
+    static bool Complete(GLuint made) {
+        glBindFramebuffer(GL_FRAMEBUFFER, made);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return ok;
     }
 };
 
@@ -361,6 +438,7 @@ struct RenderSystem::Gpu {
         glDeleteTextures(1, &whiteTexture);
         stillShadows.Release();
         movingShadows.Release();
+        target.Release();
     }
 
     bool ok() const { return lit.ok() && depth.ok() && color.ok() && sky.ok(); }
@@ -546,6 +624,7 @@ struct RenderSystem::Gpu {
     // Both maps see through the same light view: one is kept while its casters stand still, the
     // other holds the casters that move, drawn every frame; a point is lit where both let it.
     ShadowMap stillShadows, movingShadows;
+    SceneTarget target;
     StillCasters stillCasters;
     bool shadowsWork = false;
     int drawCalls = 0;
@@ -627,18 +706,26 @@ void RenderSystem::Render() {
     if (!ready()) return;
     Gpu& gpu = *gpu_;
     gpu.drawCalls = 0;
+    const auto started = std::chrono::steady_clock::now();
     const Screen screen = engine_.screen();
+    const RenderQualityLevel level = LevelOf(warmUp_ ? warmUp_->quality() : quality_);
+    const int width = std::max(1, int(float(screen.width) * level.resolutionScale));
+    const int height = std::max(1, int(float(screen.height) * level.resolutionScale));
+    const bool offscreen = (width != screen.width || level.samples > 0) &&
+                           gpu.target.Ensure(width, height, level.samples);
     glViewport(0, 0, screen.width, screen.height);
     static const EnvironmentSettings defaults;
     const EnvironmentSettings& environment =
         environments_.empty() ? defaults : *environments_.front();
 
-    if (Camera* camera = Camera::MainOf(cameras_)) {
+    Camera* camera = Camera::MainOf(cameras_);
+    const bool drewScene = camera != nullptr;
+    if (camera) {
         const Transform& eye = camera->transform();
         const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(), eye.position(),
                               eye.forward(), eye.right(), eye.up()};
         const Light* light = lights_.empty() ? nullptr : lights_.front();
-        const bool shadows = light && light->shadows && gpu.shadowsWork;
+        const bool shadows = light && light->shadows && gpu.shadowsWork && level.shadows;
         const ShadowView shadow =
             shadows ? LightViewProjection(*light, meshes_, frame) : ShadowView{};
         const float nearHeight =
@@ -659,10 +746,13 @@ void RenderSystem::Render() {
         if (shadows) {
             if (redrawStill) gpu.DrawShadowMap(gpu.stillShadows, gpu.queue.stillCasters(), shadow);
             gpu.DrawShadowMap(gpu.movingShadows, gpu.queue.movingCasters(), shadow);
-            glViewport(0, 0, screen.width, screen.height);
         }
+        glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
+        glViewport(0, 0, offscreen ? width : screen.width, offscreen ? height : screen.height);
         gpu.DrawScene(gpu.queue);
         gpu.DrawLinesAndParticles(lines_, particles_, frame);
+        if (offscreen) gpu.target.CopyToWindow(screen.width, screen.height);
+        glViewport(0, 0, screen.width, screen.height);
     } else {
         const Color& sky = environment.skyHorizonColor;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -690,7 +780,32 @@ void RenderSystem::Render() {
 #endif
     gpu.meshes.DropExpired();
     gpu.textures.DropExpired();
+    // Only frames of a scene tell what the scene costs.
+    if (warmUp_ && drewScene) TimeWarmUpFrame(std::chrono::steady_clock::now() - started);
     window_.Present();
+}
+
+void RenderSystem::SetQuality(RenderQuality quality) {
+    quality_ = quality;
+    warmUp_.reset();
+}
+
+void RenderSystem::WarmUpQuality(float frameBudgetSeconds,
+                                 std::function<void(RenderQuality)> chosen) {
+    warmUp_ = std::make_unique<QualityWarmUp>(frameBudgetSeconds);
+    warmUpChosen_ = std::move(chosen);
+}
+
+void RenderSystem::TimeWarmUpFrame(std::chrono::steady_clock::duration drawing) {
+    const auto finishing = std::chrono::steady_clock::now();
+    glFinish();  // what the GPU still had to do is part of the frame
+    const auto taken = drawing + (std::chrono::steady_clock::now() - finishing);
+    warmUp_->Add(std::chrono::duration<float>(taken).count());
+    if (!warmUp_->done()) return;
+    quality_ = warmUp_->quality();
+    warmUp_.reset();
+    Log::Info("Render: quality \"{}\" chosen from the warm-up", RenderQualityName(quality_));
+    if (auto chosen = std::move(warmUpChosen_)) chosen(quality_);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/RenderQuality.h"
 
 namespace engine {
 
@@ -17,6 +19,7 @@ class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class QualityWarmUp;
 class Window;
 
 // Draws the frame through the main camera into the window: the sky, the shadow map of the
@@ -42,6 +45,13 @@ class RenderSystem final : public EngineSystem {
     // Where F12 puts its screenshots.
     std::string screenshotFolder = "out/screenshots";
 
+    // Medium until set.
+    RenderQuality quality() const { return quality_; }
+    void SetQuality(RenderQuality quality);
+    // Tries the levels from high down on the next frames, timing each (waiting for the GPU), and
+    // keeps the best whose frames take no more than `frameBudgetSeconds`; `chosen` hears which.
+    void WarmUpQuality(float frameBudgetSeconds, std::function<void(RenderQuality)> chosen);
+
     // Draw calls of the last frame, and the GL errors it raised (counted in debug builds only:
     // reading the error queue stalls a driver's pipeline).
     int drawCalls() const;
@@ -57,6 +67,8 @@ class RenderSystem final : public EngineSystem {
 
   private:
     struct Gpu;
+    // Adds a warm-up frame's time, its GPU work waited for, and ends the warm-up once it chose.
+    void TimeWarmUpFrame(std::chrono::steady_clock::duration drawing);
     // Puts a render component on its list, or takes it off.
     void Enrol(Component& component, bool join);
     // Calls `visit` with each list.
@@ -78,6 +90,9 @@ class RenderSystem final : public EngineSystem {
     };
     std::vector<OverlayEntry> overlays_;
     int nextOverlayId_ = 1;
+    RenderQuality quality_ = RenderQuality::Medium;
+    std::unique_ptr<QualityWarmUp> warmUp_;
+    std::function<void(RenderQuality)> warmUpChosen_;
     std::vector<std::string> screenshotPaths_;
     int screenshotsTaken_ = 0;
 };

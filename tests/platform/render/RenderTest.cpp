@@ -227,4 +227,40 @@ TEST_F(ShadowTest, AStillBoxThatMovesTakesItsShadowAlong) {
     }
 }
 
+// Every quality draws the same scene: a lit box on the ground under the sky, its shadow where
+// the level has shadows; low draws it at a lower resolution, high multisampled.
+class QualityRenderTest : public testing_support::RenderFixture,
+                          public ::testing::WithParamInterface<engine::RenderQuality> {};
+
+TEST_P(QualityRenderTest, DrawsTheSceneWithTheShadowsOfItsLevel) {
+    renderer->SetQuality(GetParam());
+    engine::Camera& camera = AddCamera({0, 6, -6}, {0, 0, 0});
+    AddEnvironment();
+    AddLight({1, -1, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}).castShadows = false;
+    AddPrimitive(PrimitiveType::Box, {0, 1, 0}, {1, 0, 0, 1});
+    const engine::Texture image = Shoot();
+    ASSERT_EQ(image.width, kWidth);
+    const Rgb top = At(image, camera.WorldToScreenPoint({0, 1.5f, 0}));
+    EXPECT_GT(top.r, 150) << "the lit top of the box";
+    EXPECT_LT(top.g, 40);
+    EXPECT_GT(At(image, {kWidth / 2.0f, kHeight - 3.0f, 0}).b, 150) << "the sky";
+    const Rgb shaded = At(image, camera.WorldToScreenPoint({1.2f, 0, 0}));
+    const Rgb lit = At(image, camera.WorldToScreenPoint({-1.5f, 0, 0}));
+    if (engine::LevelOf(GetParam()).shadows) {
+        EXPECT_LT(shaded.r, lit.r * 0.6);
+    } else {
+        EXPECT_NEAR(shaded.r, lit.r, 12);
+    }
+    EXPECT_EQ(renderer->glErrors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QualityRenderTest,
+                         ::testing::Values(engine::RenderQuality::Low,
+                                           engine::RenderQuality::Medium,
+                                           engine::RenderQuality::High),
+                         [](const auto& info) {
+                             return std::string(engine::RenderQualityName(info.param));
+                         });
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -79,8 +81,8 @@ class WorldRenderTest : public ::testing::Test {
     std::vector<std::string> errors;
 
   private:
-    std::filesystem::path directory_ =
-        std::filesystem::path(testing::TempDir()) / "webhero-world-render";
+    std::filesystem::path directory_ = std::filesystem::path(testing::TempDir()) /
+                                       ("webhero-world-render-" + std::to_string(::getpid()));
     int listener_ = 0;
 };
 

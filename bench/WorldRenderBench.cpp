@@ -1,7 +1,9 @@
 // An uncapped frame of world 1 as the game draws it: the game's own start-up in a 540 x 960
 // window with the renderer and the UI overlay, on the fixed clock so every run sees the same
 // picture. Without a GPU this measures Mesa's software renderer (SDL_VIDEODRIVER=offscreen); run
-// it under `taskset -c 0,1` for a two-core phone's budget.
+// it under `taskset -c 0,1` for a two-core phone's budget. "CPU" is the time of every thread of
+// the process, the software renderer's included: on a loaded machine it tells the work a frame
+// takes better than the wall clock does.
 //
 // Counters of the last frame: draw calls, and on a desktop core context with
 // GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI included:
@@ -100,6 +102,7 @@ BENCHMARK(BM_WorldOneFrame)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

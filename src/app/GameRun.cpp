@@ -93,6 +93,22 @@ bool Usable(const GameRun& run, engine::WindowOptions& window) {
            (run.screenshot.empty() || CanWrite("--screenshot", run.screenshot));
 }
 
+// The quality the user's settings name; else, in a played window, the one a warm-up of the first
+// frames picks, stored for the next start. Screenshot runs keep medium, so their picture repeats.
+void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
+    const std::string saved = game::Settings::Get("renderQuality");
+    if (auto quality = engine::RenderQualityFromName(saved)) return renderer.SetQuality(*quality);
+    if (!saved.empty()) {
+        engine::Log::Error("Settings: renderQuality \"{}\" is not low, medium or high", saved);
+    }
+    if (!run.screenshot.empty()) return;
+    renderer.WarmUpQuality(
+        1.0f / 60.0f, [path = run.dataDir + "/settings.json"](engine::RenderQuality quality) {
+            game::Settings::Store(path, "renderQuality",
+                                  std::string(engine::RenderQualityName(quality)));
+        });
+}
+
 }  // namespace
 
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
@@ -142,6 +158,7 @@ int RunGame(const GameRun& run) {
         const bool unknownName = !run.scene.empty() && !scenes->FindBuildScene(run.scene);
         return unknownName ? kUsageError : 1;
     }
+    if (renderer) ApplyRenderQuality(*renderer, run);
 
     AutoPlayBot* bot = run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels) : nullptr;
 

@@ -44,6 +44,36 @@ void Settings::Set(std::string key, std::string value) {
     values_[std::move(key)] = std::move(value);
 }
 
+void Settings::Store(const std::string& overridePath, std::string key, std::string value) {
+    nlohmann::json settings = nlohmann::json::object();
+    if (std::filesystem::exists(overridePath)) {
+        std::ifstream file(overridePath);
+        settings = nlohmann::json::parse(file, nullptr, false);
+        if (!settings.is_object()) {
+            Log::Error("Settings: {} is not a JSON object of settings; {} is not stored",
+                       overridePath, key);
+            Set(std::move(key), std::move(value));
+            return;
+        }
+    }
+    settings[key] = value;
+    Set(std::move(key), std::move(value));
+    // Written beside and moved over, so that a cut-off write leaves the old file.
+    const std::string written = overridePath + ".new";
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(overridePath).parent_path(), error);
+    {
+        std::ofstream file(written, std::ios::trunc);
+        file << settings.dump(2) << '\n';
+        if (!file) {
+            Log::Error("Settings: {} cannot be written", written);
+            return;
+        }
+    }
+    std::filesystem::rename(written, overridePath, error);
+    if (error) Log::Error("Settings: {} cannot be replaced: {}", overridePath, error.message());
+}
+
 void Settings::Clear() {
     values_.clear();
 }

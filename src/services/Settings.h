@@ -15,6 +15,9 @@ class Settings {
     // Empty when the setting is not set.
     static std::string Get(std::string_view key);
     static void Set(std::string key, std::string value);
+    // Sets a setting and writes it into the user's override file, keeping the file's others.
+    // A malformed file is reported and left as it is.
+    static void Store(const std::string& overridePath, std::string key, std::string value);
     static void Clear();
 
   private:

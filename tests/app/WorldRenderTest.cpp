@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameRun.h"
 #include "platform/log/Log.h"
 #include "platform/render/Png.h"
+#include "platform/render/RenderQuality.h"
 #include "support/WorldScenes.h"
 
 namespace {
@@ -33,15 +39,30 @@ class WorldRenderTest : public ::testing::Test {
     }
 
     engine::Texture Play(const std::string& scene, long frames = 3) {
-        app::GameRun run;
+        app::GameRun run = Run();
         run.scene = scene;
-        run.contentDir = CONTENT_DIR;
-        run.dataDir = (directory_ / "data").string();
-        run.windowSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
         run.screenshot = (directory_ / "shot.png").string();
         run.frames = frames;
         EXPECT_EQ(app::RunGame(run), 0);
         return engine::ReadPng(run.screenshot);
+    }
+
+    app::GameRun Run() const {
+        app::GameRun run;
+        run.contentDir = CONTENT_DIR;
+        run.dataDir = (directory_ / "data").string();
+        run.windowSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        return run;
+    }
+
+    // The user's settings file, as JSON.
+    nlohmann::json UserSettings() const {
+        std::ifstream file(directory_ / "data" / "settings.json");
+        return nlohmann::json::parse(file, nullptr, false);
+    }
+    void WriteUserSettings(const nlohmann::json& settings) const {
+        std::filesystem::create_directories(directory_ / "data");
+        std::ofstream(directory_ / "data" / "settings.json") << settings.dump();
     }
 
     // A pixel by window coordinates, origin top left as the PNG stores it.
@@ -62,8 +83,8 @@ class WorldRenderTest : public ::testing::Test {
     std::vector<std::string> errors;
 
   private:
-    std::filesystem::path directory_ =
-        std::filesystem::path(testing::TempDir()) / "webhero-world-render";
+    std::filesystem::path directory_ = std::filesystem::path(testing::TempDir()) /
+                                       ("webhero-world-render-" + std::to_string(::getpid()));
     int listener_ = 0;
 };
 
@@ -112,6 +133,26 @@ TEST_F(WorldRenderTest, TheGameOpensOnItsTitleAndLoadingBarThenShowsTheSavedWorl
     const engine::Texture world = Play("", 200);
     const Rgb sky = At(world, 90, 95);
     EXPECT_GT(sky.b, 200) << "world 1's sky once the start scene has gone";
+}
+
+// The first played start times its first frames and keeps the quality they allow in the user's
+// settings, beside what the file held; later starts draw at that quality without a warm-up.
+TEST_F(WorldRenderTest, APlayedStartPicksItsQualityOnceAndKeepsItInTheUserSettings) {
+    WriteUserSettings({{"supportMail", "help@example.com"}});
+    app::GameRun run = Run();
+    run.frames = 60;
+    ASSERT_EQ(app::RunGame(run), 0);
+    const nlohmann::json picked = UserSettings();
+    ASSERT_TRUE(picked.is_object());
+    EXPECT_EQ(picked.value("supportMail", ""), "help@example.com");
+    EXPECT_TRUE(engine::RenderQualityFromName(picked.value("renderQuality", ""))) << picked.dump();
+
+    testing_support::ResetGameStatics();
+    WriteUserSettings({{"renderQuality", "low"}});
+    run.frames = 20;
+    ASSERT_EQ(app::RunGame(run), 0);
+    EXPECT_EQ(UserSettings().value("renderQuality", ""), "low");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

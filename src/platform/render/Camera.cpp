@@ -3,17 +3,30 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 
 namespace engine {
 
 Camera* Camera::Main(const Engine& engine) {
+    return MainOf(engine.FindObjectsOfType<Camera>());
+}
+
+Camera* Camera::MainOf(const std::vector<Camera*>& cameras) {
     Camera* first = nullptr;
-    for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
+    for (Camera* camera : cameras) {
         if (!camera->enabled()) continue;
         if (camera->gameObject().CompareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }
     return first;
+}
+
+void Camera::OnEnable() {
+    RenderSystem::Join(*this);
+}
+
+void Camera::OnDisable() {
+    RenderSystem::Leave(*this);
 }
 
 float Camera::aspect() const {

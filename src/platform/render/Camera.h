@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -20,6 +22,8 @@ class Camera : public Component {
     // The camera the game sees through: the first enabled one tagged "MainCamera", else the
     // first enabled one; nullptr when there is none.
     static Camera* Main(const Engine& engine);
+    // The same choice among `cameras`, in their order.
+    static Camera* MainOf(const std::vector<Camera*>& cameras);
 
     float aspect() const;
     glm::mat4 viewMatrix() const;
@@ -30,6 +34,10 @@ class Camera : public Component {
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // The world point at screen (x, y) and distance z in front of the camera.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ struct EnvironmentSettings {
 
 // A scene's environment. The renderer uses the first enabled one, and the defaults above when a
 // scene has none.
-class Environment : public Component, public EnvironmentSettings {};
+class Environment : public Component, public EnvironmentSettings {
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
 }  // namespace engine

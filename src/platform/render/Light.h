@@ -15,6 +15,10 @@ class Light : public Component {
     float shadowStrength = 0.7f;
     // Shadows are sharpest when their map covers no more than this far ahead of the camera.
     float shadowDistance = 50.0f;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -3,30 +3,54 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <unordered_map>
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Png.h"
+#include "platform/render/QualityWarmUp.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/StillCasters.h"
 #include "platform/window/Window.h"
 
 namespace engine {
 namespace {
 
 constexpr GLsizei kShadowMapSize = 1024;
+// Where the instance records start among the vertex attributes (the shaders' aModel, then
+// aNormalMatrix), and the uniform buffer binding of the Frame block.
+constexpr GLuint kModelAttribute = 3;
+constexpr GLuint kNormalMatrixAttribute = 7;
+constexpr GLuint kFrameBinding = 0;
+
+// The Frame uniform block of the shaders, in std140 layout.
+struct FrameUniforms {
+    glm::mat4 viewProjection;
+    glm::mat4 inverseViewProjection;
+    glm::mat4 shadowMatrix;
+    glm::vec4 cameraPosition;
+    glm::vec4 lightDirection;
+    glm::vec4 lightColor;
+    glm::vec4 ambient;
+    glm::vec4 fogColor;
+    glm::vec4 fog;     // start, end, on
+    glm::vec4 shadow;  // strength, depth of 1 cm in the shadow map
+    glm::vec4 skyTop;
+    glm::vec4 skyHorizon;
+};
 
 glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -83,6 +107,113 @@ struct GpuTexture {
     void Release() const { glDeleteTextures(1, &id); }
 };
 
+// A depth texture the light's view is drawn into, compared with depths when sampled.
+struct ShadowMap {
+    GLuint texture = 0, framebuffer = 0;
+
+    // False when the driver cannot draw into it.
+    bool Create() {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return complete;
+    }
+    void Release() const {
+        glDeleteTextures(1, &texture);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
+};
+
+// Where the 3D pass is drawn when not straight into the window: at a lower resolution, or
+// multisampled. A multisampled pass is resolved into `resolved` first, since a resolve keeps the
+// colour format and the window's may differ; then it is scaled into the window.
+struct SceneTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0, resolved = 0, resolvedColor = 0;
+    int width = 0, height = 0, samples = 0;
+    bool complete = false;
+
+    // False, when the driver cannot draw into such a target.
+    bool Ensure(int newWidth, int newHeight, int newSamples) {
+        if (framebuffer && newWidth == width && newHeight == height && newSamples == samples)
+            return complete;
+        Release();
+        width = newWidth;
+        height = newHeight;
+        samples = newSamples;
+        framebuffer = Framebuffer(samples, color, &depth);
+        complete = Complete(framebuffer);
+        if (samples > 0) {
+            resolved = Framebuffer(0, resolvedColor, nullptr);
+            complete = complete && Complete(resolved);
+        }
+        if (!complete)
+            Log::Warning("Render: cannot draw the 3D pass at {}x{}, {} samples", width, height,
+                         samples);
+        return complete;
+    }
+
+    // Scales the pass into the window's framebuffer, which is bound afterwards.
+    void CopyToWindow(int windowWidth, int windowHeight) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        if (samples > 0) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+            glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+        }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                          width == windowWidth ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void Release() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteFramebuffers(1, &resolved);
+        for (GLuint* buffer : {&color, &depth, &resolvedColor})
+            glDeleteRenderbuffers(1, buffer);
+        framebuffer = color = depth = resolved = resolvedColor = 0;
+    }
+
+  private:
+    // A framebuffer of a colour buffer, and a depth buffer when `depthBuffer` is given.
+    GLuint Framebuffer(int sampleCount, GLuint& colorBuffer, GLuint* depthBuffer) const {
+        GLuint made = 0;
+        glGenFramebuffers(1, &made);
+        glBindFramebuffer(GL_FRAMEBUFFER, made);
+        const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
+            glGenRenderbuffers(1, &buffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        if (depthBuffer) attach(*depthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        return made;
+    }
+    static bool Complete(GLuint made) {
+        glBindFramebuffer(GL_FRAMEBUFFER, made);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return ok;
+    }
+};
+
 // A float vertex attribute of `components` at `offset` in records of `stride` bytes.
 void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -105,6 +236,11 @@ GpuMesh Upload(const Mesh& mesh) {
     FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    // The instance records' columns; pointed into the frame's records at each draw.
+    for (GLuint column = kModelAttribute; column < kModelAttribute + 7; ++column) {
+        glEnableVertexAttribArray(column);
+        glVertexAttribDivisor(column, 1);
+    }
     glBindVertexArray(0);
     gpu.indexCount = GLsizei(mesh.indices.size());
     return gpu;
@@ -152,34 +288,9 @@ struct FrameView {
     glm::vec3 cameraUp;
 };
 
-struct DrawList {
-    std::vector<MeshRenderer*> meshes;
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleSystem*> particles;
-};
-
-DrawList Gather(const Engine& engine) {
-    DrawList list;
-    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-        if (renderer->isActiveAndEnabled() && renderer->mesh) list.meshes.push_back(renderer);
-    }
-    for (LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
-        if (line->isActiveAndEnabled() && line->positionCount() >= 2) list.lines.push_back(line);
-    }
-    for (ParticleSystem* effect : engine.FindObjectsOfType<ParticleSystem>()) {
-        if (effect->isActiveAndEnabled() && effect->particleCount() > 0)
-            list.particles.push_back(effect);
-    }
-    return list;
-}
-
-template <class T>
-T* FirstEnabled(const Engine& engine) {
-    for (T* found : engine.FindObjectsOfType<T>()) {
-        if (found->enabled()) return found;
-    }
-    return nullptr;
-}
+// The components a list holds.
+template <class List>
+using ElementOf = std::remove_pointer_t<typename List::value_type>;
 
 Color TintOf(Renderer& renderer) {
     const auto& materials = renderer.sharedMaterials();
@@ -188,7 +299,8 @@ Color TintOf(Renderer& renderer) {
 
 // An orthographic view along the light. Across the light it holds the shadow casters, or, when
 // they spread wider, the stretch of the light's shadow distance in front of the camera, so that
-// a large level keeps sharp shadows near the player; along the light it reaches every caster.
+// a large level keeps sharp shadows near the player (a level's stop: the distance is set to what
+// the player sees from one); along the light it reaches every caster.
 struct ShadowView {
     glm::mat4 viewProjection{1.0f};
     float depthRange = 1.0f;  // world units from the near to the far plane
@@ -198,7 +310,7 @@ ShadowView LightViewProjection(const Light& light, const std::vector<MeshRendere
                                const FrameView& frame) {
     Bounds bounds;
     for (MeshRenderer* renderer : meshes) {
-        if (!renderer->castShadows) continue;
+        if (!renderer->castShadows || !renderer->mesh) continue;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
         const glm::vec3 low = renderer->mesh->boundsMin, high = renderer->mesh->boundsMax;
         for (int corner = 0; corner < 8; ++corner) {
@@ -217,11 +329,41 @@ ShadowView LightViewProjection(const Light& light, const std::vector<MeshRendere
         center = frame.cameraPosition + frame.cameraForward * nearby;
         radius = nearby;
     }
-    const float reach = castersRadius + glm::distance(center, castersCenter) + 1.0f;
+    // In steps of about an eighth of its size, so that the view stands still while the camera
+    // and the casters move within a step, and the map of the still casters can be kept.
+    const float step = std::exp2(std::ceil(std::log2(radius / 8.0f)));
+    center = glm::round(center / step) * step;
+    radius = std::ceil(radius / step) * step;
+    const float reach =
+        std::ceil((castersRadius + glm::distance(center, castersCenter) + 1.0f) / step) * step;
     const glm::vec3 direction = light.transform().forward();
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAt(center - direction * reach, center, up);
     return {glm::ortho(-radius, radius, -radius, radius, 0.0f, reach * 2.0f) * view, reach * 2.0f};
+}
+
+// `shadow` is null when the light casts no shadows.
+FrameUniforms FrameUniformsOf(const FrameView& frame, const EnvironmentSettings& environment,
+                              const Light* light, const ShadowView* shadow) {
+    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    FrameUniforms uniforms;
+    uniforms.viewProjection = frame.viewProjection;
+    uniforms.inverseViewProjection = glm::inverse(frame.viewProjection);
+    uniforms.shadowMatrix = shadow ? toTexture * shadow->viewProjection : glm::mat4(1.0f);
+    uniforms.cameraPosition = glm::vec4(frame.cameraPosition, 1.0f);
+    uniforms.lightDirection =
+        glm::vec4(light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f), 0.0f);
+    uniforms.lightColor =
+        glm::vec4(light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f), 1.0f);
+    uniforms.ambient = Rgba(environment.ambientColor);
+    uniforms.fogColor = Rgba(environment.fogColor);
+    uniforms.fog = {environment.fogStart, environment.fogEnd, environment.fog ? 1.0f : 0.0f, 0.0f};
+    uniforms.shadow = {shadow ? light->shadowStrength : 0.0f,
+                       shadow ? 0.01f / shadow->depthRange : 0.0f, 0.0f, 0.0f};
+    uniforms.skyTop = Rgba(environment.skyTopColor);
+    uniforms.skyHorizon = Rgba(environment.skyHorizonColor);
+    return uniforms;
 }
 
 // The next numbered name in `folder` that no file has, so the pictures of earlier runs are kept.
@@ -252,10 +394,21 @@ Texture ReadFrame(const Screen& screen) {
 
 struct RenderSystem::Gpu {
     explicit Gpu(bool glES)
-        : lit(glES, shaders::kLitVertex, shaders::kLitFragment),
+        : reducedPrecision(!SoftwareRenderer()),
+          lit(glES, WithFrame(shaders::kLitVertex), WithFrame(shaders::kLitFragment)),
           depth(glES, shaders::kDepthVertex, shaders::kDepthFragment),
-          color(glES, shaders::kColorVertex, shaders::kColorFragment),
-          sky(glES, shaders::kSkyVertex, shaders::kSkyFragment) {
+          color(glES, WithFrame(shaders::kColorVertex), WithFrame(shaders::kColorFragment)),
+          sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)) {
+        for (ShaderProgram* program : {&lit, &color, &sky})
+            program->BindBlock("Frame", kFrameBinding);
+        lit.Use();
+        glUniform1i(lit.Location("uMainTexture"), 0);
+        glUniform1i(lit.Location("uShadowMap"), 1);
+        glUniform1i(lit.Location("uMovingShadowMap"), 2);
+        glGenBuffers(1, &frameBuffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+        glGenBuffers(1, &instanceBuffer);
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamBuffer);
@@ -272,35 +425,20 @@ struct RenderSystem::Gpu {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-        glGenTextures(1, &shadowTexture);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture,
-                               0);
-        const GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
-        shadowsWork = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        shadowsWork = stillShadows.Create() && movingShadows.Create();
         if (!shadowsWork) Log::Warning("Render: no shadow map on this driver; shadows are off");
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     ~Gpu() {
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &streamVao);
         glDeleteBuffers(1, &streamBuffer);
+        glDeleteBuffers(1, &frameBuffer);
+        glDeleteBuffers(1, &instanceBuffer);
         glDeleteTextures(1, &whiteTexture);
-        glDeleteTextures(1, &shadowTexture);
-        glDeleteFramebuffers(1, &shadowFramebuffer);
+        stillShadows.Release();
+        movingShadows.Release();
+        target.Release();
     }
 
     bool ok() const { return lit.ok() && depth.ok() && color.ok() && sky.ok(); }
@@ -313,129 +451,139 @@ struct RenderSystem::Gpu {
         return textures.Get(texture, [](const Texture& t) { return Upload(t); }).id;
     }
 
-    void DrawShadowMap(const std::vector<MeshRenderer*>& meshes, const ShadowView& shadow) {
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    // Mesa's software rasterizers emulate medium precision with conversions, which doubles
+    // the cost of a fragment; GPUs run it at the same speed or faster.
+    static bool SoftwareRenderer() {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    }
+
+    std::string WithFrame(const char* source) const {
+        return std::string("#define COLOR_PRECISION ") + (reducedPrecision ? "mediump" : "highp") +
+               "\n" + shaders::kFrameBlock + source;
+    }
+
+    void UploadFrame(const FrameUniforms& uniforms, const std::vector<InstanceRecord>& instances) {
+        glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof uniforms, &uniforms);
+        glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(InstanceRecord)),
+                     instances.data(), GL_STREAM_DRAW);
+    }
+
+    void DrawShadowMap(const ShadowMap& map, const std::vector<DrawBatch>& casters,
+                       const ShadowView& shadow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         depth.Use();
         glUniformMatrix4fv(depth.Location("uLightViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(shadow.viewProjection));
-        for (MeshRenderer* renderer : meshes) {
-            if (!renderer->castShadows) continue;
-            const GpuMesh& mesh = MeshOf(renderer->mesh);
-            glUniformMatrix4fv(depth.Location("uModel"), 1, GL_FALSE,
-                               glm::value_ptr(renderer->transform().localToWorldMatrix()));
-            glBindVertexArray(mesh.vao);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-            ++drawCalls;
-        }
+        DrawBatches(casters);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    // The sky behind everything; leaves the depth buffer clear for the scene.
-    void DrawSky(const FrameView& frame, const EnvironmentSettings& environment) {
-        glDisable(GL_DEPTH_TEST);
+    // Opaque meshes, then the sky where they left the far plane, then see-through meshes.
+    void DrawScene(const DrawQueue& queue) {
         glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        lit.Use();
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, stillShadows.texture);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, movingShadows.texture);
+        glActiveTexture(GL_TEXTURE0);
+        DrawBatches(queue.opaque());
+
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         sky.Use();
-        glUniformMatrix4fv(sky.Location("uInverseViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(glm::inverse(frame.viewProjection)));
-        glUniform3fv(sky.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-        glUniform3fv(sky.Location("uSkyTop"), 1, glm::value_ptr(Rgb(environment.skyTopColor)));
-        glUniform3fv(sky.Location("uSkyHorizon"), 1,
-                     glm::value_ptr(Rgb(environment.skyHorizonColor)));
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++drawCalls;
-        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
 
-    // `shadow` is null when the light casts no shadows.
-    void DrawMeshes(const std::vector<MeshRenderer*>& meshes, const FrameView& frame,
-                    const EnvironmentSettings& environment, const Light* light,
-                    const ShadowView* shadow) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         lit.Use();
-        const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
-                                    glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-        glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(frame.viewProjection));
-        const glm::mat4 shadowMatrix =
-            shadow ? toTexture * shadow->viewProjection : glm::mat4(1.0f);
-        glUniformMatrix4fv(lit.Location("uShadowMatrix"), 1, GL_FALSE,
-                           glm::value_ptr(shadowMatrix));
-        const glm::vec3 lightDirection =
-            light ? light->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
-        const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
-        glUniform3fv(lit.Location("uLightDirection"), 1, glm::value_ptr(lightDirection));
-        glUniform3fv(lit.Location("uLightColor"), 1, glm::value_ptr(lightColor));
-        glUniform3fv(lit.Location("uAmbient"), 1, glm::value_ptr(Rgb(environment.ambientColor)));
-        glUniform3fv(lit.Location("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-        glUniform3fv(lit.Location("uFogColor"), 1, glm::value_ptr(Rgb(environment.fogColor)));
-        glUniform3f(lit.Location("uFog"), environment.fogStart, environment.fogEnd,
-                    environment.fog ? 1.0f : 0.0f);
-        glUniform1f(lit.Location("uShadowStrength"), shadow ? light->shadowStrength : 0.0f);
-        glUniform1f(lit.Location("uShadowBias"), shadow ? 0.01f / shadow->depthRange : 0.0f);
-        glUniform1i(lit.Location("uMainTexture"), 0);
-        glUniform1i(lit.Location("uShadowMap"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glActiveTexture(GL_TEXTURE0);
-        // Opaque first; see-through materials blend over them.
-        for (bool seeThrough : {false, true}) {
-            if (seeThrough) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            }
-            for (MeshRenderer* renderer : meshes)
-                DrawMesh(*renderer, seeThrough);
-        }
+        DrawBatches(queue.seeThrough());
         glDisable(GL_BLEND);
     }
 
-    // One draw per material of the pass (opaque, or see-through).
-    void DrawMesh(MeshRenderer& renderer, bool seeThrough) {
-        const GpuMesh* mesh = nullptr;  // bound at the first material of the pass
-        for (const auto& material : renderer.sharedMaterials()) {
-            if (!material || (material->color().a < 1.0f) != seeThrough) continue;
-            if (!mesh) {
-                const glm::mat4& model = renderer.transform().localToWorldMatrix();
-                glUniformMatrix4fv(lit.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-                glUniformMatrix3fv(lit.Location("uNormalMatrix"), 1, GL_FALSE,
-                                   glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
-                mesh = &MeshOf(renderer.mesh);
-                glBindVertexArray(mesh->vao);
+    // One instanced draw a batch, in the material when it has one (the lit program is in use
+    // then, the depth program otherwise).
+    void DrawBatches(const std::vector<DrawBatch>& batches) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (const DrawBatch& batch : batches) {
+            const GpuMesh& mesh = MeshOf(*batch.mesh);
+            glBindVertexArray(mesh.vao);
+            const std::size_t records = std::size_t(batch.first) * sizeof(InstanceRecord);
+            for (GLuint column = 0; column < 4; ++column) {
+                glVertexAttribPointer(
+                    kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                    reinterpret_cast<void*>(records + column * sizeof(glm::vec4)));
             }
-            glUniform4fv(lit.Location("uBaseColor"), 1, glm::value_ptr(Rgba(material->color())));
-            glUniform3fv(lit.Location("uEmission"), 1,
-                         glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
-            glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
-            glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
-            glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            for (GLuint column = 0; column < 3; ++column) {
+                glVertexAttribPointer(
+                    kNormalMatrixAttribute + column, 3, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                    reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
+                                            column * sizeof(glm::vec4)));
+            }
+            CullFor(batch.faces);
+            if (const Material* material = batch.material) {
+                glUniform4fv(lit.Location("uBaseColor"), 1,
+                             glm::value_ptr(Rgba(material->color())));
+                glUniform3fv(lit.Location("uEmission"), 1,
+                             glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
+                glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
+                glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    batch.count);
             ++drawCalls;
         }
+        glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+    }
+
+    // The camera's mirror of world Z turns the winding of front faces round on screen.
+    static void CullFor(Faces faces) {
+        if (faces == Faces::Both) {
+            glDisable(GL_CULL_FACE);
+            return;
+        }
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
     }
 
     // Unlit and blended: ribbons, then particles, which do not write depth.
-    void DrawLinesAndParticles(const DrawList& list, const FrameView& frame) {
+    void DrawLinesAndParticles(const std::vector<LineRenderer*>& lines,
+                               const std::vector<ParticleSystem*>& particles,
+                               const FrameView& frame) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         color.Use();
-        glUniformMatrix4fv(color.Location("uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(frame.viewProjection));
         glBindVertexArray(streamVao);
-        std::vector<ColorVertex> vertices;
-        for (LineRenderer* line : list.lines) {
+        for (LineRenderer* line : lines) {
+            if (line->positionCount() < 2) continue;
             vertices.clear();
             for (const auto& vertex : line->BuildRibbon(frame.cameraPosition))
                 vertices.push_back({vertex.position, Rgba(vertex.color)});
             DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line));
         }
         glDepthMask(GL_FALSE);
-        for (ParticleSystem* effect : list.particles) {
+        for (ParticleSystem* effect : particles) {
+            if (effect->particleCount() == 0) continue;
             vertices.clear();
             for (const auto& particle : effect->particles()) {
                 const glm::vec3 right = frame.cameraRight * (particle.size * 0.5f);
@@ -465,17 +613,30 @@ struct RenderSystem::Gpu {
         ++drawCalls;
     }
 
+    const bool reducedPrecision;
     ShaderProgram lit, depth, color, sky;
+    std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
-    GLuint shadowTexture = 0, shadowFramebuffer = 0;
+    GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
+    DrawQueue queue;
+    // Both maps see through the same light view: one is kept while its casters stand still, the
+    // other holds the casters that move, drawn every frame; a point is lit where both let it.
+    ShadowMap stillShadows, movingShadows;
+    SceneTarget target;
+    StillCasters stillCasters;
     bool shadowsWork = false;
     int drawCalls = 0;
     int glErrors = 0;
 };
 
 RenderSystem::RenderSystem(Engine& engine, Window& window) : engine_(engine), window_(window) {
+    // Components that went live before this system was added.
+    ForEachList([this](auto& list) {
+        for (auto* component : engine_.FindObjectsOfType<ElementOf<std::decay_t<decltype(list)>>>())
+            if (component->isActiveAndEnabled()) list.push_back(component);
+    });
     if (!window_.isOpen()) return;
     gpu_ = std::make_unique<Gpu>(window_.glES());
     if (!gpu_->ok()) Log::Error("Render: shaders failed; nothing will be drawn");
@@ -487,6 +648,37 @@ RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::ready() const {
     return gpu_ && gpu_->ok();
+}
+
+template <class Visit>
+void RenderSystem::ForEachList(Visit visit) {
+    visit(meshes_);
+    visit(lines_);
+    visit(particles_);
+    visit(cameras_);
+    visit(lights_);
+    visit(environments_);
+}
+
+void RenderSystem::Enrol(Component& component, bool join) {
+    ForEachList([&](auto& list) {
+        auto* typed = dynamic_cast<ElementOf<std::decay_t<decltype(list)>>*>(&component);
+        if (!typed) return;
+        if (join) {
+            list.push_back(typed);
+        } else {
+            std::erase(list, typed);
+        }
+    });
+}
+
+void RenderSystem::Join(Component& component) {
+    if (auto* system = component.engine().GetSystem<RenderSystem>()) system->Enrol(component, true);
+}
+
+void RenderSystem::Leave(Component& component) {
+    if (auto* system = component.engine().GetSystem<RenderSystem>())
+        system->Enrol(component, false);
 }
 
 int RenderSystem::AddOverlay(Overlay draw) {
@@ -514,28 +706,53 @@ void RenderSystem::Render() {
     if (!ready()) return;
     Gpu& gpu = *gpu_;
     gpu.drawCalls = 0;
+    const auto started = std::chrono::steady_clock::now();
     const Screen screen = engine_.screen();
+    const RenderQualityLevel level = LevelOf(warmUp_ ? warmUp_->quality() : quality_);
+    const int width = std::max(1, int(float(screen.width) * level.resolutionScale));
+    const int height = std::max(1, int(float(screen.height) * level.resolutionScale));
+    const bool offscreen = (width != screen.width || level.samples > 0) &&
+                           gpu.target.Ensure(width, height, level.samples);
     glViewport(0, 0, screen.width, screen.height);
     static const EnvironmentSettings defaults;
-    const Environment* found = FirstEnabled<Environment>(engine_);
-    const EnvironmentSettings& environment = found ? *found : defaults;
+    const EnvironmentSettings& environment =
+        environments_.empty() ? defaults : *environments_.front();
 
-    if (Camera* camera = Camera::Main(engine_)) {
+    Camera* camera = Camera::MainOf(cameras_);
+    const bool drewScene = camera != nullptr;
+    if (camera) {
         const Transform& eye = camera->transform();
         const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(), eye.position(),
                               eye.forward(), eye.right(), eye.up()};
-        const DrawList list = Gather(engine_);
-        const Light* light = FirstEnabled<Light>(engine_);
-        const bool shadows = light && light->shadows && gpu.shadowsWork;
+        const Light* light = lights_.empty() ? nullptr : lights_.front();
+        const bool shadows = light && light->shadows && gpu.shadowsWork && level.shadows;
         const ShadowView shadow =
-            shadows ? LightViewProjection(*light, list.meshes, frame) : ShadowView{};
+            shadows ? LightViewProjection(*light, meshes_, frame) : ShadowView{};
+        const float nearHeight =
+            camera->nearClipPlane * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        const NearPlane nearPlane{
+            frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
+            nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
+        gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
+        const bool redrawStill = shadows && gpu.stillCasters.Update(meshes_, shadow.viewProjection);
         if (shadows) {
-            gpu.DrawShadowMap(list.meshes, shadow);
-            glViewport(0, 0, screen.width, screen.height);
+            gpu.queue.BuildCasters(
+                meshes_,
+                [&gpu](const MeshRenderer& caster) { return gpu.stillCasters.IsStill(caster); },
+                redrawStill);
         }
-        gpu.DrawSky(frame, environment);
-        gpu.DrawMeshes(list.meshes, frame, environment, light, shadows ? &shadow : nullptr);
-        gpu.DrawLinesAndParticles(list, frame);
+        gpu.UploadFrame(FrameUniformsOf(frame, environment, light, shadows ? &shadow : nullptr),
+                        gpu.queue.instances());
+        if (shadows) {
+            if (redrawStill) gpu.DrawShadowMap(gpu.stillShadows, gpu.queue.stillCasters(), shadow);
+            gpu.DrawShadowMap(gpu.movingShadows, gpu.queue.movingCasters(), shadow);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
+        glViewport(0, 0, offscreen ? width : screen.width, offscreen ? height : screen.height);
+        gpu.DrawScene(gpu.queue);
+        gpu.DrawLinesAndParticles(lines_, particles_, frame);
+        if (offscreen) gpu.target.CopyToWindow(screen.width, screen.height);
+        glViewport(0, 0, screen.width, screen.height);
     } else {
         const Color& sky = environment.skyHorizonColor;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -557,13 +774,40 @@ void RenderSystem::Render() {
         screenshots_.clear();
     }
 
+#ifndef NDEBUG
     gpu.glErrors = 0;
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
         if (gpu.glErrors++ == 0) Log::Warning("Render: GL error 0x{:x} in the frame", error);
     }
+#endif
     gpu.meshes.DropExpired();
     gpu.textures.DropExpired();
+    // Only frames of a scene tell what the scene costs.
+    if (warmUp_ && drewScene) TimeWarmUpFrame(std::chrono::steady_clock::now() - started);
     window_.Present();
+}
+
+void RenderSystem::SetQuality(RenderQuality quality) {
+    quality_ = quality;
+    warmUp_.reset();
+}
+
+void RenderSystem::WarmUpQuality(float frameBudgetSeconds,
+                                 std::function<void(RenderQuality)> chosen) {
+    warmUp_ = std::make_unique<QualityWarmUp>(frameBudgetSeconds);
+    warmUpChosen_ = std::move(chosen);
+}
+
+void RenderSystem::TimeWarmUpFrame(std::chrono::steady_clock::duration drawing) {
+    const auto finishing = std::chrono::steady_clock::now();
+    glFinish();  // what the GPU still had to do is part of the frame
+    const auto taken = drawing + (std::chrono::steady_clock::now() - finishing);
+    warmUp_->Add(std::chrono::duration<float>(taken).count());
+    if (!warmUp_->done()) return;
+    quality_ = warmUp_->quality();
+    warmUp_.reset();
+    Log::Info("Render: quality \"{}\" chosen from the warm-up", RenderQualityName(quality_));
+    if (auto chosen = std::move(warmUpChosen_)) chosen(quality_);
 }
 
 }  // namespace engine

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/RenderQuality.h"
 
 namespace engine {
 
+class Camera;
+class Component;
 class Engine;
+class Environment;
+class Light;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class QualityWarmUp;
 class Window;
 
 // Draws the frame through the main camera into the window: the sky, the shadow map of the
@@ -36,14 +46,42 @@ class RenderSystem final : public EngineSystem {
     // Where F12 puts its screenshots.
     std::string screenshotFolder = "out/screenshots";
 
-    // Draw calls and GL errors of the last frame.
+    // Medium until set.
+    RenderQuality quality() const { return quality_; }
+    void SetQuality(RenderQuality quality);
+    // Tries the levels from high down on the next frames, timing each (waiting for the GPU), and
+    // keeps the best whose frames take no more than `frameBudgetSeconds`; `chosen` hears which.
+    void WarmUpQuality(float frameBudgetSeconds, std::function<void(RenderQuality)> chosen);
+
+    // Draw calls of the last frame, and the GL errors it raised (counted in debug builds only:
+    // reading the error queue stalls a driver's pipeline).
     int drawCalls() const;
     int glErrors() const;
+
+    // What the frame draws from: render components are on these lists while they are enabled
+    // on an active object. They join in OnEnable and leave in OnDisable, which the engine calls
+    // before it destroys a live component; a component without a render system stays off.
+    static void Join(Component& component);
+    static void Leave(Component& component);
 
     void Render() override;
 
   private:
     struct Gpu;
+    // Adds a warm-up frame's time, its GPU work waited for, and ends the warm-up once it chose.
+    void TimeWarmUpFrame(std::chrono::steady_clock::duration drawing);
+    // Puts a render component on its list, or takes it off.
+    void Enrol(Component& component, bool join);
+    // Calls `visit` with each list.
+    template <class Visit>
+    void ForEachList(Visit visit);
+
+    std::vector<MeshRenderer*> meshes_;
+    std::vector<LineRenderer*> lines_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<Environment*> environments_;
     Engine& engine_;
     Window& window_;
     std::unique_ptr<Gpu> gpu_;
@@ -58,6 +96,9 @@ class RenderSystem final : public EngineSystem {
         ScreenshotDone done;
     };
     std::vector<ScreenshotRequest> screenshots_;
+    RenderQuality quality_ = RenderQuality::Medium;
+    std::unique_ptr<QualityWarmUp> warmUp_;
+    std::function<void(RenderQuality)> warmUpChosen_;
     int screenshotsTaken_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/RenderSystem.h"
+
 namespace engine {
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
@@ -15,6 +17,14 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
     ownCopies_ = false;
+}
+
+void Renderer::OnEnable() {
+    RenderSystem::Join(*this);
+}
+
+void Renderer::OnDisable() {
+    RenderSystem::Leave(*this);
 }
 
 Material* Renderer::material() {

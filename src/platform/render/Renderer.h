@@ -24,6 +24,12 @@ class Renderer : public Component {
 
     bool castShadows = true;
 
+  protected:
+    // Subclasses that override these call them: they put the renderer on the render system's
+    // lists while it is live.
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownCopies_ = false;

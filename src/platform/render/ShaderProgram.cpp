@@ -65,4 +65,9 @@ GLint ShaderProgram::Location(const char* uniform) {
     return location;
 }
 
+void ShaderProgram::BindBlock(const char* block, GLuint binding) const {
+    const GLuint index = glGetUniformBlockIndex(program_, block);
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(program_, index, binding);
+}
+
 }  // namespace engine

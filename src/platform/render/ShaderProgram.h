@@ -22,6 +22,8 @@ class ShaderProgram {
     void Use() const { glUseProgram(program_); }
     // -1 for a uniform the program does not have (GL ignores it).
     GLint Location(const char* uniform);
+    // Reads the named uniform block from the buffer bound at `binding`, if the program has it.
+    void BindBlock(const char* block, GLuint binding) const;
 
   private:
     // Looked up by the caller's text, so the draws of a frame build no strings.

@@ -1,24 +1,45 @@
 #pragma once
 
 // GLSL ES 3.00 sources of the renderer, without their version line (ShaderProgram adds it).
+// Every program but the depth pass's starts with kFrameBlock, after a definition of
+// COLOR_PRECISION: the precision of colour and light, mediump where the GPU gains from it (world
+// positions and shadow depths are highp throughout).
 namespace engine::shaders {
 
+// The values every program shares in a frame, one uniform buffer at binding 0; matches the
+// FrameUniforms the renderer fills (std140: matrices, then four-float vectors).
+inline constexpr const char* kFrameBlock = R"(
+layout(std140) uniform Frame {
+    highp mat4 uViewProjection;
+    highp mat4 uInverseViewProjection;
+    highp mat4 uShadowMatrix;
+    highp vec4 uCameraPosition;
+    highp vec4 uLightDirection;
+    highp vec4 uLightColor;
+    highp vec4 uAmbient;
+    highp vec4 uFogColor;
+    highp vec4 uFog;        // start, end, on
+    highp vec4 uShadow;     // strength, depth of 1 cm in the shadow map
+    highp vec4 uSkyTop;
+    highp vec4 uSkyHorizon;
+};
+)";
+
+// Meshes are drawn instanced: the model and normal matrices come per copy.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
@@ -26,60 +47,56 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(
-precision highp float;
-precision highp sampler2DShadow;
-in vec3 vWorld;
+precision COLOR_PRECISION float;
+precision COLOR_PRECISION sampler2DShadow;
+in highp vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vShadow;
+in highp vec4 vShadow;
 uniform vec4 uBaseColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
 uniform sampler2D uMainTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec3 uFog; // start, end, on
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
-uniform float uShadowBias; // depth of 1 cm in the shadow map
+uniform sampler2DShadow uShadowMap;        // the casters that stand still
+uniform sampler2DShadow uMovingShadowMap;  // the casters that move
 out vec4 fragColor;
 void main() {
     vec4 albedo = uBaseColor * texture(uMainTexture, vUv);
     vec3 normal = normalize(vNormal);
-    vec3 toLight = -uLightDirection;
+    vec3 toLight = -uLightDirection.xyz;
     float diffuse = max(dot(normal, toLight), 0.0);
     float lit = 1.0;
-    vec3 shadow = vShadow.xyz / vShadow.w;
-    if (uShadowStrength > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
+    highp vec3 shadow = vShadow.xyz / vShadow.w;
+    if (uShadow.x > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
         all(lessThan(shadow, vec3(1.0)))) {
-        float bias = uShadowBias * (2.0 + 8.0 * (1.0 - diffuse));
-        lit = mix(1.0, texture(uShadowMap, vec3(shadow.xy, shadow.z - bias)), uShadowStrength);
+        highp float bias = uShadow.y * (2.0 + 8.0 * (1.0 - diffuse));
+        highp vec3 point = vec3(shadow.xy, shadow.z - bias);
+        lit = mix(1.0, min(texture(uShadowMap, point), texture(uMovingShadowMap, point)),
+                  uShadow.x);
     }
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
+    highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
+    vec3 toCamera = normalize(-fromCamera);
     float highlight = uSmoothness *
         pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), 8.0 + 56.0 * uSmoothness);
-    vec3 color = albedo.rgb * (uAmbient + uLightColor * diffuse * lit) +
-                 uLightColor * highlight * lit * diffuse + uEmission;
-    float fog = uFog.z * clamp((distance(uCameraPosition, vWorld) - uFog.x) /
-                               max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+    vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse * lit) +
+                 uLightColor.rgb * highlight * lit * diffuse + uEmission;
+    float fog = uFog.z * clamp((length(fromCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001),
+                               0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor.rgb, fog), albedo.a);
 }
 )";
 
 inline constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
 uniform mat4 uLightViewProjection;
 void main() {
-    gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* kDepthFragment = R"(
-precision mediump float;
+precision lowp float;
 void main() {}
 )";
 
@@ -87,7 +104,6 @@ void main() {}
 inline constexpr const char* kColorVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
-uniform mat4 uViewProjection;
 out vec4 vColor;
 void main() {
     vColor = aColor;
@@ -96,7 +112,7 @@ void main() {
 )";
 
 inline constexpr const char* kColorFragment = R"(
-precision mediump float;
+precision COLOR_PRECISION float;
 in vec4 vColor;
 uniform vec4 uTint;
 out vec4 fragColor;
@@ -105,28 +121,26 @@ void main() {
 }
 )";
 
-// The sky: one triangle over the screen, coloured by the height of the view direction.
+// The sky: one triangle over the screen at the far plane, drawn after the opaque meshes where
+// they left the depth buffer clear, coloured by the height of the view direction.
 inline constexpr const char* kSkyVertex = R"(
 out vec2 vClip;
 void main() {
     vClip = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    gl_Position = vec4(vClip, 0.0, 1.0);
+    gl_Position = vec4(vClip, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-precision highp float;
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
+precision COLOR_PRECISION float;
+in highp vec2 vClip;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    highp vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    highp vec3 toFar = far.xyz / far.w - uCameraPosition.xyz;
+    vec3 direction = normalize(toFar);
     float height = pow(clamp(direction.y, 0.0, 1.0), 0.6);
-    fragColor = vec4(mix(uSkyHorizon, uSkyTop, height), 1.0);
+    fragColor = vec4(mix(uSkyHorizon.rgb, uSkyTop.rgb, height), 1.0);
 }
 )";
 

@@ -80,6 +80,24 @@ TEST_P(RenderTest, SwitchedOffRenderersAreNotDrawn) {
     }
 }
 
+// The frame draws from the components that are live: a destroyed box is gone from the next frame
+// on, and a camera switched off hands the view to the next one.
+TEST_P(RenderTest, DestroyedRenderersAndSwitchedOffCamerasLeaveTheFrame) {
+    engine::GameObject& other = Create("Other Camera");
+    other.transform().SetPosition({0, 0, -5});
+    other.transform().LookAt({0, 5, 0});
+    other.AddComponent<engine::Camera>();
+    camera.SetEnabled(false);
+    EXPECT_GT(At(Shoot(), BoxFace()).b, 150) << "the other camera looks up into the sky";
+    camera.SetEnabled(true);
+    EXPECT_GT(At(Shoot(), BoxFace()).r, 170) << "the main camera sees the box again";
+
+    engine.Destroy(box.gameObject());
+    const engine::Texture image = Shoot();
+    EXPECT_GT(At(image, BoxFace()).b, 150) << "sky where the box was";
+    EXPECT_EQ(renderer->glErrors(), 0);
+}
+
 TEST_P(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
     box.material()->SetColor(engine::Material::kBaseColor, {0, 1, 0, 1});
     const Rgb face = At(Shoot(), BoxFace());
@@ -120,6 +138,45 @@ TEST_P(RenderTest, OverlaysDrawOverTheSceneUntilRemoved) {
     EXPECT_LT(At(Shoot(), face).b, 40);
 }
 
+// Components that went live before the render system was added are drawn too.
+class LateSystemRenderTest : public testing_support::EngineFixture {
+  protected:
+    static constexpr int kSide = 64;
+
+    LateSystemRenderTest() : EngineFixture(Windowed()) {}
+    static engine::EngineConfig Windowed() {
+        engine::EngineConfig config;
+        config.headless = false;
+        return config;
+    }
+};
+
+TEST_F(LateSystemRenderTest, DrawsTheComponentsThatWereLiveBeforeIt) {
+    auto& window = engine.AddSystem<engine::Window>(engine, engine::WindowOptions{kSide, kSide});
+    ASSERT_TRUE(window.isOpen());
+    engine::GameObject& eye = Create("Camera");
+    eye.transform().SetPosition({0, 0, -5});
+    eye.AddComponent<engine::Camera>();
+    eye.AddComponent<engine::Light>();
+    auto& box = Create("Box").AddComponent<engine::MeshRenderer>();
+    box.SetPrimitive(PrimitiveType::Box);
+    box.SetMaterial(std::make_shared<engine::Material>(Color{1, 0, 0, 1}));
+    box.gameObject().AddComponent<engine::Environment>().fog = false;
+
+    auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("webhero-late-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
+    renderer.RequestScreenshot(path);
+    engine.Step();
+    const engine::Texture image = engine::ReadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(image.width, kSide);
+    const uint32_t middle = image.Pixel(kSide / 2, kSide / 2);
+    EXPECT_GT(int(middle >> 24), 100) << "the box, not the sky";
+    EXPECT_LT(int(middle >> 8 & 255), 60);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ES" : "Core"; });
 
@@ -143,5 +200,67 @@ TEST_F(ShadowTest, ABoxShadowsTheGroundAwayFromTheLight) {
             << "shadow " << shaded.r << " against lit " << lit.r << ", far caster " << farCaster;
     }
 }
+
+// Casters that stand still are drawn into a kept shadow map: one that settles there and then
+// moves takes its shadow along at once, and leaves no shadow behind.
+TEST_F(ShadowTest, AStillBoxThatMovesTakesItsShadowAlong) {
+    engine::Camera& camera = AddCamera({0, 6, -6}, {0, 0, 0});
+    AddEnvironment();
+    AddLight({1, -1, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}).castShadows = false;
+    engine::MeshRenderer& box = AddPrimitive(PrimitiveType::Box, {0, 1, 0}, {0.8f, 0.8f, 0.8f, 1});
+    const glm::vec3 shadowHere{1.2f, 0, 0}, shadowThere{-0.3f, 0, 0}, lit{2.6f, 0, 0};
+    for (int frames : {2, 30}) {
+        box.transform().SetPosition({0, 1, 0});
+        engine::Texture image = Shoot(frames);
+        EXPECT_LT(At(image, camera.WorldToScreenPoint(shadowHere)).r,
+                  At(image, camera.WorldToScreenPoint(lit)).r * 0.6)
+            << "shadowed after " << frames << " frames still";
+        box.transform().SetPosition({-1.5f, 1, 0});
+        image = Shoot(1);
+        EXPECT_LT(At(image, camera.WorldToScreenPoint(shadowThere)).r,
+                  At(image, camera.WorldToScreenPoint(lit)).r * 0.6)
+            << "the shadow moved along, after " << frames << " frames still";
+        EXPECT_GT(At(image, camera.WorldToScreenPoint(shadowHere)).r,
+                  At(image, camera.WorldToScreenPoint(lit)).r * 0.9)
+            << "no shadow left behind, after " << frames << " frames still";
+    }
+}
+
+// Every quality draws the same scene: a lit box on the ground under the sky, its shadow where
+// the level has shadows; low draws it at a lower resolution, high multisampled.
+class QualityRenderTest : public testing_support::RenderFixture,
+                          public ::testing::WithParamInterface<engine::RenderQuality> {};
+
+TEST_P(QualityRenderTest, DrawsTheSceneWithTheShadowsOfItsLevel) {
+    renderer->SetQuality(GetParam());
+    engine::Camera& camera = AddCamera({0, 6, -6}, {0, 0, 0});
+    AddEnvironment();
+    AddLight({1, -1, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}).castShadows = false;
+    AddPrimitive(PrimitiveType::Box, {0, 1, 0}, {1, 0, 0, 1});
+    const engine::Texture image = Shoot();
+    ASSERT_EQ(image.width, kWidth);
+    const Rgb top = At(image, camera.WorldToScreenPoint({0, 1.5f, 0}));
+    EXPECT_GT(top.r, 150) << "the lit top of the box";
+    EXPECT_LT(top.g, 40);
+    EXPECT_GT(At(image, {kWidth / 2.0f, kHeight - 3.0f, 0}).b, 150) << "the sky";
+    const Rgb shaded = At(image, camera.WorldToScreenPoint({1.2f, 0, 0}));
+    const Rgb lit = At(image, camera.WorldToScreenPoint({-1.5f, 0, 0}));
+    if (engine::LevelOf(GetParam()).shadows) {
+        EXPECT_LT(shaded.r, lit.r * 0.6);
+    } else {
+        EXPECT_NEAR(shaded.r, lit.r, 12);
+    }
+    EXPECT_EQ(renderer->glErrors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QualityRenderTest,
+                         ::testing::Values(engine::RenderQuality::Low,
+                                           engine::RenderQuality::Medium,
+                                           engine::RenderQuality::High),
+                         [](const auto& info) {
+                             return std::string(engine::RenderQualityName(info.param));
+                         });
 
 }  // namespace

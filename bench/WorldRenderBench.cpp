@@ -1,0 +1,108 @@
+// An uncapped frame of world 1 as the game draws it: the game's own start-up in a 540 x 960
+// window with the renderer and the UI overlay, on the fixed clock so every run sees the same
+// picture. Without a GPU this measures Mesa's software renderer (SDL_VIDEODRIVER=offscreen); run
+// it under `taskset -c 0,1` for a two-core phone's budget. "CPU" is the time of every thread of
+// the process, the software renderer's included: on a loaded machine it tells the work a frame
+// takes better than the wall clock does.
+//
+// Counters of the last frame: draw calls, and on a desktop core context with
+// GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI included:
+// the fragment shader invocations Mesa counts ("fragments/px"; llvmpipe counts every fragment
+// rasterized, before the depth test) and the samples that passed the depth test ("shaded/px":
+// what a GPU that tests depth before shading runs its fragment shader for), and the triangles
+// the vertex stage produced.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "WindowedEngine.h"
+#include "app/GameRun.h"
+#include "platform/log/Log.h"
+#include "platform/ui/UiOverlay.h"
+
+namespace {
+
+// GL's counters for one frame, where the context has them.
+class FrameStatistics {
+  public:
+    FrameStatistics() : available_(epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) {
+        if (available_) glGenQueries(3, queries_);
+    }
+    ~FrameStatistics() {
+        if (available_) glDeleteQueries(3, queries_);
+    }
+    bool available() const { return available_; }
+
+    template <class Frame>
+    void Measure(Frame frame) {
+        glBeginQuery(GL_PRIMITIVES_GENERATED, queries_[0]);
+        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries_[1]);
+        glBeginQuery(GL_SAMPLES_PASSED, queries_[2]);
+        frame();
+        glEndQuery(GL_SAMPLES_PASSED);
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        glGetQueryObjectui64v(queries_[0], GL_QUERY_RESULT, &triangles);
+        glGetQueryObjectui64v(queries_[1], GL_QUERY_RESULT, &fragments);
+        glGetQueryObjectui64v(queries_[2], GL_QUERY_RESULT, &samplesPassed);
+    }
+
+    GLuint64 triangles = 0, fragments = 0, samplesPassed = 0;
+
+  private:
+    bool available_;
+    GLuint queries_[3] = {};
+};
+
+void BM_WorldOneFrame(benchmark::State& state) {
+    const bool core = state.range(0) != 0;
+    const auto engine = bench::WindowedEngine();
+    engine::WindowOptions options{540, 960};
+    options.glES = !core;
+    auto& window = engine->AddSystem<engine::Window>(*engine, options);
+    if (!window.isOpen()) return state.SkipWithError("no window");
+    auto& renderer = engine->AddSystem<engine::RenderSystem>(*engine, window);
+    engine->AddSystem<engine::UiOverlay>(*engine, window, renderer);
+
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("webhero-world-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    app::GameRun run;
+    run.contentDir = CONTENT_DIR;
+    run.dataDir = data.string();
+    engine::Log::SetEnabled(false);  // start-up's lines are not what is measured
+    if (!app::StartGame(*engine, run)) return state.SkipWithError("world 1 did not open");
+    engine->Run(30);  // the scene is built, the level has started, the shadow map is warm
+    for (auto _ : state) {
+        engine->Step();
+        glFinish();
+    }
+    state.counters["draws"] = renderer.drawCalls();
+    FrameStatistics statistics;
+    if (statistics.available()) {
+        statistics.Measure([&] {
+            engine->Step();
+            glFinish();
+        });
+        const engine::Screen screen = engine->screen();
+        state.counters["triangles"] = double(statistics.triangles);
+        const double pixels = double(screen.width) * screen.height;
+        state.counters["fragments/px"] = double(statistics.fragments) / pixels;
+        state.counters["shaded/px"] = double(statistics.samplesPassed) / pixels;
+    }
+    engine::Log::SetEnabled(true);
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_WorldOneFrame)
+    ->ArgName("core")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace

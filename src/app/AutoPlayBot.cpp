@@ -2,7 +2,10 @@
 
 #include <iostream>
 
+#include <glm/geometric.hpp>
+
 #include "enemies/Enemy.h"
+#include "enemies/EnemyPart.h"
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
@@ -32,11 +35,7 @@ bool AutoPlayBot::wonAll() const {
 }
 
 void AutoPlayBot::BeginFrame() {
-    if (releaseAt_) {
-        engine_.pointer().Release(*releaseAt_);
-        releaseAt_.reset();
-        return;
-    }
+    const bool steady = CameraSteady();
     const game::GameManager* manager = game::GameManager::Instance.Get();
     const game::Player* player = game::Player::Instance.Get();
     if (!manager || !player || manager->startScene) return;
@@ -47,8 +46,22 @@ void AutoPlayBot::BeginFrame() {
         finished_ = false;
     }
     const float now = engine_.time().time();
-    if (now - lastTap_ < tapSpacing) return;
+    if (now - lastTap_ < tapSpacing || !steady) return;
     if (const auto at = Choose(*manager, *player)) Tap(*at);
+}
+
+bool AutoPlayBot::CameraSteady() {
+    const engine::Camera* camera = engine::Camera::Main(engine_);
+    if (!camera) return false;
+    const glm::vec3 forward = camera->transform().forward();
+    const glm::vec3 position = camera->transform().position();
+    // Under a degree and a half and five centimetres since the frame before: a point aimed at
+    // now is then off by less than the aim's forgiving radius when the shot is cast.
+    const bool steady = glm::dot(forward, lastForward_) > 0.99966f &&
+                        glm::distance(position, lastPosition_) < 0.05f;
+    lastForward_ = forward;
+    lastPosition_ = position;
+    return steady;
 }
 
 std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
@@ -71,8 +84,10 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         return std::nullopt;
     }
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
-    if (!manager.start || player._nullRope || player._hookRope || player._dontShoot)
-        return std::nullopt;
+    // A hook rope holding its first target is not in the way: the next tap ties it to the next
+    // target. One still flying is.
+    const bool ropeFlying = player._hookRope && !player.isHolding;
+    if (!manager.start || player._nullRope || ropeFlying || player._dontShoot) return std::nullopt;
 
     if (player.win) {
         // Webbing the helicopter ends the level.
@@ -95,22 +110,23 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     const int stop = player.enemyNumber;
     if (stop < 0 || stop >= static_cast<int>(player.enemies.size()) || !player.enemies[stop])
         return std::nullopt;
-    const engine::GameObject& group = *player.enemies[stop];
     const glm::vec3 hero = player.transform().position();
-    const game::Enemy* nearest = nullptr;
-    float nearestDistance = 0.0f;
-    for (const game::Enemy* enemy : group.GetComponentsInChildren<game::Enemy>()) {
-        if (enemy->killed || !enemy->head || !enemy->gameObject().activeInHierarchy()) continue;
-        const float distance = glm::distance(enemy->transform().position(), hero);
-        if (distance > player.maxDistance || !OnScreen(enemy->head->transform().position()))
-            continue;
-        if (!nearest || distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
+    std::optional<glm::vec2> aim;
+    float nearest = player.maxDistance;
+    // The head part as it stands in the enemy's animation, the nearest one in reach.
+    for (const game::EnemyPart* part :
+         player.enemies[stop]->GetComponentsInChildren<game::EnemyPart>()) {
+        const game::Enemy* enemy = part->parent.Get();
+        if (part->part != "head" || !enemy || enemy->killed) continue;
+        const glm::vec3 head = part->transform().position();
+        const float distance = glm::distance(head, hero);
+        if (distance > nearest) continue;
+        if (const auto onScreen = OnScreen(head)) {
+            aim = onScreen;
+            nearest = distance;
         }
     }
-    if (!nearest) return std::nullopt;
-    return OnScreen(nearest->head->transform().position());
+    return aim;
 }
 
 std::optional<glm::vec2> AutoPlayBot::ButtonIn(
@@ -134,8 +150,9 @@ std::optional<glm::vec2> AutoPlayBot::OnScreen(const glm::vec3& world) const {
 }
 
 void AutoPlayBot::Tap(glm::vec2 at) {
+    // Pressed and released within the frame: a tap, aimed with the camera as it stands.
     engine_.pointer().Press(at);
-    releaseAt_ = at;
+    engine_.pointer().Release(at);
     lastTap_ = engine_.time().time();
     const game::UI* ui = game::UI::Instance.Get();
     if (ui && !Shown(ui->startPanel) && !Shown(ui->winPanel)) ++current_.shots;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
@@ -47,6 +48,9 @@ class AutoPlayBot : public engine::EngineSystem {
     std::optional<glm::vec2> Choose(const game::GameManager& manager, const game::Player& player);
     std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel) const;
     std::optional<glm::vec2> OnScreen(const glm::vec3& world) const;
+    // The camera has all but stopped turning, so a point aimed at now is still there when the
+    // shot is cast.
+    bool CameraSteady();
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
     void Tap(glm::vec2 at);
     void Finish(bool won);
@@ -58,8 +62,8 @@ class AutoPlayBot : public engine::EngineSystem {
     Result current_;
     long levelStartFrame_ = 0;
     float lastTap_ = -1.0f;
-    std::optional<glm::vec2> releaseAt_;  // a tap's release, the frame after its press
-    bool finished_ = false;               // the current level's result is in
+    glm::vec3 lastForward_{0.0f}, lastPosition_{0.0f};  // the camera's, a frame ago
+    bool finished_ = false;                             // the current level's result is in
 };
 
 }  // namespace app

@@ -710,4 +710,14 @@ void Enemy::SetRagdollLayer(int layer) {
     }
 }
 
+void Enemy::setRopeHooker(HookRope& hook, bool lower) {
+    if (HookRope* earlier = hookRope.Get()) {
+        earlier->LoweringSpring();
+    } else {
+        hook.MaximaseSpring();
+    }
+    hookRope = &hook;
+    if (lower) hook.LoweringSpring();
+}
+
 }  // namespace game

@@ -149,6 +149,8 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     std::vector<engine::Handle<Armor>> getHitedEnemeyArmor();
     std::vector<engine::Handle<IronArm>> GetHitedEnemeyArm();
     bool RemoveOneArm();
+    // A hook rope now holds this enemy: the earlier one slackens, a first one pulls hard.
+    void setRopeHooker(HookRope& hook, bool lower);
     void RemoveAllArmor();
 
     // Delayed steps, called by name.

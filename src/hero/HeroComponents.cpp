@@ -67,6 +67,7 @@ void RegisterHeroComponents() {
         .Operation("RemoveReward", &Player::RemoveReward)
         .Operation("RemoveShoot", &Player::RemoveShoot)
         .Operation("FirstShoot", &Player::FirstShoot)
+        .Operation("SecondShoot", &Player::SecondShoot)
         .Operation("AutoShoot", &Player::AutoShoot)
         .Operation("OnNullRopeReachedDst", &Player::OnNullRopeReachedDst)
         .Operation("StartJumping", &Player::StartJumping)

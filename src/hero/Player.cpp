@@ -1219,3 +1219,177 @@ void Player::Revive() {
 }
 
 }  // namespace game
+
+namespace game {
+
+// ---- The second shot: ties.
+
+namespace {
+
+// The body part hit on `object`, with the enemy it belongs to; nullptr off the enemies' layer.
+EnemyPart* PartOn(engine::GameObject* object) {
+    return object && object->layer() == 16 ? object->GetComponent<EnemyPart>() : nullptr;
+}
+
+bool OnLayer(const engine::GameObject* object, int layer) {
+    return object && object->layer() == layer;
+}
+
+void SendDesignEvent(const char* event) {
+    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
+        analytics->PushDesigneEvent(event);
+}
+
+}  // namespace
+
+void Player::SecondShoot() {
+    timeToShoot = 0.0f;
+    if (_dontShoot || fast || _winInTheGame || _inCarne) return;
+    if ((hold && !oneTime3) || _firstJump) return;
+    const engine::Camera* camera = _cam ? _cam->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine().pointer().position());
+    engine::RaycastHit exact;
+    if (!engine::Physics::Raycast(ray.origin, ray.direction, exact, engine::Physics::kInfinity,
+                                  ignore) ||
+        !exact.collider || RewardPickedUp)
+        return;
+    engine::GameObject& hit = exact.collider->gameObject();
+    if (hit.CompareTag("Reward")) return;
+    _shoot = false;
+    if (_bomb) return;
+    const float hitDistance = glm::distance(transform().position(), exact.point);
+    if (hitDistance > 50.0f) {
+        if (_getEnemy) RemoveShoot();
+        return;
+    }
+    const std::optional<AimResult> aimed =
+        AutoAimRay::AimRayCast(ray.origin, ray.direction, castRaduis, maxDistanceCast, enemyLayer);
+    HookRope* rope = _hookRope.Get();
+    if (!rope) return;
+    const auto reached = [this](glm::vec3 position1, glm::vec3 normal1, glm::vec3 position2,
+                                glm::vec3 normal2, engine::GameObject* first,
+                                engine::GameObject* second, HookRope& sender) {
+        OnSecondShootReachedDst(position1, normal1, position2, normal2, first, second, sender);
+    };
+    const auto springs = [this](engine::SpringJoint* first, engine::SpringJoint* second,
+                                HookRope& sender) { OnSetupSprings(first, second, sender); };
+    engine::GameObject* target = aimed ? aimed->object() : nullptr;
+    if (target && (target->layer() == 21 || _gitGirl)) {
+        rope->StartHookingShoot(aimed->point, target->transform().eulerAngles(), reached, springs,
+                                *target, webTip);
+        _gitGirl = false;
+    } else {
+        rope->StartHookingShoot(exact.point, exact.normal, reached, springs, hit, webTip);
+    }
+    if (hitDistance > maxDistance && myEnemy &&
+        (hit.GetComponent<MyObject>() || hit.GetComponent<EnemiesParent>())) {
+        RemoveShoot();
+        return;
+    }
+    SpawnEffect(shootEffect, handPoint ? handPoint->transform().position() : glm::vec3(0.0f), 1.0f);
+    Animation();
+    if (hold) {
+        hold = false;
+        if (_objectHold)
+            if (engine::Rigidbody* body = _objectHold->GetComponent<engine::Rigidbody>())
+                body->drag = 10.0f;
+    }
+    // The rope belongs to the tie now: removing the shot no longer destroys it.
+    _hookRope = nullptr;
+}
+
+void Player::OnSetupSprings(engine::SpringJoint* First, engine::SpringJoint* Second, HookRope&) {
+    // The pull kills the enemy at either end.
+    for (engine::SpringJoint* joint : {First, Second}) {
+        const EnemyPart* part = joint ? PartOn(&joint->gameObject()) : nullptr;
+        if (Enemy* enemy = part ? part->parent.Get() : nullptr; enemy && enemy->clones == 0)
+            enemy->KillMe();
+    }
+}
+
+void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
+                                     glm::vec3 hitNorma2, engine::GameObject* firstObjectGetHit,
+                                     engine::GameObject* secondObjectGetHit, HookRope& Sender) {
+    engine::GameObject* first = firstObjectGetHit;
+    engine::GameObject* second = secondObjectGetHit;
+    if (!first || !second) {
+        engine().Destroy(Sender.gameObject());
+        RemoveShoot();
+        return;
+    }
+    Sender.hideLine = true;
+    if (OnLayer(second, 17)) engine().Destroy(Sender.gameObject());
+    const bool tight = (OnLayer(first, 26) || OnLayer(first, 27) || OnLayer(first, 28))
+                           ? OnLayer(second, 0)
+                           : (OnLayer(second, 26) || OnLayer(second, 27) || OnLayer(second, 28)) &&
+                                 OnLayer(first, 0);
+    if (tight || (first->CompareTag("GlassBox") && second->CompareTag("Kettlebell")) ||
+        (second->CompareTag("GlassBox") && first->CompareTag("Kettlebell")))
+        Sender.MaximaseSpring();
+    if (OnLayer(second, 18)) {
+        engine().Destroy(Sender.gameObject());
+        second->SetActive(false);
+    }
+
+    // An enemy at one end is held by the tie; one at the second end is killed by it.
+    EnemyPart* firstPart = PartOn(first);
+    EnemyPart* secondPart = PartOn(second);
+    const auto hookEnemy = [&](Enemy& enemy, EnemyPart& part, EnemyPart* other) {
+        if (other) {
+            SendDesignEvent("Fight State : Hook between Enemies");
+            const Enemy* otherEnemy = other->parent.Get();
+            enemy.setRopeHooker(Sender, otherEnemy && otherEnemy->hookRope);
+            Sender.onRemoveRigids = part.Stuck(true, true, otherEnemy == &enemy);
+        } else {
+            SendDesignEvent("Fight State : Hook to in object");
+            enemy.setRopeHooker(Sender, false);
+            const bool nearby =
+                glm::distance(Sender.hitPointStart(), Sender.startPointPosition) < 5.0f;
+            Sender.onRemoveRigids = part.Stuck(nearby, false, false);
+        }
+    };
+    const auto armourTakes = [&](EnemyPart& part, Enemy& enemy) {
+        if (!part.CheckArmor() && !part.CheckArms() && !enemy.RemoveOneArm()) return false;
+        engine().Destroy(Sender.gameObject());
+        RemoveShoot();
+        SendDesignEvent("Fight State : Shoot Armor");
+        return true;
+    };
+    if (Enemy* enemy = firstPart ? firstPart->parent.Get() : nullptr) {
+        if (enemy->clones) {
+            engine().Destroy(Sender.gameObject());
+        } else if (!armourTakes(*firstPart, *enemy)) {
+            enemy->partGetHit = firstPart->Rigid;
+            enemy->hitnormal = hitNorma2;
+            enemy->pointToAddWeb = Sender.HookPosition;
+            hookEnemy(*enemy, *firstPart, secondPart);
+        }
+    }
+    if (OnLayer(first, 24) || OnLayer(second, 24)) {
+        engine().Destroy(Sender.gameObject());
+    } else if (Enemy* enemy = secondPart ? secondPart->parent.Get() : nullptr) {
+        if (!armourTakes(*secondPart, *enemy)) {
+            enemy->partGetHit = secondPart->Rigid;
+            enemy->pointToAddWeb =
+                Sender.t_HookedRigidbody ? &Sender.t_HookedRigidbody->gameObject() : nullptr;
+            enemy->hitnormal = hitNormal1;
+            if (enemy->clones < 1) {
+                enemy->KillMe();
+            } else {
+                enemy->CloneGetHit(&Sender.gameObject());
+            }
+            hookEnemy(*enemy, *secondPart, firstPart);
+        }
+    }
+    if (second->CompareTag("Shield")) {
+        if (Shield* shield = second->GetComponent<Shield>()) {
+            shield->GetHit(&Sender.gameObject(), Sender.Step2 ? Sender.Step2->transform().position()
+                                                              : second->transform().position());
+        }
+    }
+    if (handAnimationManager) handAnimationManager->Hold = false;
+    isHolding = false;
+}
+
+}  // namespace game

@@ -172,8 +172,14 @@ class Player : public engine::Component, public engine::CollisionListener {
     void OnFirstShootReachedDst(glm::vec3 hitPosition, glm::vec3 hitNormal,
                                 engine::GameObject* objectGet);
     void OnNullRopeReachedDst();
+    // The second shot ties the first shot's target to what the pointer hits now.
+    void SecondShoot();
+    void OnSecondShootReachedDst(glm::vec3 hitPosition1, glm::vec3 hitNormal1,
+                                 glm::vec3 hitPosition2, glm::vec3 hitNorma2,
+                                 engine::GameObject* firstObjectGetHit,
+                                 engine::GameObject* secondObjectGetHit, HookRope& Sender);
+    void OnSetupSprings(engine::SpringJoint* First, engine::SpringJoint* Second, HookRope& sender);
     // Grabbing and throwing.
-    void SecondShoot() {}
     void StartDrop() {}
     void Hold() {}
     void GetItem() {}

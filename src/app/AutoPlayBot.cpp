@@ -117,7 +117,8 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     for (const game::EnemyPart* part :
          player.enemies[stop]->GetComponentsInChildren<game::EnemyPart>()) {
         const game::Enemy* enemy = part->parent.Get();
-        if (part->part != "head" || !enemy || enemy->killed) continue;
+        // A jump-in reinforcement cannot be hit while it hides.
+        if (part->part != "head" || !enemy || enemy->killed || enemy->jump) continue;
         const glm::vec3 head = part->transform().position();
         const float distance = glm::distance(head, hero);
         if (distance > nearest) continue;

@@ -38,7 +38,7 @@ void AutoPlayBot::BeginFrame() {
     const bool steady = CameraSteady();
     const game::GameManager* manager = game::GameManager::Instance.Get();
     const game::Player* player = game::Player::Instance.Get();
-    if (!manager || !player || manager->startScene) return;
+    if (!manager || !player || manager->startScene || Loading()) return;
     if (level_ != manager) {
         level_ = game::GameManager::Instance;
         current_ = {manager->world, manager->level};
@@ -48,6 +48,12 @@ void AutoPlayBot::BeginFrame() {
     const float now = engine_.time().time();
     if (now - lastTap_ < tapSpacing || !steady) return;
     if (const auto at = Choose(*manager, *player)) Tap(*at);
+}
+
+bool AutoPlayBot::Loading() const {
+    for (const game::GameManager* controller : engine_.FindObjectsOfType<game::GameManager>())
+        if (controller->startScene) return true;
+    return false;
 }
 
 bool AutoPlayBot::CameraSteady() {

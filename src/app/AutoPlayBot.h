@@ -51,6 +51,8 @@ class AutoPlayBot : public engine::EngineSystem {
     // The camera has all but stopped turning, so a point aimed at now is still there when the
     // shot is cast.
     bool CameraSteady();
+    // The start scene is still up, its loading bar over the world.
+    bool Loading() const;
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
     void Tap(glm::vec2 at);
     void Finish(bool won);

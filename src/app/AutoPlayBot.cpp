@@ -46,8 +46,8 @@ void AutoPlayBot::BeginFrame() {
         finished_ = false;
     }
     const float now = engine_.time().time();
-    if (now - lastTap_ < tapSpacing || !steady) return;
-    if (const auto at = Choose(*manager, *player)) Tap(*at);
+    if (now - lastTap_ < tapSpacing) return;
+    if (const auto at = Choose(*manager, *player, steady)) Tap(*at);
 }
 
 bool AutoPlayBot::Loading() const {
@@ -71,7 +71,7 @@ bool AutoPlayBot::CameraSteady() {
 }
 
 std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
-                                             const game::Player& player) {
+                                             const game::Player& player, bool steady) {
     const game::UI* ui = game::UI::Instance.Get();
     if (!ui) return std::nullopt;
     if (Shown(ui->winPanel)) {
@@ -108,8 +108,9 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (!anchors || anchor >= anchors->childCount()) return std::nullopt;
         return OnScreen(anchors->child(anchor)->transform().position());
     }
+    // A head is small: it is aimed at only while the hero stands and the camera holds still.
     const bool walking = player._path && player._path->stope;
-    return walking ? std::nullopt : EnemyHead(player);
+    return walking || !steady ? std::nullopt : EnemyHead(player);
 }
 
 std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) const {

@@ -45,7 +45,8 @@ class AutoPlayBot : public engine::EngineSystem {
 
   private:
     // What to tap this frame, if anything.
-    std::optional<glm::vec2> Choose(const game::GameManager& manager, const game::Player& player);
+    std::optional<glm::vec2> Choose(const game::GameManager& manager, const game::Player& player,
+                                    bool steady);
     std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel) const;
     std::optional<glm::vec2> OnScreen(const glm::vec3& world) const;
     // The camera has all but stopped turning, so a point aimed at now is still there when the

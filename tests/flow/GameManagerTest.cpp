@@ -171,6 +171,20 @@ INSTANTIATE_TEST_SUITE_P(Progress, AdvanceTest,
                                            Advance{7, 5, true, 1, "World8V1"},
                                            Advance{2, 4, false, 4, "World2V1"}));
 
+// A level advance changes scene: the new level's controller is created while the old scene
+// goes, and must hook into the new scene's sequencer and HUD, not the old ones.
+TEST_F(GameManagerTest, AfterALevelAdvanceTheNewLevelRunsOnTheNewScenesSingletons) {
+    store().SetInt("Level", 2);
+    Open(2).AdsShowed(true);
+    ASSERT_EQ(AwaitNextScene(), "World2V1");
+    engine.Step();
+    GameManager& next = *GameManager::Instance;
+    EXPECT_EQ(&game::ScriptsSequenceOrder::Instance->gameObject().scene(),
+              &next.gameObject().scene());
+    EXPECT_TRUE(next.coin) << "the first-frame set-up ran from the new scene's sequencer";
+    EXPECT_EQ(next.coin, game::UI::Instance->coinText);
+}
+
 TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {
     store().SetInt("Level", 5);
     Open(8).AdsShowed(true);

@@ -89,4 +89,17 @@ TEST_F(RemoteValuesTest, ASecondGameVersionManagerDestroysItselfAndRegistersNoth
     EXPECT_EQ(registered, 11u);  // ten switches and the game version
 }
 
+// Loading the game's start scene again replaces its managers: the incoming ones must not find
+// the outgoing ones still standing and step aside, or none is left.
+TEST_F(RemoteValuesTest, TheGameVersionManagerSurvivesAReloadOfTheStartScene) {
+    auto& content = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
+    for (int load = 0; load < 2; ++load) {
+        content.LoadScene("Start");
+        engine.Step();
+        ASSERT_TRUE(AirGameVersionManager::Instance) << "load " << load;
+        EXPECT_EQ(RemoteConfigueManager::Instance->airValues.size(), 11u) << "load " << load;
+        EXPECT_EQ(&AirGameVersionManager::Instance->gameObject().scene(), &engine.activeScene());
+    }
+}
+
 }  // namespace

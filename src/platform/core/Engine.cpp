@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -273,8 +274,10 @@ void Engine::EndFrame() {
     ProcessDestructions();
     std::vector<std::function<void()>> actions = std::move(endOfFrameActions_);
     endOfFrameActions_.clear();
+    endingFrame_ = true;
     for (auto& action : actions)
         action();
+    endingFrame_ = false;
     ProcessDestructions();
     FinishUnloads();
     if (!activeScene_) {
@@ -289,6 +292,12 @@ void Engine::EndFrame() {
     for (const auto& system : systems_)
         system->EndOfFrame();
     store_->Commit();
+}
+
+void Engine::CompleteUnloads() {
+    ENGINE_ASSERT(endingFrame_);
+    ProcessDestructions();
+    FinishUnloads();
 }
 
 void Engine::FinishUnloads() {
@@ -334,39 +343,49 @@ void Engine::ProcessDestructions() {
 void Engine::DestroyNow(const std::vector<GameObject*>& objects,
                         const std::vector<Component*>& components) {
     // A component or child whose object is dying too goes with that object.
-    std::vector<Component*> dying;
+    std::vector<Component*> loose;
     for (Component* component : components) {
-        if (!component->owner_.destroying_) dying.push_back(component);
+        if (!component->owner_.destroying_) loose.push_back(component);
     }
     std::vector<GameObject*> roots;
     for (GameObject* object : objects) {
         if (!object->parent_ || !object->parent_->destroying_) roots.push_back(object);
     }
-    const std::size_t looseComponents = dying.size();
-    for (GameObject* root : roots) {
-        std::vector<GameObject*> stack{root};
-        while (!stack.empty()) {
-            GameObject* object = stack.back();
-            stack.pop_back();
-            // Marked again: an object moved under a dying one since Destroy was not marked then.
-            object->destroying_ = true;
-            for (const auto& component : object->components_) {
-                component->destroying_ = true;
-                dying.push_back(component.get());
+    // Whatever the hooks attach under a dying object (components, children, objects moved under
+    // it) dies with it: each round tears down what the one before left, until nothing new came.
+    std::vector<Component*> dying, round = loose;
+    for (Component* component : loose)
+        component->tornDown_ = true;
+    while (true) {
+        for (GameObject* root : roots) {
+            std::vector<GameObject*> stack{root};
+            while (!stack.empty()) {
+                GameObject* object = stack.back();
+                stack.pop_back();
+                // Marked again: an object moved under a dying one since Destroy was not marked.
+                object->destroying_ = object->tornDown_ = true;
+                for (const auto& component : object->components_) {
+                    if (component->tornDown_) continue;
+                    component->destroying_ = component->tornDown_ = true;
+                    round.push_back(component.get());
+                }
+                for (const auto& child : object->children_)
+                    stack.push_back(child.get());
             }
-            for (const auto& child : object->children_)
-                stack.push_back(child.get());
         }
-    }
-    // Every dying component is disabled before any is told it is destroyed.
-    for (Component* component : dying) {
-        if (component->live_) {
-            component->live_ = false;
-            component->OnDisable();
+        if (round.empty()) break;
+        // Every component of a round is disabled before any is told it is destroyed.
+        for (Component* component : round) {
+            if (component->live_) {
+                component->live_ = false;
+                component->OnDisable();
+            }
         }
-    }
-    for (Component* component : dying) {
-        if (component->created_) component->OnDestroy();
+        for (Component* component : round) {
+            if (component->created_) component->OnDestroy();
+        }
+        dying.insert(dying.end(), round.begin(), round.end());
+        round.clear();
     }
     for (Component* component : dying)
         scheduler_.Forget(*component);
@@ -376,9 +395,9 @@ void Engine::DestroyNow(const std::vector<GameObject*>& objects,
     std::erase_if(afterFrameSteppers_, isDying);
     std::erase_if(pendingStarts_, isDying);
 
-    for (std::size_t i = 0; i < looseComponents; ++i) {
-        auto& owned = dying[i]->owner_.components_;
-        std::erase_if(owned, [&](const auto& entry) { return entry.get() == dying[i]; });
+    for (Component* component : loose) {
+        std::erase_if(component->owner_.components_,
+                      [&](const auto& entry) { return entry.get() == component; });
     }
     // One pass over each sibling list, so unloading a crowded scene stays linear.
     std::unordered_set<const GameObject*> leaving(roots.begin(), roots.end());

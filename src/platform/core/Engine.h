@@ -99,6 +99,9 @@ class Engine {
 
     // Runs at the end of this frame, after destructions (scene loads use this).
     void AtEndOfFrame(std::function<void()> action);
+    // Carries out the destructions and scene unloads asked for so far, now. Only from an
+    // end-of-frame action: a single scene load frees the scenes it replaces before it builds.
+    void CompleteUnloads();
 
     // Platform services the frame drives (physics, rendering, audio). The engine owns them and
     // destroys them after its scenes, so components may use them until their last hook.
@@ -150,6 +153,7 @@ class Engine {
     Scheduler scheduler_;
     bool headless_;
     bool quitRequested_ = false;
+    bool endingFrame_ = false;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;

@@ -48,6 +48,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
     engine().OnComponentAttached(attached);
+    // Attached to a dying object, it dies with it at the end of the frame, hooks and all.
+    if (destroying_) attached.destroying_ = true;
     return attached;
 }
 
@@ -71,8 +73,13 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     children_.insert(children_.begin() + index, std::move(child));
 }
 
+bool GameObject::Movable() const {
+    if (tornDown_) Log::Error("cannot move \"{}\": it is being destroyed", name_);
+    return !tornDown_;
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_ || !Movable()) return;
     if (parent == this || (parent && parent->IsChildOf(*this))) {
         Log::Error("cannot put \"{}\" under its own descendant \"{}\"", name_, parent->name_);
         return;
@@ -100,7 +107,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 void GameObject::MoveToScene(Scene& scene) {
-    if (scene_ == &scene) return;
+    if (scene_ == &scene || !Movable()) return;
     if (parent_) SetParent(nullptr);
     std::unique_ptr<GameObject> self = Detach();
     scene.roots_.push_back(std::move(self));

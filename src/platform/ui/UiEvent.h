@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -24,10 +25,11 @@ class UiEvent {
     void RemoveAllListeners() { listeners_.Clear(); }
 
     void Invoke(Args... args) const {
-        // A handler may change the list (a panel rebinding its buttons): walk a copy.
-        const std::vector<PersistentCall> calls = persistentCalls;
-        for (const PersistentCall& call : calls)
-            call.Invoke();
+        // A handler may rebind the list (a panel rebinding its buttons): walked by index, up to
+        // the count at the start, and a call touches nothing of itself once it has called.
+        const std::size_t count = persistentCalls.size();
+        for (std::size_t i = 0; i < count && i < persistentCalls.size(); ++i)
+            persistentCalls[i].Invoke();
         listeners_.Raise(args...);
     }
 

@@ -75,6 +75,40 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesEverySceneButThePersistentOne) {
     EXPECT_EQ(engine.scenes().size(), 2u) << "the persistent scene and World";
 }
 
+// Notes, as it is destroyed, whether the scene "World" exists already.
+class Leaver : public engine::Component {
+  public:
+    bool* nextExistedAtDestroy = nullptr;
+
+  protected:
+    void OnDestroy() override { *nextExistedAtDestroy = engine().FindScene("World") != nullptr; }
+};
+
+// The incoming scene's creation hooks must not find the outgoing scene's objects (its
+// singletons) alive: a single load frees the scenes it replaces first.
+TEST_F(SceneManagerTest, ASingleLoadFreesTheOutgoingScenesBeforeItBuildsTheNewOne) {
+    bool nextExisted = true;
+    Create("Leaver").AddComponent<Leaver>().nextExistedAtDestroy = &nextExisted;
+    scenes.LoadScene("World");
+    engine.Step();
+    EXPECT_FALSE(nextExisted);
+    EXPECT_EQ(engine.activeScene().name(), "World");
+}
+
+// A freed scene's memory is reused by the next one: a finished load must not take that one for
+// its own.
+TEST_F(SceneManagerTest, AFinishedLoadNamesItsSceneOnlyWhileThatSceneLives) {
+    auto first = scenes.LoadScene("Start");
+    engine.Step();
+    EXPECT_EQ(first->scene(), &engine.activeScene());
+    for (const char* next : {"World", "Start", "World", "Start"}) {
+        auto later = scenes.LoadScene(next);
+        engine.Step();
+        EXPECT_EQ(first->scene(), nullptr) << next;
+        EXPECT_EQ(later->scene(), &engine.activeScene()) << next;
+    }
+}
+
 TEST_F(SceneManagerTest, StoreWritesAfterTheRequestComeBeforeTheNewScene) {
     Create("Switch").AddComponent<LevelSwitch>();
     engine.Step();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -79,8 +80,10 @@ Scenario Scenario::Load(const std::string& path) {
 
 void Scenario::BeginFrame() {
     if (!engine_) return;
-    const long frame = engine_->time().frameCount() + 1;
-    const double now = engine_->time().time();
+    // The engine has begun this frame's time already; a timed event is due once the frames
+    // before this one have reached it.
+    const long frame = engine_->time().frameCount();
+    const double now = std::exchange(previousFrameTime_, engine_->time().time());
     // Due events go out in file order, so events of one frame keep their order.
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const PointerStep& step = steps_[i];

@@ -38,6 +38,7 @@ class Scenario : public engine::EngineSystem {
     std::vector<PointerStep> steps_;
     std::vector<std::string> dumpedObjects_;
     std::vector<bool> delivered_;
+    double previousFrameTime_ = 0.0;
     engine::Engine* engine_ = nullptr;
 };
 

@@ -208,10 +208,11 @@ void Engine::AtEndOfFrame(std::function<void()> action) {
 }
 
 void Engine::Step() {
+    // The wait for the frame rate comes first, so the frame runs on input taken after it.
+    time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
     for (const auto& system : systems_)
         system->BeginFrame();
     pointer_.Snapshot();
-    time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
     RunFixedSteps();
     RunStarts();
     RunSteps(frameSteppers_, Component::kFrameStep, &Component::OnUpdate);

@@ -35,7 +35,8 @@ struct EngineConfig {
 // the persistent store and the scheduler. Single-threaded: everything runs on the caller's thread.
 //
 // One frame (Step), in this order:
-//   1. systems' frame start (window events), then the pointer snapshot;
+//   1. the clock (waiting for the target frame rate), systems' frame start (window events),
+//      then the pointer snapshot;
 //   2. zero or more fixed steps: systems (physics and its callbacks), then OnFixedUpdate;
 //   3. OnStart of components that have not had it, then OnUpdate;
 //   4. due delayed calls and step routines;
@@ -56,6 +57,7 @@ class Engine {
     Screen& screen() { return screen_; }
     KeyValueStore& store() { return *store_; }
     Scheduler& scheduler() { return scheduler_; }
+    Clock& clock() { return *clock_; }
     bool headless() const { return headless_; }
 
     // Scenes. The active scene receives objects created without a scene.

@@ -1,7 +1,6 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/log/Assert.h"
 #include "platform/log/Log.h"
@@ -326,40 +325,45 @@ void Engine::FinishUnloads() {
 }
 
 void Engine::ProcessDestructions() {
+    // Hooks ask for more destructions; those go round again, never into the pass under way.
+    ENGINE_ASSERT(!destroyingNow_);
+    destroyingNow_ = true;
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
+        scratch_.objects.clear();
+        scratch_.components.clear();
         for (auto& handle : destroyObjects_) {
-            if (handle) objects.push_back(handle.Get());
+            if (handle) scratch_.objects.push_back(handle.Get());
         }
         for (auto& handle : destroyComponents_) {
-            if (handle) components.push_back(handle.Get());
+            if (handle) scratch_.components.push_back(handle.Get());
         }
         destroyObjects_.clear();
         destroyComponents_.clear();
-        DestroyNow(objects, components);
+        DestroyNow();
     }
+    destroyingNow_ = false;
 }
 
-void Engine::DestroyNow(const std::vector<GameObject*>& objects,
-                        const std::vector<Component*>& components) {
+void Engine::DestroyNow() {
+    auto& [objects, components, roots, stack, loose, round, dying, lists] = scratch_;
     // A component or child whose object is dying too goes with that object.
-    std::vector<Component*> loose;
+    loose.clear();
     for (Component* component : components) {
         if (!component->owner_.destroying_) loose.push_back(component);
     }
-    std::vector<GameObject*> roots;
+    roots.clear();
     for (GameObject* object : objects) {
         if (!object->parent_ || !object->parent_->destroying_) roots.push_back(object);
     }
     // Whatever the hooks attach under a dying object (components, children, objects moved under
     // it) dies with it: each round tears down what the one before left, until nothing new came.
-    std::vector<Component*> dying, round = loose;
+    dying.clear();
+    round.assign(loose.begin(), loose.end());
     for (Component* component : loose)
         component->tornDown_ = true;
     while (true) {
         for (GameObject* root : roots) {
-            std::vector<GameObject*> stack{root};
+            stack.assign(1, root);
             while (!stack.empty()) {
                 GameObject* object = stack.back();
                 stack.pop_back();
@@ -400,14 +404,15 @@ void Engine::DestroyNow(const std::vector<GameObject*>& objects,
         std::erase_if(component->owner_.components_,
                       [&](const auto& entry) { return entry.get() == component; });
     }
-    // One pass over each sibling list, so unloading a crowded scene stays linear.
-    std::unordered_set<const GameObject*> leaving(roots.begin(), roots.end());
-    std::unordered_set<std::vector<std::unique_ptr<GameObject>>*> lists;
+    // One pass over each sibling list, so unloading a crowded scene stays linear. What is torn
+    // down in such a list is one of the roots: anything deeper hangs from a torn-down parent.
+    lists.clear();
     for (GameObject* root : roots)
-        lists.insert(&root->siblings());
-    for (auto* list : lists) {
-        std::erase_if(*list, [&](const auto& object) { return leaving.contains(object.get()); });
-    }
+        lists.push_back(&root->siblings());
+    std::ranges::sort(lists);
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* list : lists)
+        std::erase_if(*list, [](const auto& object) { return object->tornDown_; });
 }
 
 }  // namespace engine

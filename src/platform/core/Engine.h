@@ -138,8 +138,8 @@ class Engine {
     void EndFrame();
     void ProcessDestructions();
     void FinishUnloads();
-    void DestroyNow(const std::vector<GameObject*>& objects,
-                    const std::vector<Component*>& components);
+    // Destroys scratch_.objects and scratch_.components, with what hangs from them.
+    void DestroyNow();
     void MarkDestroying(GameObject& object);
     // After a move: an object dies with a dying parent, and lives again once out from under it.
     void RefreshDestroying(GameObject& object);
@@ -167,6 +167,16 @@ class Engine {
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Handle<GameObject>> unborn_;
+    // Working lists of the end-of-frame destruction, kept between frames so that a frame that
+    // destroys allocates nothing once they have grown.
+    struct DestructionScratch {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+        std::vector<GameObject*> roots, stack;
+        std::vector<Component*> loose, round, dying;
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    } scratch_;
+    bool destroyingNow_ = false;
     int openBatches_ = 0;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

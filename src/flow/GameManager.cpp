@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "remote/ABTestHandler.h"
 #include "remote/AirGameVersionManager.h"
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
@@ -125,6 +126,8 @@ void GameManager::ReplaceLevel(int index, const engine::Handle<engine::GameObjec
 void GameManager::OnStart() {
     // The start scene's first frame belongs to the loading screen.
     if (startScene) return;
+    // With the switches in the scene, the first-time experience adds a level to the world.
+    if (ABTestHandler::Instance && VexloRemoteConfig::IsSwitchedOn("FTUE")) _maxLevel = 33;
     SetupUi();
     SetupLevel();
     ShowCrosspromo();

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <stop_token>
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,33 @@ size_t AppendBody(char* data, size_t size, size_t count, void* sink) {
     return bytes;
 }
 
+// Runs one transfer until it ends or a stop is requested (CURLE_ABORTED_BY_CALLBACK then). The
+// wait is curl's poll, which a stop request wakes at once.
+CURLcode Perform(CURL* curl, const std::stop_token& stop) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    curl_multi_add_handle(multi, curl);
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    {
+        std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+        int running = 1;
+        while (running > 0 && !stop.stop_requested()) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            if (running > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE) result = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(long timeoutSeconds, std::size_t maxBodyBytes)
@@ -31,6 +60,10 @@ HttpClient::HttpClient(long timeoutSeconds, std::size_t maxBodyBytes)
 }
 
 HttpClient::~HttpClient() {
+    // Every transfer is told to stop before any is waited for: exit does not wait on a slow
+    // server, each worker leaves within its next wake-up.
+    for (Worker& worker : workers_)
+        worker.thread.request_stop();
     workers_.clear();  // joins
     curl_global_cleanup();
 }
@@ -39,15 +72,15 @@ void HttpClient::Get(std::string url, Callback callback) {
     // Finished workers are joined (at once) and forgotten.
     std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(); });
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::jthread thread(
-        [this, finished, url = std::move(url), callback = std::move(callback)]() mutable {
-            Response response = Fetch(url);
-            {
-                std::lock_guard lock(mutex_);
-                done_.push_back({std::move(callback), std::move(response)});
-            }
-            finished->store(true);
-        });
+    std::jthread thread([this, finished, url = std::move(url),
+                         callback = std::move(callback)](std::stop_token stop) mutable {
+        Response response = Fetch(url, stop);
+        {
+            std::lock_guard lock(mutex_);
+            done_.push_back({std::move(callback), std::move(response)});
+        }
+        finished->store(true);
+    });
     workers_.push_back({std::move(finished), std::move(thread)});
 }
 
@@ -62,7 +95,7 @@ void HttpClient::BeginFrame() {
     }
 }
 
-HttpClient::Response HttpClient::Fetch(const std::string& url) const {
+HttpClient::Response HttpClient::Fetch(const std::string& url, std::stop_token stop) const {
     Response response;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -81,9 +114,13 @@ HttpClient::Response HttpClient::Fetch(const std::string& url) const {
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = Perform(curl, stop);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     curl_easy_cleanup(curl);
+    if (result == CURLE_ABORTED_BY_CALLBACK) {
+        response.error = "the transfer was cancelled";
+        return response;
+    }
     if (body.tooLong) {
         response.error = "the answer is longer than " + std::to_string(maxBodyBytes_) + " bytes";
         return response;

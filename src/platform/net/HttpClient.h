@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,8 +15,8 @@
 namespace engine {
 
 // HTTP GET requests run on worker threads; each answer is handed to its callback on the main
-// thread at the start of a frame. Destroying the client waits for requests in flight and drops
-// their answers.
+// thread at the start of a frame. Destroying the client cancels the requests in flight (it does
+// not wait for their server) and drops their answers.
 class HttpClient : public EngineSystem {
   public:
     struct Response {
@@ -45,7 +46,7 @@ class HttpClient : public EngineSystem {
         std::jthread thread;
     };
 
-    Response Fetch(const std::string& url) const;
+    Response Fetch(const std::string& url, std::stop_token stop) const;
 
     long timeoutSeconds_;
     std::size_t maxBodyBytes_;

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -88,6 +95,42 @@ TEST_F(HttpClientTest, ARequestInFlightAtDestructionIsDropped) {
         HttpClient client;
         client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
     }
+    EXPECT_FALSE(delivered);
+}
+
+// A server that takes the connection and never answers (the kernel accepts it on the listening
+// socket; nobody reads it).
+class SilentServer {
+  public:
+    SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(socket_, 4);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(socket_); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ok"; }
+
+  private:
+    int socket_;
+    int port_ = 0;
+};
+
+// The game's exit must not wait out the timeout of a request to a dead server: destroying the
+// client cancels it. Bounded well below the one-minute timeout.
+TEST(HttpClientExitTest, DestroyingTheClientCancelsARequestToAServerThatNeverAnswers) {
+    SilentServer silent;
+    auto client = std::make_unique<HttpClient>(60);
+    bool delivered = false;
+    client->Get(silent.Url(), [&](const HttpClient::Response&) { delivered = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // connected and waiting
+    auto destroyed = std::async(std::launch::async, [&client] { client.reset(); });
+    EXPECT_EQ(destroyed.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    destroyed.wait();
     EXPECT_FALSE(delivered);
 }
 

@@ -8,7 +8,9 @@
 #include "app/Scenario.h"
 #include "app/StateDump.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 #include "support/WorldScenes.h"
 
 namespace {
@@ -92,13 +94,12 @@ TEST_F(CommandLineTest, TheDumpHoldsTheStoreAndTheNamedObjectsFields) {
     app::SeedStoreValue(engine, "Coin=40");
     Open(3);
     engine.Run(2);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "webhero-dump-test.json").string();
+    const testing_support::TempFolder folder;
+    const std::string path = folder / "dump.json";
     ASSERT_TRUE(app::WriteStateDump(engine, {"GameManager", "Player", "Nobody"}, path));
 
     std::ifstream file(path);
     const nlohmann::json dump = nlohmann::json::parse(file);
-    std::filesystem::remove(path);
     EXPECT_EQ(dump["store"]["World"], 3);
     EXPECT_EQ(dump["store"]["My World"], 3);
     EXPECT_EQ(dump["store"]["Coin"], 40);
@@ -116,13 +117,12 @@ TEST_F(CommandLineTest, TheDumpKeepsAStoreTextThatIsNotUtf8) {
                         "SpecialWorld=World\xff"
                         "3");
     app::SeedStoreValue(engine, "Coin=40");
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "webhero-dump-bytes-test.json").string();
+    const testing_support::TempFolder folder;
+    const std::string path = folder / "dump.json";
     ASSERT_TRUE(app::WriteStateDump(engine, {}, path));
 
     std::ifstream file(path);
     const nlohmann::json dump = nlohmann::json::parse(file);
-    std::filesystem::remove(path);
     EXPECT_EQ(dump["store"]["SpecialWorld"],
               "World\xef\xbf\xbd"
               "3");
@@ -130,6 +130,7 @@ TEST_F(CommandLineTest, TheDumpKeepsAStoreTextThatIsNotUtf8) {
 }
 
 struct FirstScene {
+    const char* name;
     std::vector<std::string> seeds;
     const char* opened;
 };
@@ -149,10 +150,13 @@ TEST_P(FirstSceneTest, WithoutASceneNameTheSavedWorldOpens) {
 // opens instead, the last one when "My World" lies beyond it.
 INSTANTIATE_TEST_SUITE_P(
     SavedProgress, FirstSceneTest,
-    ::testing::Values(FirstScene{{}, "World1V1"}, FirstScene{{"World=5"}, "World5V1"},
-                      FirstScene{{"World=9", "My World=4"}, "World4V1"},
-                      FirstScene{{"World=2", "VisitS=1", "My World=6"}, "World6V1"},
-                      FirstScene{{"World=9", "My World=12"}, "World8V1"}));
+    ::testing::Values(
+        FirstScene{"FreshInstall", {}, "World1V1"},
+        FirstScene{"SavedWorld", {"World=5"}, "World5V1"},
+        FirstScene{"InterruptedVisit", {"World=9", "My World=4"}, "World4V1"},
+        FirstScene{"InterruptedVisitFlag", {"World=2", "VisitS=1", "My World=6"}, "World6V1"},
+        FirstScene{"OwnWorldBeyondTheLast", {"World=9", "My World=12"}, "World8V1"}),
+    testing_support::CaseName());
 
 TEST_F(CommandLineTest, ASceneIsOpenedByNameAndAnUnknownNameIsRefused) {
     ASSERT_TRUE(app::OpenFirstScene(engine, "BossWorld"));
@@ -167,10 +171,8 @@ TEST_F(CommandLineTest, ASceneIsOpenedByNameAndAnUnknownNameIsRefused) {
 
 // The game binary on the game's own content, as scripts and players run it.
 TEST(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
-    const std::filesystem::path directory =
-        std::filesystem::path(testing::TempDir()) / "webhero-binary-test";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
+    const testing_support::TempFolder folder;
+    const std::filesystem::path& directory = folder.path();
     const std::filesystem::path dump = directory / "out.json";
     auto run = [&](const std::string& arguments) {
         const std::string command = std::string(WEBHERO_BINARY) + " --headless --content " +
@@ -194,7 +196,6 @@ TEST(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
     // Nothing is drawn headless, so an asked-for picture is a failure, not a silent success.
     EXPECT_NE(run("--screenshot " + (directory / "shot.png").string()), 0);
     EXPECT_NE(printed().find("--screenshot needs a window"), std::string::npos) << printed();
-    std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/GameRun.h"
 #include "platform/log/Log.h"
 #include "platform/render/Png.h"
+#include "support/TempFolder.h"
 #include "support/WorldScenes.h"
 
 namespace {
@@ -21,22 +22,18 @@ class WorldRenderTest : public ::testing::Test {
 
     WorldRenderTest() {
         testing_support::ResetGameStatics();
-        std::filesystem::remove_all(directory_);
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
     }
-    ~WorldRenderTest() override {
-        engine::Log::RemoveListener(listener_);
-        std::filesystem::remove_all(directory_);
-    }
+    ~WorldRenderTest() override { engine::Log::RemoveListener(listener_); }
 
     engine::Texture Play() {
         app::GameRun run;
         run.contentDir = CONTENT_DIR;
-        run.dataDir = (directory_ / "data").string();
+        run.dataDir = folder_ / "data";
         run.windowSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        run.screenshot = (directory_ / "shot.png").string();
+        run.screenshot = folder_ / "shot.png";
         run.frames = 3;
         EXPECT_EQ(app::RunGame(run), 0);
         return engine::ReadPng(run.screenshot);
@@ -60,8 +57,7 @@ class WorldRenderTest : public ::testing::Test {
     std::vector<std::string> errors;
 
   private:
-    std::filesystem::path directory_ =
-        std::filesystem::path(testing::TempDir()) / "webhero-world-render";
+    testing_support::TempFolder folder_;
     int listener_ = 0;
 };
 

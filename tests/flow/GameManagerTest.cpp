@@ -11,6 +11,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/WorldScenes.h"
 #include "ui/UI.h"
@@ -99,6 +100,7 @@ TEST_F(GameManagerTest, TheStartSceneControllerLeavesProgressAlone) {
 }
 
 struct LevelChoice {
+    const char* name;
     int world;
     int storedLevel;
     const char* ftue;
@@ -134,16 +136,20 @@ TEST_P(LevelChoiceTest, PicksAndNumbersTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, LevelChoiceTest,
-    ::testing::Values(LevelChoice{2, 2, "1", "0", 3, "Level 3", "6/7", false},
-                      LevelChoice{1, 2, "1", "0", 2, "Level 2", "1/2", false},
-                      LevelChoice{1, 2, "0", "0", 3, "Level 3", "2/3", false},
-                      LevelChoice{1, 1, "1", "0", 1, "New Level 1", "1/2", false},
-                      LevelChoice{1, 1, "0", "0", 1, "Level 1", "1/2", false},
-                      LevelChoice{4, 5, "1", "1", 5, "New Bonus Level", "16/17", true},
-                      LevelChoice{4, 5, "1", "0", 5, "Level 5", "16/17", true},
-                      LevelChoice{4, 9, "0", "0", 5, "Level 5", "16/17", false}));
+    ::testing::Values(
+        LevelChoice{"World2Level2WithFtue", 2, 2, "1", "0", 3, "Level 3", "6/7", false},
+        LevelChoice{"World1Level2WithFtue", 1, 2, "1", "0", 2, "Level 2", "1/2", false},
+        LevelChoice{"World1Level2WithoutFtue", 1, 2, "0", "0", 3, "Level 3", "2/3", false},
+        LevelChoice{"World1Level1WithFtue", 1, 1, "1", "0", 1, "New Level 1", "1/2", false},
+        LevelChoice{"World1Level1WithoutFtue", 1, 1, "0", "0", 1, "Level 1", "1/2", false},
+        LevelChoice{"World4Level5WithBonusLevels", 4, 5, "1", "1", 5, "New Bonus Level", "16/17",
+                    true},
+        LevelChoice{"World4Level5WithoutBonusLevels", 4, 5, "1", "0", 5, "Level 5", "16/17", true},
+        LevelChoice{"World4Level9OutOfRange", 4, 9, "0", "0", 5, "Level 5", "16/17", false}),
+    testing_support::CaseName());
 
 struct Advance {
+    const char* name;
     int world;
     int storedLevel;
     bool won;
@@ -165,11 +171,12 @@ TEST_P(AdvanceTest, StoresTheNextLevelAndLoadsItsWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, AdvanceTest,
-                         ::testing::Values(Advance{2, 1, true, 2, "World2V1"},
-                                           Advance{2, 3, true, 4, "World2V1"},
-                                           Advance{2, 5, true, 1, "World3V1"},
-                                           Advance{7, 5, true, 1, "World8V1"},
-                                           Advance{2, 4, false, 4, "World2V1"}));
+                         ::testing::Values(Advance{"World2Level1Won", 2, 1, true, 2, "World2V1"},
+                                           Advance{"World2Level3Won", 2, 3, true, 4, "World2V1"},
+                                           Advance{"World2LastLevelWon", 2, 5, true, 1, "World3V1"},
+                                           Advance{"World7LastLevelWon", 7, 5, true, 1, "World8V1"},
+                                           Advance{"World2Level4Lost", 2, 4, false, 4, "World2V1"}),
+                         testing_support::CaseName());
 
 // A level advance changes scene: the new level's controller is created while the old scene
 // goes, and must hook into the new scene's sequencer and HUD, not the old ones.

@@ -6,6 +6,7 @@
 #include "remote/AirGameVersionManager.h"
 #include "remote/RemoteConfigueManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 #include "support/WorldScenes.h"
 
 namespace {
@@ -58,14 +59,13 @@ class SceneListTest : public testing_support::EngineFixture {
   protected:
     SceneListTest() {
         testing_support::ResetGameStatics();
-        std::filesystem::create_directories(directory);
-        std::ofstream(directory + "/scenes.json") << R"({ "scenes": [
+        std::ofstream(folder / "scenes.json") << R"({ "scenes": [
             { "buildIndex": 3, "name": "DesertV1" }, { "buildIndex": 0, "name": "Start" },
             { "buildIndex": 1, "name": "Forest V1" }, { "buildIndex": 2, "name": "Forest V2" },
             { "buildIndex": 4, "name": "Menu" } ] })";
-        engine.AddSystem<engine::SceneManager>(engine, directory);
+        engine.AddSystem<engine::SceneManager>(engine, folder.path().string());
     }
-    const std::string directory = testing::TempDir() + "version_scene_list";
+    const testing_support::TempFolder folder;
 };
 
 TEST_F(SceneListTest, SceneListsFollowTheVersionSuffixes) {

@@ -129,6 +129,12 @@ void SceneManager::BeginFrame() {
     });
 }
 
+void SceneManager::WaitForReads() const {
+    for (const auto& operation : loads_) {
+        if (operation->stage_ == SceneOperation::Stage::Reading) operation->reading_.wait();
+    }
+}
+
 void SceneManager::Advance(SceneOperation& operation) {
     using Stage = SceneOperation::Stage;
     if (operation.stage_ == Stage::Read) {

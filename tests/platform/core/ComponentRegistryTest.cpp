@@ -8,7 +8,11 @@ namespace {
 class FirstClaimant : public engine::Component {};
 class SecondClaimant : public engine::Component {};
 
-class ComponentRegistryTest : public testing_support::EngineFixture {};
+class ComponentRegistryTest : public testing_support::EngineFixture {
+  protected:
+    // What a test registers in the global registry is gone after it.
+    engine::ComponentRegistry::Scope scope;
+};
 
 // Two types registered under one name: the clash is reported, files get the later type, and the
 // earlier stays known by its C++ type (its operations still run by name).
@@ -24,6 +28,22 @@ TEST_F(ComponentRegistryTest, ANameTakenByASecondTypeKeepsTheFirstTypesEntry) {
     EXPECT_EQ(registry.Find("Claimed")->type(), std::type_index(typeid(SecondClaimant)));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"Claimed\""), std::string::npos);
+}
+
+TEST_F(ComponentRegistryTest, AScopeTakesBackWhatWasRegisteredUnderIt) {
+    enum class Kind { Small, Large };
+    engine::ComponentRegistry registry;
+    registry.Register<FirstClaimant>("Claimed");
+    {
+        engine::ComponentRegistry::Scope inner(registry);
+        registry.Register<SecondClaimant>("Claimed");
+        registry.Enum<Kind>({{"Small", Kind::Small}, {"Large", Kind::Large}});
+        EXPECT_EQ(registry.Find("Claimed")->type(), std::type_index(typeid(SecondClaimant)));
+    }
+    ASSERT_NE(registry.Find("Claimed"), nullptr);
+    EXPECT_EQ(registry.Find("Claimed")->type(), std::type_index(typeid(FirstClaimant)));
+    EXPECT_EQ(registry.Find(typeid(SecondClaimant)), nullptr);
+    EXPECT_EQ(registry.FindEnum(typeid(Kind)), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -307,10 +308,6 @@ TEST_P(DyingHookTest, WhatIsUnderADyingObjectDiesWithIt) {
     EXPECT_EQ(changed, test.expected);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<DyingHookCase>& info) {
-    return info.param.name;
-}
-
 const std::vector<std::string> kCreatedThenDestroyed{"late:create", "late:enable", "late:disable",
                                                      "late:destroy"};
 
@@ -362,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                           dying.engine().DontDestroyOnLoad(*dying.child(0));
                       },
                       {"kept:destroy"}}),
-    CaseName);
+    testing_support::CaseName());
 
 TEST_F(LifecycleTest, CarryingAnObjectOutOfItsDyingParentIsRefusedWithAnError) {
     GameObject& dying = Create("dying");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <set>
 #include <thread>
 
@@ -297,10 +296,10 @@ class CountryCodeTest : public GameManagerTest {
         server.stop();
         if (thread.joinable()) thread.join();
     }
-    // Runs frames until the answer came (or a few seconds passed).
+    // Runs frames until the answer came, waiting for it between frames.
     void AwaitCountryCode(GameManager& manager) {
-        for (int frame = 0; frame < 500 && manager.countryCode == "NoCountry"; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int frame = 0; frame < 10 && manager.countryCode == "NoCountry"; ++frame) {
+            engine.GetSystem<engine::HttpClient>()->WaitForAnswers();
             engine.Step();
         }
     }

@@ -260,6 +260,8 @@ void Engine::RunSteps(std::vector<Component*>& list, uint8_t bit, void (Componen
     bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
+        // Entries leave only here (after the pass) and at destruction, never as null.
+        ENGINE_ASSERT(component != nullptr);
         if (component->destroying_ || !component->live_ || !component->started_) continue;
         (component->*hook)();
         if (!(component->steps_ & bit)) {

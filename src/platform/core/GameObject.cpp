@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = this->siblings();
     auto found = std::find_if(siblings.begin(), siblings.end(),
                               [this](const auto& sibling) { return sibling.get() == this; });
+    // An object is always in the list that owns it.
+    ENGINE_ASSERT(found != siblings.end());
     std::unique_ptr<GameObject> self = std::move(*found);
     siblings.erase(found);
     parent_ = nullptr;
@@ -131,6 +134,7 @@ int GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     auto& siblings = this->siblings();
     const int current = GetSiblingIndex();
+    ENGINE_ASSERT(current >= 0);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (index == current) return;
     std::unique_ptr<GameObject> self = std::move(siblings[current]);

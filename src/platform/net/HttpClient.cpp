@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <stop_token>
 
 namespace engine {
@@ -78,10 +79,19 @@ void HttpClient::Get(std::string url, Callback callback) {
         {
             std::lock_guard lock(mutex_);
             done_.push_back({std::move(callback), std::move(response)});
+            finished->store(true);
         }
-        finished->store(true);
+        answered_.notify_all();
     });
     workers_.push_back({std::move(finished), std::move(thread)});
+}
+
+void HttpClient::WaitForAnswers() {
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] {
+        return std::ranges::all_of(workers_,
+                                   [](const Worker& worker) { return worker.finished->load(); });
+    });
 }
 
 void HttpClient::BeginFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ class HttpClient : public EngineSystem {
 
     void Get(std::string url, Callback callback);
     void BeginFrame() override;
+    // Blocks until every request asked for so far has its answer (or failure) waiting for the
+    // next frame start: a caller with nothing else to do than wait, such as a test, need not spin.
+    void WaitForAnswers();
 
   private:
     struct Done {
@@ -51,6 +55,7 @@ class HttpClient : public EngineSystem {
     long timeoutSeconds_;
     std::size_t maxBodyBytes_;
     std::mutex mutex_;  // guards done_: workers append, the main thread takes
+    std::condition_variable answered_;
     std::vector<Done> done_;
     std::vector<Worker> workers_;
 };

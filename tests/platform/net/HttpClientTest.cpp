@@ -39,7 +39,7 @@ class HttpClientTest : public ::testing::Test {
     std::string Url(const char* path) const {
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
-    // Runs frame starts until the answer is delivered.
+    // Waits for the answer, then delivers it at a frame start.
     HttpClient::Response Await(HttpClient& client, const std::string& url) {
         std::optional<HttpClient::Response> answer;
         const std::thread::id main = std::this_thread::get_id();
@@ -47,10 +47,8 @@ class HttpClientTest : public ::testing::Test {
             EXPECT_EQ(std::this_thread::get_id(), main);
             answer = response;
         });
-        for (int i = 0; i < 500 && !answer; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            client.BeginFrame();
-        }
+        client.WaitForAnswers();
+        client.BeginFrame();
         EXPECT_TRUE(answer.has_value());
         return answer.value_or(HttpClient::Response{});
     }
@@ -64,7 +62,7 @@ TEST_F(HttpClientTest, DeliversTheAnswerAtAFrameStart) {
     HttpClient client;
     bool delivered = false;
     client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    client.WaitForAnswers();
     EXPECT_FALSE(delivered) << "answers wait for the main thread";
 
     const HttpClient::Response response = Await(client, Url("/ok"));

@@ -8,11 +8,7 @@ namespace {
 class FirstClaimant : public engine::Component {};
 class SecondClaimant : public engine::Component {};
 
-class ComponentRegistryTest : public testing_support::EngineFixture {
-  protected:
-    // What a test registers in the global registry is gone after it.
-    engine::ComponentRegistry::Scope scope;
-};
+class ComponentRegistryTest : public testing_support::EngineFixture {};
 
 // Two types registered under one name: the clash is reported, files get the later type, and the
 // earlier stays known by its C++ type (its operations still run by name).

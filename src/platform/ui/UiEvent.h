@@ -16,9 +16,13 @@ class UiEvent {
   public:
     std::vector<PersistentCall> persistentCalls;
 
-    // Returns an id for RemoveListener.
+    // Returns an id for RemoveListener. A listener added for an owner (the component its
+    // callback captures) is removed by itself when the owner is destroyed.
     int AddListener(std::function<void(Args...)> listener) {
         return listeners_.Subscribe(std::move(listener));
+    }
+    int AddListener(const Object& owner, std::function<void(Args...)> listener) {
+        return listeners_.Subscribe(owner, std::move(listener));
     }
     void RemoveListener(int id) { listeners_.Unsubscribe(id); }
     // Removes the code listeners; the calls bound in data stay.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -95,8 +96,11 @@ void Scenario::TakeDue(const std::vector<std::size_t>& order, std::size_t& next,
 void Scenario::BeginFrame() {
     if (!engine_) return;
     due_.clear();
-    TakeDue(byFrame_, nextByFrame_, double(engine_->time().frameCount() + 1));
-    TakeDue(byTime_, nextByTime_, engine_->time().time());
+    // The engine has begun this frame's time already; a timed event is due once the frames
+    // before this one have reached it.
+    const double now = std::exchange(previousFrameTime_, engine_->time().time());
+    TakeDue(byFrame_, nextByFrame_, double(engine_->time().frameCount()));
+    TakeDue(byTime_, nextByTime_, now);
     // Events due together go out in file order, so events of one frame keep their order.
     std::sort(due_.begin(), due_.end());
     for (std::size_t i : due_)

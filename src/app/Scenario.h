@@ -47,6 +47,7 @@ class Scenario : public engine::EngineSystem {
     std::vector<std::size_t> byFrame_, byTime_;
     std::size_t nextByFrame_ = 0, nextByTime_ = 0;
     std::vector<std::size_t> due_;  // this frame's, kept for its capacity
+    double previousFrameTime_ = 0.0;
     engine::Engine* engine_ = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "remote/ABTestHandler.h"
 #include "remote/AirGameVersionManager.h"
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
@@ -154,6 +155,8 @@ void GameManager::OnStart() {
         isLoading = true;
         return;
     }
+    // With the switches in the scene, the first-time experience adds a level to the world.
+    if (ABTestHandler::Instance && VexloRemoteConfig::IsSwitchedOn("FTUE")) _maxLevel = 33;
     SetupUi();
     SetupLevel();
     ShowCrosspromo();

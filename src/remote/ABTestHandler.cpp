@@ -1,6 +1,5 @@
 #include "remote/ABTestHandler.h"
 
-#include "flow/GameManager.h"
 #include "services/VexloRemoteConfig.h"
 
 namespace game {
@@ -20,11 +19,6 @@ void ABTestHandler::FetchCallback() {
         isOutlineVariantEnabled = true;
         isKeyVisualFeedbackVariantEnabled = true;
     }
-}
-
-void ABTestHandler::OnStart() {
-    if (!VexloRemoteConfig::IsSwitchedOn("FTUE")) return;
-    if (GameManager* manager = GameManager::Instance.Get()) manager->_maxLevel = 33;
 }
 
 }  // namespace game

@@ -27,7 +27,6 @@ class ABTestHandler : public engine::Component {
   protected:
     void OnCreate() override { FetchCallback(); }
     void OnEnable() override { Instance = this; }
-    void OnStart() override;
 };
 
 }  // namespace game

@@ -8,7 +8,9 @@
 #include "app/Scenario.h"
 #include "app/StateDump.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 #include "support/WorldScenes.h"
 
 namespace {
@@ -112,13 +114,12 @@ TEST_F(CommandLineTest, TheDumpHoldsTheStoreAndTheNamedObjectsFields) {
     app::SeedStoreValue(engine, "Coin=40");
     Open(3);
     engine.Run(2);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "webhero-dump-test.json").string();
+    const testing_support::TempFolder folder;
+    const std::string path = folder / "dump.json";
     ASSERT_TRUE(app::WriteStateDump(engine, {"GameManager", "Player", "Nobody"}, path));
 
     std::ifstream file(path);
     const nlohmann::json dump = nlohmann::json::parse(file);
-    std::filesystem::remove(path);
     EXPECT_EQ(dump["store"]["World"], 3);
     EXPECT_EQ(dump["store"]["My World"], 3);
     EXPECT_EQ(dump["store"]["Coin"], 40);
@@ -136,13 +137,12 @@ TEST_F(CommandLineTest, TheDumpKeepsAStoreTextThatIsNotUtf8) {
                         "SpecialWorld=World\xff"
                         "3");
     app::SeedStoreValue(engine, "Coin=40");
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "webhero-dump-bytes-test.json").string();
+    const testing_support::TempFolder folder;
+    const std::string path = folder / "dump.json";
     ASSERT_TRUE(app::WriteStateDump(engine, {}, path));
 
     std::ifstream file(path);
     const nlohmann::json dump = nlohmann::json::parse(file);
-    std::filesystem::remove(path);
     EXPECT_EQ(dump["store"]["SpecialWorld"],
               "World\xef\xbf\xbd"
               "3");
@@ -197,13 +197,13 @@ TEST_P(FirstSceneTest, WithoutASceneNameTheStartSceneOpensTheSavedWorld) {
 // opens instead, the last one when "My World" lies beyond it.
 INSTANTIATE_TEST_SUITE_P(
     SavedProgress, FirstSceneTest,
-    ::testing::Values(FirstScene{"FreshInstall", {}, "World1V1"},
-                      FirstScene{"FifthWorld", {"World=5"}, "World5V1"},
-                      FirstScene{"SpecialWorldVisit", {"World=9", "My World=4"}, "World4V1"},
-                      FirstScene{
-                          "InterruptedVisit", {"World=2", "VisitS=1", "My World=6"}, "World6V1"},
-                      FirstScene{"OwnWorldBeyondTheLast", {"World=9", "My World=12"}, "World8V1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        FirstScene{"FreshInstall", {}, "World1V1"},
+        FirstScene{"SavedWorld", {"World=5"}, "World5V1"},
+        FirstScene{"InterruptedVisit", {"World=9", "My World=4"}, "World4V1"},
+        FirstScene{"InterruptedVisitFlag", {"World=2", "VisitS=1", "My World=6"}, "World6V1"},
+        FirstScene{"OwnWorldBeyondTheLast", {"World=9", "My World=12"}, "World8V1"}),
+    testing_support::CaseName());
 
 TEST_F(CommandLineTest, ASceneIsOpenedByNameAndAnUnknownNameIsRefused) {
     ASSERT_TRUE(app::OpenFirstScene(engine, "BossWorld"));

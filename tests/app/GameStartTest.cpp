@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 #include "support/WorldScenes.h"
 
 namespace {
@@ -21,11 +22,13 @@ class GameStartTest : public testing_support::EngineFixture {
         app::GameRun run;
         run.headless = true;
         run.contentDir = CONTENT_DIR;
-        run.dataDir = testing::TempDir();
+        run.dataDir = data.path().string();
         run.scene = scene;
         ASSERT_TRUE(app::StartGame(engine, run));
         engine.Run(2);
     }
+
+    const testing_support::TempFolder data;
 };
 
 TEST_F(GameStartTest, TheWorldsCollidersAreInThePhysicsWorld) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <set>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/WorldScenes.h"
@@ -103,6 +103,7 @@ TEST_F(GameManagerTest, TheStartSceneControllerLeavesProgressAlone) {
 }
 
 struct LevelChoice {
+    const char* name;
     int world;
     int storedLevel;
     const char* ftue;
@@ -138,16 +139,20 @@ TEST_P(LevelChoiceTest, PicksAndNumbersTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, LevelChoiceTest,
-    ::testing::Values(LevelChoice{2, 2, "1", "0", 3, "Level 3", "6/7", false},
-                      LevelChoice{1, 2, "1", "0", 2, "Level 2", "1/2", false},
-                      LevelChoice{1, 2, "0", "0", 3, "Level 3", "2/3", false},
-                      LevelChoice{1, 1, "1", "0", 1, "New Level 1", "1/2", false},
-                      LevelChoice{1, 1, "0", "0", 1, "Level 1", "1/2", false},
-                      LevelChoice{4, 5, "1", "1", 5, "New Bonus Level", "16/17", true},
-                      LevelChoice{4, 5, "1", "0", 5, "Level 5", "16/17", true},
-                      LevelChoice{4, 9, "0", "0", 5, "Level 5", "16/17", false}));
+    ::testing::Values(
+        LevelChoice{"World2Level2WithFtue", 2, 2, "1", "0", 3, "Level 3", "6/7", false},
+        LevelChoice{"World1Level2WithFtue", 1, 2, "1", "0", 2, "Level 2", "1/2", false},
+        LevelChoice{"World1Level2WithoutFtue", 1, 2, "0", "0", 3, "Level 3", "2/3", false},
+        LevelChoice{"World1Level1WithFtue", 1, 1, "1", "0", 1, "New Level 1", "1/2", false},
+        LevelChoice{"World1Level1WithoutFtue", 1, 1, "0", "0", 1, "Level 1", "1/2", false},
+        LevelChoice{"World4Level5WithBonusLevels", 4, 5, "1", "1", 5, "New Bonus Level", "16/17",
+                    true},
+        LevelChoice{"World4Level5WithoutBonusLevels", 4, 5, "1", "0", 5, "Level 5", "16/17", true},
+        LevelChoice{"World4Level9OutOfRange", 4, 9, "0", "0", 5, "Level 5", "16/17", false}),
+    testing_support::CaseName());
 
 struct Advance {
+    const char* name;
     int world;
     int storedLevel;
     bool won;
@@ -169,11 +174,26 @@ TEST_P(AdvanceTest, StoresTheNextLevelAndLoadsItsWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, AdvanceTest,
-                         ::testing::Values(Advance{2, 1, true, 2, "World2V1"},
-                                           Advance{2, 3, true, 4, "World2V1"},
-                                           Advance{2, 5, true, 1, "World3V1"},
-                                           Advance{7, 5, true, 1, "World8V1"},
-                                           Advance{2, 4, false, 4, "World2V1"}));
+                         ::testing::Values(Advance{"World2Level1Won", 2, 1, true, 2, "World2V1"},
+                                           Advance{"World2Level3Won", 2, 3, true, 4, "World2V1"},
+                                           Advance{"World2LastLevelWon", 2, 5, true, 1, "World3V1"},
+                                           Advance{"World7LastLevelWon", 7, 5, true, 1, "World8V1"},
+                                           Advance{"World2Level4Lost", 2, 4, false, 4, "World2V1"}),
+                         testing_support::CaseName());
+
+// A level advance changes scene: the new level's controller is created while the old scene
+// goes, and must hook into the new scene's sequencer and HUD, not the old ones.
+TEST_F(GameManagerTest, AfterALevelAdvanceTheNewLevelRunsOnTheNewScenesSingletons) {
+    store().SetInt("Level", 2);
+    Open(2).AdsShowed(true);
+    ASSERT_EQ(AwaitNextScene(), "World2V1");
+    engine.Step();
+    GameManager& next = *GameManager::Instance;
+    EXPECT_EQ(&game::ScriptsSequenceOrder::Instance->gameObject().scene(),
+              &next.gameObject().scene());
+    EXPECT_TRUE(next.coin) << "the first-frame set-up ran from the new scene's sequencer";
+    EXPECT_EQ(next.coin, game::UI::Instance->coinText);
+}
 
 TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {
     store().SetInt("Level", 5);
@@ -275,10 +295,10 @@ class CountryCodeTest : public GameManagerTest {
         engine.AddSystem<engine::HttpClient>();
     }
     ~CountryCodeTest() override { engine::Log::RemoveListener(listener); }
-    // Runs frames until the answer came (or a few seconds passed).
+    // Runs frames until the answer came, waiting for it between frames.
     void AwaitCountryCode(GameManager& manager) {
-        for (int frame = 0; frame < 500 && manager.countryCode == "NoCountry"; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int frame = 0; frame < 10 && manager.countryCode == "NoCountry"; ++frame) {
+            engine.GetSystem<engine::HttpClient>()->WaitForAnswers();
             engine.Step();
         }
     }

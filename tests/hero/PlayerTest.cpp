@@ -10,6 +10,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
 #include "services/VexloRemoteConfig.h"
+#include "support/CaseName.h"
 #include "support/WorldScenes.h"
 #include "ui/Haptics.h"
 #include "ui/UI.h"
@@ -128,6 +129,7 @@ TEST_F(PlayerTest, ChargesAlternateHandsAndASmallBallFiresOnlyFromTheLeft) {
 }
 
 struct CornerCase {
+    const char* name;
     glm::vec2 release;
     bool fires;
 };
@@ -142,10 +144,11 @@ TEST_P(PlayerCornerTest, ReleasesInTheTopLeftCornerFireNothing) {
 
 // Screen 540 x 960, origin bottom left: the corner is y above 800 and x below 180.
 INSTANTIATE_TEST_SUITE_P(Screen, PlayerCornerTest,
-                         ::testing::Values(CornerCase{{100.0f, 900.0f}, false},
-                                           CornerCase{{179.0f, 801.0f}, false},
-                                           CornerCase{{100.0f, 790.0f}, true},
-                                           CornerCase{{200.0f, 900.0f}, true}));
+                         ::testing::Values(CornerCase{"InTheCorner", {100.0f, 900.0f}, false},
+                                           CornerCase{"AtTheCornersEdge", {179.0f, 801.0f}, false},
+                                           CornerCase{"BelowTheCorner", {100.0f, 790.0f}, true},
+                                           CornerCase{"RightOfTheCorner", {200.0f, 900.0f}, true}),
+                         testing_support::CaseName());
 
 TEST_F(PlayerTest, WithAHookRopeThePressFiresTheSecondEndAndItsReleaseNothing) {
     Player& player = Start();

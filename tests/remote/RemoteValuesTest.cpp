@@ -6,6 +6,7 @@
 #include "remote/AirGameVersionManager.h"
 #include "remote/RemoteConfigueManager.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 #include "support/WorldScenes.h"
 
 namespace {
@@ -58,14 +59,13 @@ class SceneListTest : public testing_support::EngineFixture {
   protected:
     SceneListTest() {
         testing_support::ResetGameStatics();
-        std::filesystem::create_directories(directory);
-        std::ofstream(directory + "/scenes.json") << R"({ "scenes": [
+        std::ofstream(folder / "scenes.json") << R"({ "scenes": [
             { "buildIndex": 3, "name": "DesertV1" }, { "buildIndex": 0, "name": "Start" },
             { "buildIndex": 1, "name": "Forest V1" }, { "buildIndex": 2, "name": "Forest V2" },
             { "buildIndex": 4, "name": "Menu" } ] })";
-        engine.AddSystem<engine::SceneManager>(engine, directory);
+        engine.AddSystem<engine::SceneManager>(engine, folder.path().string());
     }
-    const std::string directory = testing::TempDir() + "version_scene_list";
+    const testing_support::TempFolder folder;
 };
 
 TEST_F(SceneListTest, SceneListsFollowTheVersionSuffixes) {
@@ -87,6 +87,19 @@ TEST_F(RemoteValuesTest, ASecondGameVersionManagerDestroysItselfAndRegistersNoth
     EXPECT_EQ(engine.Find("Second"), nullptr);
     EXPECT_EQ(registry.airValues.size(), registered);
     EXPECT_EQ(registered, 11u);  // ten switches and the game version
+}
+
+// Loading the game's start scene again replaces its managers: the incoming ones must not find
+// the outgoing ones still standing and step aside, or none is left.
+TEST_F(RemoteValuesTest, TheGameVersionManagerSurvivesAReloadOfTheStartScene) {
+    auto& content = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
+    for (int load = 0; load < 2; ++load) {
+        content.LoadScene("Start");
+        engine.Step();
+        ASSERT_TRUE(AirGameVersionManager::Instance) << "load " << load;
+        EXPECT_EQ(RemoteConfigueManager::Instance->airValues.size(), 11u) << "load " << load;
+        EXPECT_EQ(&AirGameVersionManager::Instance->gameObject().scene(), &engine.activeScene());
+    }
 }
 
 }  // namespace

@@ -6,13 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 
 namespace testing_support {
 
 // An engine on the fixed 1/60 s clock (headless unless the config says otherwise), with an
-// in-memory store and every error logged kept.
+// in-memory store and every error logged kept. What the test registers in the global component
+// registry is taken back after it, so no test leans on another's registrations.
 class EngineFixture : public ::testing::Test {
   protected:
     explicit EngineFixture(engine::EngineConfig config = {}) : engine(std::move(config)) {
@@ -27,6 +29,11 @@ class EngineFixture : public ::testing::Test {
         return scene().CreateObject(name, parent);
     }
 
+  private:
+    // First, so it ends last: after the engine and its components.
+    engine::ComponentRegistry::Scope registryScope_;
+
+  protected:
     engine::Engine engine;
     std::vector<std::string> errors;
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/GameStart.h"
 #include "flow/GameManager.h"
@@ -63,7 +61,7 @@ class WorldSceneFixture : public EngineFixture {
         };
         for (int frame = 0; frame < 300 && !arrived(); ++frame) {
             engine.Step();
-            if (!arrived()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            scenes.WaitForReads();
         }
         return arrived() ? game::GameManager::Instance->gameObject().scene().name() : "";
     }

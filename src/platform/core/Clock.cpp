@@ -5,7 +5,8 @@
 namespace engine {
 
 float RealClock::NextFrame(int targetFrameRate) {
-    if (targetFrameRate > 0 && !first_) {
+    const bool displayPaces = displayRate_ > 0 && targetFrameRate >= displayRate_;
+    if (targetFrameRate > 0 && !first_ && !displayPaces) {
         const auto due = last_ + std::chrono::duration_cast<SteadyClock::duration>(
                                      std::chrono::duration<double>(1.0 / targetFrameRate));
         std::this_thread::sleep_until(due);

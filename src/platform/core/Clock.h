@@ -12,6 +12,9 @@ class Clock {
     virtual float NextFrame(int targetFrameRate) = 0;
     // A clock whose frames do not depend on the wall clock: a run on it repeats exactly.
     virtual bool repeatable() const { return false; }
+    // The display presents at most `refreshRate` frames a second and blocks for the rest
+    // (vsync): a target at or above that rate is left to it rather than waited for twice.
+    virtual void SetDisplayPacing(int /*refreshRate*/) {}
 };
 
 class FixedClock final : public Clock {
@@ -27,11 +30,13 @@ class FixedClock final : public Clock {
 class RealClock final : public Clock {
   public:
     float NextFrame(int targetFrameRate) override;
+    void SetDisplayPacing(int refreshRate) override { displayRate_ = refreshRate; }
 
   private:
     using SteadyClock = std::chrono::steady_clock;
     SteadyClock::time_point last_ = SteadyClock::now();
     bool first_ = true;
+    int displayRate_ = 0;
 };
 
 }  // namespace engine

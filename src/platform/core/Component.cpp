@@ -2,13 +2,25 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 
+Component::Component() : owner_(TakeConstructingOwner()) {}
+
 Component::~Component() = default;
+
+GameObject& Component::TakeConstructingOwner() {
+    GameObject* owner = std::exchange(constructingOwner_, nullptr);
+    if (!owner) {
+        FailInvariant("components are made by GameObject::AddComponent", __FILE__, __LINE__);
+    }
+    return *owner;
+}
 
 Transform& Component::transform() const {
     return owner_.transform();

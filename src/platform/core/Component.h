@@ -51,7 +51,9 @@ class Component : public Object {
     T* GetComponent() const;
 
   protected:
-    Component() = default;
+    // Binds the object AddComponent is attaching to; made anywhere else, it stops the process
+    // with a logged error rather than run without an object.
+    Component();
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -74,10 +76,11 @@ class Component : public Object {
     void RefreshLiveState();
 
     // Set just before construction by GameObject::AddComponent, so the owner can be bound
-    // without every component constructor passing it along.
+    // without every component constructor passing it along; taken by the first constructor.
     static inline GameObject* constructingOwner_ = nullptr;
+    static GameObject& TakeConstructingOwner();
 
-    GameObject& owner_ = *constructingOwner_;
+    GameObject& owner_;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -1,5 +1,7 @@
 #include "platform/core/ComponentRegistry.h"
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -48,6 +50,25 @@ const ComponentRegistry::EnumNames* ComponentRegistry::FindEnum(std::type_index 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
+}
+
+ComponentRegistry::Scope::Scope(ComponentRegistry& registry)
+    : registry_(registry), names_(registry.byName_) {
+    for (const auto& [type, entry] : registry.byType_)
+        types_.push_back(type);
+    for (const auto& [type, names] : registry.enums_)
+        enums_.push_back(type);
+}
+
+ComponentRegistry::Scope::~Scope() {
+    auto before = [](const std::vector<std::type_index>& kept, std::type_index type) {
+        return std::find(kept.begin(), kept.end(), type) != kept.end();
+    };
+    std::erase_if(registry_.byType_,
+                  [&](const auto& entry) { return !before(types_, entry.first); });
+    std::erase_if(registry_.enums_,
+                  [&](const auto& entry) { return !before(enums_, entry.first); });
+    registry_.byName_ = std::move(names_);
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) const {

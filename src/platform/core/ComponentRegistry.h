@@ -141,6 +141,23 @@ class ComponentRegistry {
     using EnumNames = std::vector<std::pair<std::string, int64_t>>;
     const EnumNames* FindEnum(std::type_index type) const;
 
+    // While one lives, what is registered is registered for a while only: its end removes the
+    // types and enumerations registered since it began and gives taken-over names back. Tests
+    // register their own types under one, so no test sees another's. Fields and operations
+    // added to a type that was there before stay.
+    class Scope {
+      public:
+        explicit Scope(ComponentRegistry& registry = Global());
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+      private:
+        ComponentRegistry& registry_;
+        std::vector<std::type_index> types_, enums_;
+        std::map<std::string, ComponentType*, std::less<>> names_;
+    };
+
   private:
     ComponentType& Add(std::string name, std::type_index type, ComponentType::Factory factory);
 

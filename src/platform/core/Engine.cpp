@@ -1,8 +1,8 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -207,10 +207,11 @@ void Engine::AtEndOfFrame(std::function<void()> action) {
 }
 
 void Engine::Step() {
+    // The wait for the frame rate comes first, so the frame runs on input taken after it.
+    time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
     for (const auto& system : systems_)
         system->BeginFrame();
     pointer_.Snapshot();
-    time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
     RunFixedSteps();
     RunStarts();
     RunSteps(frameSteppers_, Component::kFrameStep, &Component::OnUpdate);
@@ -259,6 +260,8 @@ void Engine::RunSteps(std::vector<Component*>& list, uint8_t bit, void (Componen
     bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
+        // Entries leave only here (after the pass) and at destruction, never as null.
+        ENGINE_ASSERT(component != nullptr);
         if (component->destroying_ || !component->live_ || !component->started_) continue;
         (component->*hook)();
         if (!(component->steps_ & bit)) {
@@ -273,8 +276,10 @@ void Engine::EndFrame() {
     ProcessDestructions();
     std::vector<std::function<void()>> actions = std::move(endOfFrameActions_);
     endOfFrameActions_.clear();
+    endingFrame_ = true;
     for (auto& action : actions)
         action();
+    endingFrame_ = false;
     ProcessDestructions();
     FinishUnloads();
     if (!activeScene_) {
@@ -289,6 +294,12 @@ void Engine::EndFrame() {
     for (const auto& system : systems_)
         system->EndOfFrame();
     store_->Commit();
+}
+
+void Engine::CompleteUnloads() {
+    ENGINE_ASSERT(endingFrame_);
+    ProcessDestructions();
+    FinishUnloads();
 }
 
 void Engine::FinishUnloads() {
@@ -316,57 +327,72 @@ void Engine::FinishUnloads() {
 }
 
 void Engine::ProcessDestructions() {
+    // Hooks ask for more destructions; those go round again, never into the pass under way.
+    ENGINE_ASSERT(!destroyingNow_);
+    destroyingNow_ = true;
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
+        scratch_.objects.clear();
+        scratch_.components.clear();
         for (auto& handle : destroyObjects_) {
-            if (handle) objects.push_back(handle.Get());
+            if (handle) scratch_.objects.push_back(handle.Get());
         }
         for (auto& handle : destroyComponents_) {
-            if (handle) components.push_back(handle.Get());
+            if (handle) scratch_.components.push_back(handle.Get());
         }
         destroyObjects_.clear();
         destroyComponents_.clear();
-        DestroyNow(objects, components);
+        DestroyNow();
     }
+    destroyingNow_ = false;
 }
 
-void Engine::DestroyNow(const std::vector<GameObject*>& objects,
-                        const std::vector<Component*>& components) {
+void Engine::DestroyNow() {
+    auto& [objects, components, roots, stack, loose, round, dying, lists] = scratch_;
     // A component or child whose object is dying too goes with that object.
-    std::vector<Component*> dying;
+    loose.clear();
     for (Component* component : components) {
-        if (!component->owner_.destroying_) dying.push_back(component);
+        if (!component->owner_.destroying_) loose.push_back(component);
     }
-    std::vector<GameObject*> roots;
+    roots.clear();
     for (GameObject* object : objects) {
         if (!object->parent_ || !object->parent_->destroying_) roots.push_back(object);
     }
-    const std::size_t looseComponents = dying.size();
-    for (GameObject* root : roots) {
-        std::vector<GameObject*> stack{root};
-        while (!stack.empty()) {
-            GameObject* object = stack.back();
-            stack.pop_back();
-            // Marked again: an object moved under a dying one since Destroy was not marked then.
-            object->destroying_ = true;
-            for (const auto& component : object->components_) {
-                component->destroying_ = true;
-                dying.push_back(component.get());
+    // Whatever the hooks attach under a dying object (components, children, objects moved under
+    // it) dies with it: each round tears down what the one before left, until nothing new came.
+    dying.clear();
+    round.assign(loose.begin(), loose.end());
+    for (Component* component : loose)
+        component->tornDown_ = true;
+    while (true) {
+        for (GameObject* root : roots) {
+            stack.assign(1, root);
+            while (!stack.empty()) {
+                GameObject* object = stack.back();
+                stack.pop_back();
+                // Marked again: an object moved under a dying one since Destroy was not marked.
+                object->destroying_ = object->tornDown_ = true;
+                for (const auto& component : object->components_) {
+                    if (component->tornDown_) continue;
+                    component->destroying_ = component->tornDown_ = true;
+                    round.push_back(component.get());
+                }
+                for (const auto& child : object->children_)
+                    stack.push_back(child.get());
             }
-            for (const auto& child : object->children_)
-                stack.push_back(child.get());
         }
-    }
-    // Every dying component is disabled before any is told it is destroyed.
-    for (Component* component : dying) {
-        if (component->live_) {
-            component->live_ = false;
-            component->OnDisable();
+        if (round.empty()) break;
+        // Every component of a round is disabled before any is told it is destroyed.
+        for (Component* component : round) {
+            if (component->live_) {
+                component->live_ = false;
+                component->OnDisable();
+            }
         }
-    }
-    for (Component* component : dying) {
-        if (component->created_) component->OnDestroy();
+        for (Component* component : round) {
+            if (component->created_) component->OnDestroy();
+        }
+        dying.insert(dying.end(), round.begin(), round.end());
+        round.clear();
     }
     for (Component* component : dying)
         scheduler_.Forget(*component);
@@ -376,18 +402,19 @@ void Engine::DestroyNow(const std::vector<GameObject*>& objects,
     std::erase_if(afterFrameSteppers_, isDying);
     std::erase_if(pendingStarts_, isDying);
 
-    for (std::size_t i = 0; i < looseComponents; ++i) {
-        auto& owned = dying[i]->owner_.components_;
-        std::erase_if(owned, [&](const auto& entry) { return entry.get() == dying[i]; });
+    for (Component* component : loose) {
+        std::erase_if(component->owner_.components_,
+                      [&](const auto& entry) { return entry.get() == component; });
     }
-    // One pass over each sibling list, so unloading a crowded scene stays linear.
-    std::unordered_set<const GameObject*> leaving(roots.begin(), roots.end());
-    std::unordered_set<std::vector<std::unique_ptr<GameObject>>*> lists;
+    // One pass over each sibling list, so unloading a crowded scene stays linear. What is torn
+    // down in such a list is one of the roots: anything deeper hangs from a torn-down parent.
+    lists.clear();
     for (GameObject* root : roots)
-        lists.insert(&root->siblings());
-    for (auto* list : lists) {
-        std::erase_if(*list, [&](const auto& object) { return leaving.contains(object.get()); });
-    }
+        lists.push_back(&root->siblings());
+    std::ranges::sort(lists);
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* list : lists)
+        std::erase_if(*list, [](const auto& object) { return object->tornDown_; });
 }
 
 }  // namespace engine

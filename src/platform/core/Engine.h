@@ -35,7 +35,8 @@ struct EngineConfig {
 // the persistent store and the scheduler. Single-threaded: everything runs on the caller's thread.
 //
 // One frame (Step), in this order:
-//   1. systems' frame start (window events), then the pointer snapshot;
+//   1. the clock (waiting for the target frame rate), systems' frame start (window events),
+//      then the pointer snapshot;
 //   2. zero or more fixed steps: systems (physics and its callbacks), then OnFixedUpdate;
 //   3. OnStart of components that have not had it, then OnUpdate;
 //   4. due delayed calls and step routines;
@@ -56,6 +57,7 @@ class Engine {
     Screen& screen() { return screen_; }
     KeyValueStore& store() { return *store_; }
     Scheduler& scheduler() { return scheduler_; }
+    Clock& clock() { return *clock_; }
     bool headless() const { return headless_; }
     // Frames on a fixed clock (headless runs, screenshots): everything must repeat exactly.
     bool repeatable() const { return clock_->repeatable(); }
@@ -101,6 +103,9 @@ class Engine {
 
     // Runs at the end of this frame, after destructions (scene loads use this).
     void AtEndOfFrame(std::function<void()> action);
+    // Carries out the destructions and scene unloads asked for so far, now. Only from an
+    // end-of-frame action: a single scene load frees the scenes it replaces before it builds.
+    void CompleteUnloads();
 
     // Platform services the frame drives (physics, rendering, audio). The engine owns them and
     // destroys them after its scenes, so components may use them until their last hook.
@@ -135,8 +140,8 @@ class Engine {
     void EndFrame();
     void ProcessDestructions();
     void FinishUnloads();
-    void DestroyNow(const std::vector<GameObject*>& objects,
-                    const std::vector<Component*>& components);
+    // Destroys scratch_.objects and scratch_.components, with what hangs from them.
+    void DestroyNow();
     void MarkDestroying(GameObject& object);
     // After a move: an object dies with a dying parent, and lives again once out from under it.
     void RefreshDestroying(GameObject& object);
@@ -152,6 +157,7 @@ class Engine {
     Scheduler scheduler_;
     bool headless_;
     bool quitRequested_ = false;
+    bool endingFrame_ = false;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
@@ -163,6 +169,16 @@ class Engine {
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Handle<GameObject>> unborn_;
+    // Working lists of the end-of-frame destruction, kept between frames so that a frame that
+    // destroys allocates nothing once they have grown.
+    struct DestructionScratch {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+        std::vector<GameObject*> roots, stack;
+        std::vector<Component*> loose, round, dying;
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    } scratch_;
+    bool destroyingNow_ = false;
     int openBatches_ = 0;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
     engine().OnComponentAttached(attached);
+    // Attached to a dying object, it dies with it at the end of the frame, hooks and all.
+    if (destroying_) attached.destroying_ = true;
     return attached;
 }
 
@@ -59,6 +62,8 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = this->siblings();
     auto found = std::find_if(siblings.begin(), siblings.end(),
                               [this](const auto& sibling) { return sibling.get() == this; });
+    // An object is always in the list that owns it.
+    ENGINE_ASSERT(found != siblings.end());
     std::unique_ptr<GameObject> self = std::move(*found);
     siblings.erase(found);
     parent_ = nullptr;
@@ -71,8 +76,13 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     children_.insert(children_.begin() + index, std::move(child));
 }
 
+bool GameObject::Movable() const {
+    if (tornDown_) Log::Error("cannot move \"{}\": it is being destroyed", name_);
+    return !tornDown_;
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_ || !Movable()) return;
     if (parent == this || (parent && parent->IsChildOf(*this))) {
         Log::Error("cannot put \"{}\" under its own descendant \"{}\"", name_, parent->name_);
         return;
@@ -100,7 +110,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 void GameObject::MoveToScene(Scene& scene) {
-    if (scene_ == &scene) return;
+    if (scene_ == &scene || !Movable()) return;
     if (parent_) SetParent(nullptr);
     std::unique_ptr<GameObject> self = Detach();
     scene.roots_.push_back(std::move(self));
@@ -124,6 +134,7 @@ int GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     auto& siblings = this->siblings();
     const int current = GetSiblingIndex();
+    ENGINE_ASSERT(current >= 0);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (index == current) return;
     std::unique_ptr<GameObject> self = std::move(siblings[current]);

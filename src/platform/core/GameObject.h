@@ -76,6 +76,9 @@ class GameObject final : public Object {
     friend class Scene;
 
     Component& Attach(std::unique_ptr<Component> component);
+    // False, with a logged error, once its destruction is under way: a hook of a dying object
+    // cannot carry it or its children out of that.
+    bool Movable() const;
     void RefreshActiveInHierarchy();
     // The list that owns this object: its parent's children or its scene's roots.
     std::vector<std::unique_ptr<GameObject>>& siblings() const;

@@ -24,6 +24,8 @@ class Object {
     bool destroying_ = false;
     // Destroy was called on this very one: moving it out from under a dying parent saves it not.
     bool destroyRequested_ = false;
+    // Its destruction is under way (hooks told or being told): nothing can take it out of that.
+    bool tornDown_ = false;
 
   private:
     ObjectId id_;

@@ -21,6 +21,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
         roots_.push_back(std::move(object));
     }
     created.activeInHierarchy_ = !parent || parent->activeInHierarchy();
+    // Made under a dying parent, it dies with it.
+    if (parent) engine_.RefreshDestroying(created);
     engine_.OnObjectCreated(created);
     return created;
 }

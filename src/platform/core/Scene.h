@@ -5,18 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace engine {
 
 class Engine;
 class GameObject;
 
 // A loaded scene: a name, its place in the build's scene list, and the root objects it owns.
-class Scene {
+// Followed across frames through a Handle, which turns to none once the scene is freed.
+class Scene final : public Object {
   public:
     Scene(Engine& engine, std::string name, int buildIndex);
-    ~Scene();
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+    ~Scene() override;
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <stop_token>
+
 namespace engine {
 
 namespace {
@@ -23,10 +26,31 @@ size_t AppendBody(char* data, size_t size, size_t count, void* sink) {
     return bytes;
 }
 
-// Called by curl at every step of a transfer and about once a second while it waits: a non-zero
-// answer stops the transfer.
-int StopWhenClosing(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(closing)->load() ? 1 : 0;
+// Runs one transfer until it ends or a stop is requested (CURLE_ABORTED_BY_CALLBACK then). The
+// wait is curl's poll, which a stop request wakes at once.
+CURLcode Perform(CURL* curl, const std::stop_token& stop) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    curl_multi_add_handle(multi, curl);
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    {
+        std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+        int running = 1;
+        while (running > 0 && !stop.stop_requested()) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            if (running > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE) result = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
 }
 
 }  // namespace
@@ -37,7 +61,10 @@ HttpClient::HttpClient(long timeoutSeconds, std::size_t maxBodyBytes)
 }
 
 HttpClient::~HttpClient() {
-    closing_ = true;
+    // Every transfer is told to stop before any is waited for: exit does not wait on a slow
+    // server, each worker leaves within its next wake-up.
+    for (Worker& worker : workers_)
+        worker.thread.request_stop();
     workers_.clear();  // joins
     curl_global_cleanup();
 }
@@ -46,16 +73,25 @@ void HttpClient::Get(std::string url, Callback callback) {
     // Finished workers are joined (at once) and forgotten.
     std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(); });
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::jthread thread(
-        [this, finished, url = std::move(url), callback = std::move(callback)]() mutable {
-            Response response = Fetch(url);
-            {
-                std::lock_guard lock(mutex_);
-                done_.push_back({std::move(callback), std::move(response)});
-            }
+    std::jthread thread([this, finished, url = std::move(url),
+                         callback = std::move(callback)](std::stop_token stop) mutable {
+        Response response = Fetch(url, stop);
+        {
+            std::lock_guard lock(mutex_);
+            done_.push_back({std::move(callback), std::move(response)});
             finished->store(true);
-        });
+        }
+        answered_.notify_all();
+    });
     workers_.push_back({std::move(finished), std::move(thread)});
+}
+
+void HttpClient::WaitForAnswers() {
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] {
+        return std::ranges::all_of(workers_,
+                                   [](const Worker& worker) { return worker.finished->load(); });
+    });
 }
 
 void HttpClient::BeginFrame() {
@@ -69,7 +105,7 @@ void HttpClient::BeginFrame() {
     }
 }
 
-HttpClient::Response HttpClient::Fetch(const std::string& url) {
+HttpClient::Response HttpClient::Fetch(const std::string& url, std::stop_token stop) const {
     Response response;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -84,16 +120,17 @@ HttpClient::Response HttpClient::Fetch(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds_);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenClosing);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing_);
     // The loopback is never reached through a proxy.
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = Perform(curl, stop);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     curl_easy_cleanup(curl);
+    if (result == CURLE_ABORTED_BY_CALLBACK) {
+        response.error = "the transfer was cancelled";
+        return response;
+    }
     if (body.tooLong) {
         response.error = "the answer is longer than " + std::to_string(maxBodyBytes_) + " bytes";
         return response;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,8 +16,8 @@
 namespace engine {
 
 // HTTP GET requests run on worker threads; each answer is handed to its callback on the main
-// thread at the start of a frame. Destroying the client stops the requests in flight (within about
-// a second, not their whole timeout) and drops their answers.
+// thread at the start of a frame. Destroying the client cancels the requests in flight (it does
+// not wait for their server) and drops their answers.
 class HttpClient : public EngineSystem {
   public:
     struct Response {
@@ -33,6 +35,9 @@ class HttpClient : public EngineSystem {
 
     void Get(std::string url, Callback callback);
     void BeginFrame() override;
+    // Blocks until every request asked for so far has its answer (or failure) waiting for the
+    // next frame start: a caller with nothing else to do than wait, such as a test, need not spin.
+    void WaitForAnswers();
 
   private:
     struct Done {
@@ -45,14 +50,14 @@ class HttpClient : public EngineSystem {
         std::jthread thread;
     };
 
-    Response Fetch(const std::string& url);
+    Response Fetch(const std::string& url, std::stop_token stop) const;
 
     long timeoutSeconds_;
     std::size_t maxBodyBytes_;
     std::mutex mutex_;  // guards done_: workers append, the main thread takes
+    std::condition_variable answered_;
     std::vector<Done> done_;
     std::vector<Worker> workers_;
-    std::atomic<bool> closing_{false};  // set by the destructor: workers stop waiting
 };
 
 }  // namespace engine

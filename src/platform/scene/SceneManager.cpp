@@ -67,7 +67,7 @@ std::shared_ptr<SceneOperation> SceneManager::Request(const BuildScene* scene,
         Log::Error("Scene {} is not in the build's scene list", asked);
         return nullptr;
     }
-    auto operation = std::make_shared<SceneOperation>(engine_);
+    auto operation = std::make_shared<SceneOperation>();
     operation->buildIndex_ = scene->buildIndex;
     operation->name_ = scene->name;
     operation->additive_ = mode == LoadSceneMode::Additive;
@@ -136,6 +136,12 @@ bool SceneManager::ReadFinished(SceneOperation& operation) const {
     return operation.reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void SceneManager::WaitForReads() const {
+    for (const auto& operation : loads_) {
+        if (operation->stage_ == SceneOperation::Stage::Reading) operation->reading_.wait();
+    }
+}
+
 void SceneManager::Advance(SceneOperation& operation) {
     using Stage = SceneOperation::Stage;
     if (operation.stage_ == Stage::Read) {
@@ -163,6 +169,9 @@ void SceneManager::Activate(SceneOperation& operation) {
         for (const auto& scene : engine_.scenes()) {
             if (scene.get() != &engine_.persistentScene()) engine_.UnloadScene(*scene);
         }
+        // The outgoing scenes go before the new one is created, so its creation hooks find
+        // none of their objects (the singletons of the scene before, say).
+        engine_.CompleteUnloads();
     }
     Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
     if (!operation.additive_) engine_.SetActiveScene(scene);
@@ -182,14 +191,12 @@ Scene* SceneManager::FindLoaded(int buildIndex) const {
 }
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
-    auto operation = std::make_shared<SceneOperation>(engine_);
+    auto operation = std::make_shared<SceneOperation>();
     operation->name_ = scene.name();
     operation->buildIndex_ = scene.buildIndex();
     operation->stage_ = SceneOperation::Stage::Activating;
-    engine_.AtEndOfFrame([this, operation, target = &scene] {
-        for (const auto& loaded : engine_.scenes()) {
-            if (loaded.get() == target) engine_.UnloadScene(*target);
-        }
+    engine_.AtEndOfFrame([this, operation, target = Handle<Scene>(&scene)] {
+        if (target) engine_.UnloadScene(*target);
         operation->Finish(nullptr);
     });
     return operation;

@@ -74,6 +74,9 @@ class SceneManager final : public EngineSystem {
     // Advances asynchronous loads: starts their reading, takes what has been read, activates
     // those that are ready and allowed.
     void BeginFrame() override;
+    // Blocks until the files being read for loads over frames are read, so that the next frame
+    // takes them (a caller with nothing else to do than wait, such as a test, need not spin).
+    void WaitForReads() const;
 
   private:
     std::shared_ptr<SceneOperation> Request(const BuildScene* scene, std::string_view asked,

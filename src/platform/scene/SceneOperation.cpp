@@ -1,15 +1,12 @@
 #include "platform/scene/SceneOperation.h"
 
-#include "platform/core/Engine.h"
 #include "platform/scene/SceneDocument.h"
 
 namespace engine {
 
 Scene* SceneOperation::scene() const {
-    for (const auto& loaded : engine_.scenes()) {
-        if (loaded.get() == scene_ && loaded->isLoaded()) return scene_;
-    }
-    return nullptr;
+    Scene* scene = scene_.Get();
+    return scene && scene->isLoaded() ? scene : nullptr;
 }
 
 void SceneOperation::Finish(Scene* scene) {

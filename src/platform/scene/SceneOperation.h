@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Handle.h"
+#include "platform/core/Scene.h"
+
 namespace engine {
 
-class Engine;
-class Scene;
 struct SceneDocument;
 
 // A scene load or unload under way. An asynchronous load reads and parses its file on a worker
@@ -16,8 +17,6 @@ struct SceneDocument;
 // at the end of a frame, which waits while `allowSceneActivation` is false.
 class SceneOperation {
   public:
-    explicit SceneOperation(Engine& engine) : engine_(engine) {}
-
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     // The loaded scene once done, while it stays loaded; nullptr otherwise.
@@ -37,11 +36,10 @@ class SceneOperation {
 
     void Finish(Scene* scene);
 
-    Engine& engine_;
     Stage stage_ = Stage::Read;
     float progress_ = 0.0f;
     bool done_ = false;
-    Scene* scene_ = nullptr;
+    Handle<Scene> scene_;
     int buildIndex_ = -1;
     std::string name_;
     bool additive_ = false;

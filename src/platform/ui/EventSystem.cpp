@@ -1,6 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
-#include <vector>
+#include <cstddef>
 
 #include <glm/geometric.hpp>
 
@@ -12,26 +12,23 @@ namespace engine {
 
 namespace {
 
-template <class Handler>
-std::vector<Handler*> HandlersOn(const GameObject& object) {
-    std::vector<Handler*> handlers;
-    for (const auto& component : object.components()) {
-        auto* handler = dynamic_cast<Handler*>(component.get());
-        if (handler && component->isActiveAndEnabled()) handlers.push_back(handler);
-    }
-    return handlers;
-}
-
-// Delivers an event to the handlers on one object; answers whether there were any. The
-// handlers are gathered first, so one may add or remove components while being told.
+// Delivers an event to the handlers on one object; answers whether there were any. Walked by
+// index up to the count at the start: a handler may add components (told from the next event
+// on), and none leaves before the end of the frame.
 template <class Handler>
 bool Execute(GameObject* object, PointerEventData& data,
              void (Handler::*method)(PointerEventData&)) {
     if (!object) return false;
-    const std::vector<Handler*> handlers = HandlersOn<Handler>(*object);
-    for (Handler* handler : handlers)
+    const auto& components = object->components();
+    const std::size_t count = components.size();
+    bool handled = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* handler = dynamic_cast<Handler*>(components[i].get());
+        if (!handler || !components[i]->isActiveAndEnabled()) continue;
         (handler->*method)(data);
-    return !handlers.empty();
+        handled = true;
+    }
+    return handled;
 }
 
 // The first object from `start` up through its parents that handles the event.

@@ -19,9 +19,11 @@ void PersistentCall::Invoke() const {
     for (const auto& candidate : object->components()) {
         const ComponentType* type = registry.Find(typeid(*candidate));
         if (!type || (!component.empty() && type->name() != component)) continue;
-        if (!type->FindOperation(operation)) continue;
-        candidate->CallOperation(operation);
-        return;
+        // The call may rebind the list holding this one: nothing of it is read after.
+        if (const ComponentType::Operation* call = type->FindOperation(operation)) {
+            (*call)(*candidate);
+            return;
+        }
     }
     Log::Error("UI call on \"{}\": no component{}{} has the operation \"{}\"", object->name(),
                component.empty() ? "" : " ", component, operation);

@@ -15,7 +15,8 @@ struct PersistentCall {
     std::string component;
     std::string operation;
 
-    // Logs an error and does nothing when the target is gone or has no such operation.
+    // Logs an error and does nothing when the target is gone or has no such operation. The
+    // operation may free this call (rebinding the list that holds it).
     void Invoke() const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -15,19 +16,24 @@ class UiEvent {
   public:
     std::vector<PersistentCall> persistentCalls;
 
-    // Returns an id for RemoveListener.
+    // Returns an id for RemoveListener. A listener added for an owner (the component its
+    // callback captures) is removed by itself when the owner is destroyed.
     int AddListener(std::function<void(Args...)> listener) {
         return listeners_.Subscribe(std::move(listener));
+    }
+    int AddListener(const Object& owner, std::function<void(Args...)> listener) {
+        return listeners_.Subscribe(owner, std::move(listener));
     }
     void RemoveListener(int id) { listeners_.Unsubscribe(id); }
     // Removes the code listeners; the calls bound in data stay.
     void RemoveAllListeners() { listeners_.Clear(); }
 
     void Invoke(Args... args) const {
-        // A handler may change the list (a panel rebinding its buttons): walk a copy.
-        const std::vector<PersistentCall> calls = persistentCalls;
-        for (const PersistentCall& call : calls)
-            call.Invoke();
+        // A handler may rebind the list (a panel rebinding its buttons): walked by index, up to
+        // the count at the start, and a call touches nothing of itself once it has called.
+        const std::size_t count = persistentCalls.size();
+        for (std::size_t i = 0; i < count && i < persistentCalls.size(); ++i)
+            persistentCalls[i].Invoke();
         listeners_.Raise(args...);
     }
 

@@ -35,8 +35,13 @@ Window::Window(Engine& engine, WindowOptions options) : engine_(engine) {
         return;
     }
     if (!CreateContext(options.glES)) return;
-    // Vsync where the driver offers it; the frame loop does not depend on it.
-    SDL_GL_SetSwapInterval(1);
+    // Vsync where the driver offers it: then presenting paces the frames, not the clock.
+    SDL_DisplayMode mode;
+    if (SDL_GL_SetSwapInterval(1) == 0 &&
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        engine_.clock().SetDisplayPacing(mode.refresh_rate);
+    }
     UpdateScreenSize();
     Log::Info("Window: {}x{} on the {} video driver", engine_.screen().width,
               engine_.screen().height, SDL_GetCurrentVideoDriver());

@@ -26,4 +26,20 @@ TEST_F(ComponentRegistryTest, ANameTakenByASecondTypeKeepsTheFirstTypesEntry) {
     EXPECT_NE(errors[0].find("\"Claimed\""), std::string::npos);
 }
 
+TEST_F(ComponentRegistryTest, AScopeTakesBackWhatWasRegisteredUnderIt) {
+    enum class Kind { Small, Large };
+    engine::ComponentRegistry registry;
+    registry.Register<FirstClaimant>("Claimed");
+    {
+        engine::ComponentRegistry::Scope inner(registry);
+        registry.Register<SecondClaimant>("Claimed");
+        registry.Enum<Kind>({{"Small", Kind::Small}, {"Large", Kind::Large}});
+        EXPECT_EQ(registry.Find("Claimed")->type(), std::type_index(typeid(SecondClaimant)));
+    }
+    ASSERT_NE(registry.Find("Claimed"), nullptr);
+    EXPECT_EQ(registry.Find("Claimed")->type(), std::type_index(typeid(FirstClaimant)));
+    EXPECT_EQ(registry.Find(typeid(SecondClaimant)), nullptr);
+    EXPECT_EQ(registry.FindEnum(typeid(Kind)), nullptr);
+}
+
 }  // namespace

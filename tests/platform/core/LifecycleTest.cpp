@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -252,6 +254,128 @@ TEST_F(LifecycleTest, ObjectsMadeInAnUnloadingSceneGoWithIt) {
     journal.clear();
     engine.Run(2);
     EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Runs what a test gives it from the hooks of a dying object.
+class Hook : public engine::Component {
+  public:
+    std::function<void(Hook&)> onDisable, onDestroy;
+
+  protected:
+    void OnDisable() override {
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+// A change to the structure under a dying object, made from one of its hooks.
+struct DyingHookCase {
+    const char* name;
+    bool fromDestroy;  // else from OnDisable
+    void (*change)(GameObject& dying, std::vector<std::string>& journal);
+    // The journal lines of the object the change made or moved.
+    std::vector<std::string> expected;
+};
+
+class DyingHookTest : public LifecycleTest, public ::testing::WithParamInterface<DyingHookCase> {};
+
+// Whatever is attached under a dying object dies with it, hooks and all, and nothing of it is
+// stepped or left on a step list afterwards; what is under it cannot be carried out any more.
+TEST_P(DyingHookTest, WhatIsUnderADyingObjectDiesWithIt) {
+    const DyingHookCase& test = GetParam();
+    GameObject& dying = Create("dying");
+    Create("child", &dying).AddComponent<Recorder>(journal);
+    Hook& hook = dying.AddComponent<Hook>();
+    (test.fromDestroy ? hook.onDestroy : hook.onDisable) = [&](Hook& self) {
+        test.change(self.gameObject(), journal);
+    };
+    engine.Step();
+    journal.clear();
+
+    engine.Destroy(dying);
+    engine.Run(3);
+    EXPECT_TRUE(scene().roots().empty());
+    std::vector<std::string> changed;
+    for (const std::string& line : journal) {
+        if (!line.starts_with("child:")) changed.push_back(line);
+    }
+    EXPECT_EQ(changed, test.expected);
+}
+
+const std::vector<std::string> kCreatedThenDestroyed{"late:create", "late:enable", "late:disable",
+                                                     "late:destroy"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DyingHookTest,
+    ::testing::Values(
+        DyingHookCase{"AddComponentFromDisable", false,
+                      [](GameObject& dying, auto& journal) {
+                          dying.SetName("late");
+                          dying.AddComponent<Recorder>(journal);
+                      },
+                      kCreatedThenDestroyed},
+        DyingHookCase{"AddComponentFromDestroy", true,
+                      [](GameObject& dying, auto& journal) {
+                          dying.SetName("late");
+                          dying.AddComponent<Recorder>(journal);
+                      },
+                      kCreatedThenDestroyed},
+        DyingHookCase{
+            "CreateChildFromDisable", false,
+            [](GameObject& dying, auto& journal) {
+                dying.scene().CreateObject("late", &dying).AddComponent<Recorder>(journal);
+            },
+            kCreatedThenDestroyed},
+        DyingHookCase{
+            "CreateChildFromDestroy", true,
+            [](GameObject& dying, auto& journal) {
+                dying.scene().CreateObject("late", &dying).AddComponent<Recorder>(journal);
+            },
+            kCreatedThenDestroyed},
+        DyingHookCase{"MoveObjectUnderFromDestroy", true,
+                      [](GameObject& dying, auto& journal) {
+                          GameObject& late = dying.scene().CreateObject("late");
+                          late.AddComponent<Recorder>(journal);
+                          late.SetParent(&dying);
+                      },
+                      kCreatedThenDestroyed},
+        DyingHookCase{"MoveChildOutFromDestroy",
+                      true,
+                      [](GameObject& dying, auto&) {
+                          dying.child(0)->SetName("moved");
+                          dying.child(0)->SetParent(nullptr);
+                      },
+                      {"moved:destroy"}},
+        DyingHookCase{"KeepChildFromDestroy",
+                      true,
+                      [](GameObject& dying, auto&) {
+                          dying.child(0)->SetName("kept");
+                          dying.engine().DontDestroyOnLoad(*dying.child(0));
+                      },
+                      {"kept:destroy"}}),
+    testing_support::CaseName());
+
+TEST_F(LifecycleTest, CarryingAnObjectOutOfItsDyingParentIsRefusedWithAnError) {
+    GameObject& dying = Create("dying");
+    Create("child", &dying);
+    dying.AddComponent<Hook>().onDestroy = [](Hook& self) {
+        self.gameObject().child(0)->SetParent(nullptr);
+    };
+    engine.Step();
+    engine.Destroy(dying);
+    engine.Step();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"child\""), std::string::npos) << errors[0];
+}
+
+TEST(ComponentOwnershipDeathTest, AComponentMadeOutsideAddComponentStopsWithAClearError) {
+    EXPECT_DEATH({ Hook hook; }, "components are made by GameObject::AddComponent");
 }
 
 }  // namespace

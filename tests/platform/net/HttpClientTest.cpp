@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -29,7 +33,7 @@ class HttpClientTest : public ::testing::Test {
         server.Start();
     }
     std::string Url(const char* path) const { return server.Url(path); }
-    // Runs frame starts until the answer is delivered.
+    // Waits for the answer, then delivers it at a frame start.
     HttpClient::Response Await(HttpClient& client, const std::string& url) {
         std::optional<HttpClient::Response> answer;
         const std::thread::id main = std::this_thread::get_id();
@@ -37,10 +41,8 @@ class HttpClientTest : public ::testing::Test {
             EXPECT_EQ(std::this_thread::get_id(), main);
             answer = response;
         });
-        for (int i = 0; i < 500 && !answer; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            client.BeginFrame();
-        }
+        client.WaitForAnswers();
+        client.BeginFrame();
         EXPECT_TRUE(answer.has_value());
         return answer.value_or(HttpClient::Response{});
     }
@@ -52,7 +54,7 @@ TEST_F(HttpClientTest, DeliversTheAnswerAtAFrameStart) {
     HttpClient client;
     bool delivered = false;
     client.Get(Url("/ok"), [&](const HttpClient::Response&) { delivered = true; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    client.WaitForAnswers();
     EXPECT_FALSE(delivered) << "answers wait for the main thread";
 
     const HttpClient::Response response = Await(client, Url("/ok"));
@@ -84,30 +86,40 @@ TEST_F(HttpClientTest, ARequestInFlightAtDestructionIsDropped) {
     EXPECT_FALSE(delivered);
 }
 
-// An endpoint that takes the connection and never answers (a listening socket nobody accepts
-// from): closing the client, as the game's exit does, does not sit out the whole timeout.
-TEST(HttpClientClosingTest, ClosingDoesNotWaitForAnAnswerThatNeverComes) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-
-    bool delivered = false;
-    const auto start = std::chrono::steady_clock::now();
-    {
-        HttpClient client(60);
-        client.Get(url, [&](const HttpClient::Response&) { delivered = true; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+// A server that takes the connection and never answers (the kernel accepts it on the listening
+// socket; nobody reads it).
+class SilentServer {
+  public:
+    SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(socket_, 4);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
     }
-    const auto waited = std::chrono::steady_clock::now() - start;
-    close(listener);
+    ~SilentServer() { ::close(socket_); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ok"; }
+
+  private:
+    int socket_;
+    int port_ = 0;
+};
+
+// The game's exit must not wait out the timeout of a request to a dead server: destroying the
+// client cancels it. Bounded well below the one-minute timeout.
+TEST(HttpClientExitTest, DestroyingTheClientCancelsARequestToAServerThatNeverAnswers) {
+    SilentServer silent;
+    auto client = std::make_unique<HttpClient>(60);
+    bool delivered = false;
+    client->Get(silent.Url(), [&](const HttpClient::Response&) { delivered = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // connected and waiting
+    auto destroyed = std::async(std::launch::async, [&client] { client.reset(); });
+    EXPECT_EQ(destroyed.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    destroyed.wait();
     EXPECT_FALSE(delivered);
-    EXPECT_LT(waited, std::chrono::seconds(10)) << "the client sat out its 60 s timeout";
 }
 
 // An answer is outside input: one longer than the client takes fails, whole or not at all.

@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ class ComponentFieldsTest : public testing_support::EngineFixture {
     }
     // The scene saved to a file and read back into a new scene.
     engine::Scene& SaveAndReload(const engine::Scene& scene, const std::string& name) {
-        const std::string path = testing::TempDir() + name + ".fields.json";
+        const testing_support::TempFolder folder;
+        const std::string path = folder / "saved.json";
         EXPECT_TRUE(engine::SceneWriter::Save(engine::SceneWriter::SceneToJson(scene), path));
         std::string error;
         auto document = engine::ContentLibrary::Read(path, error);
         EXPECT_TRUE(document) << error;
-        std::filesystem::remove(path);
         engine::Scene& copy = engine.CreateScene(name + " copy");
         engine::SceneLoader(scenes.content()).LoadScene(*document, copy);
         return copy;

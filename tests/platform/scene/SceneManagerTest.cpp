@@ -1,12 +1,11 @@
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 #include "SceneTestTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 namespace scene_test {
 namespace {
@@ -37,21 +36,19 @@ TEST_F(SceneManagerTest, ReadsTheBuildSceneList) {
 }
 
 TEST_F(SceneManagerTest, BadSceneListEntriesAreLoggedAndLeftOut) {
-    const std::filesystem::path directory = testing::TempDir() + "scene_list";
-    std::filesystem::create_directories(directory);
-    std::ofstream(directory / "scenes.json") << R"({"scenes": [
+    const testing_support::TempFolder folder;
+    std::ofstream(folder / "scenes.json") << R"({"scenes": [
         {"buildIndex": 0, "name": "Start"},
         {"buildIndex": 0, "name": "Again"},
         {"buildIndex": 1, "name": "../Start"},
         {"name": "NoIndex"},
         {"buildIndex": 2, "name": "Fine"}]})";
-    engine::SceneManager manager(engine, directory.string());
+    engine::SceneManager manager(engine, folder.path().string());
     ASSERT_EQ(manager.sceneCountInBuildSettings(), 2);
     EXPECT_EQ(manager.FindBuildScene(2)->name, "Fine");
     EXPECT_TRUE(Logged({"\"Again\"", "repeats a build index or name"}));
     EXPECT_TRUE(Logged({"../Start", "plain name"}));
     EXPECT_TRUE(Logged({"NoIndex", "plain name"}));
-    std::filesystem::remove_all(directory);
 }
 
 TEST_F(SceneManagerTest, ASingleLoadReplacesEverySceneButThePersistentOne) {
@@ -73,6 +70,40 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesEverySceneButThePersistentOne) {
     EXPECT_EQ(engine.Find("Loader"), nullptr);
     EXPECT_NE(engine.Find("Keeper"), nullptr);
     EXPECT_EQ(engine.scenes().size(), 2u) << "the persistent scene and World";
+}
+
+// Notes, as it is destroyed, whether the scene "World" exists already.
+class Leaver : public engine::Component {
+  public:
+    bool* nextExistedAtDestroy = nullptr;
+
+  protected:
+    void OnDestroy() override { *nextExistedAtDestroy = engine().FindScene("World") != nullptr; }
+};
+
+// The incoming scene's creation hooks must not find the outgoing scene's objects (its
+// singletons) alive: a single load frees the scenes it replaces first.
+TEST_F(SceneManagerTest, ASingleLoadFreesTheOutgoingScenesBeforeItBuildsTheNewOne) {
+    bool nextExisted = true;
+    Create("Leaver").AddComponent<Leaver>().nextExistedAtDestroy = &nextExisted;
+    scenes.LoadScene("World");
+    engine.Step();
+    EXPECT_FALSE(nextExisted);
+    EXPECT_EQ(engine.activeScene().name(), "World");
+}
+
+// A freed scene's memory is reused by the next one: a finished load must not take that one for
+// its own.
+TEST_F(SceneManagerTest, AFinishedLoadNamesItsSceneOnlyWhileThatSceneLives) {
+    auto first = scenes.LoadScene("Start");
+    engine.Step();
+    EXPECT_EQ(first->scene(), &engine.activeScene());
+    for (const char* next : {"World", "Start", "World", "Start"}) {
+        auto later = scenes.LoadScene(next);
+        engine.Step();
+        EXPECT_EQ(first->scene(), nullptr) << next;
+        EXPECT_EQ(later->scene(), &engine.activeScene()) << next;
+    }
 }
 
 TEST_F(SceneManagerTest, StoreWritesAfterTheRequestComeBeforeTheNewScene) {
@@ -101,7 +132,7 @@ TEST_F(SceneManagerTest, AnAdditiveLoadReportsProgressOverFramesUntilActivated) 
     for (int frame = 0; frame < 2000 && operation->progress() < 0.9f; ++frame) {
         engine.Step();
         progress.push_back(operation->progress());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        scenes.WaitForReads();
     }
     for (int frame = 0; frame < 3; ++frame) {
         engine.Step();

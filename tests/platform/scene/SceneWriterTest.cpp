@@ -5,6 +5,7 @@
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneWriter.h"
+#include "support/TempFolder.h"
 
 namespace scene_test {
 namespace {
@@ -35,10 +36,10 @@ class SceneWriterTest : public SceneFixture {
 TEST_F(SceneWriterTest, ASavedSceneLoadsBackTheSame) {
     for (const char* name : {"Everything", "World"}) {
         const Json saved = SceneWriter::SceneToJson(Load(name));
-        const std::string path = testing::TempDir() + name + ".saved.json";
+        const testing_support::TempFolder folder;
+        const std::string path = folder / "saved.json";
         ASSERT_TRUE(SceneWriter::Save(saved, path));
         EXPECT_EQ(SceneWriter::SceneToJson(Reload(path)), saved) << name;
-        std::filesystem::remove(path);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -51,6 +51,22 @@ TEST_F(ButtonTest, AClickFiresTheBoundOperationOnceAndAClickBesideItDoesNot) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A listener added for a component captures it: once the component is destroyed, clicks go on
+// without it instead of calling into freed memory.
+TEST_F(ButtonTest, AListenerAddedForAComponentEndsWithIt) {
+    engine::Button& button = BoundButton();
+    auto& listener = Create("Listener").AddComponent<ClickCounter>();
+    button.onClick.AddListener(listener, [&listener] { ++listener.count; });
+    Tap({270, 480});
+    EXPECT_EQ(listener.count, 1);
+
+    engine.Destroy(listener.gameObject());
+    engine.Step();
+    Tap({270, 480});
+    EXPECT_EQ(counter->count, 2);
+    EXPECT_TRUE(errors.empty());
+}
+
 // A click needs the press and the release over the button, with no drag between.
 TEST_F(ButtonTest, PressAndReleaseMustBothBeOnTheButton) {
     BoundButton();

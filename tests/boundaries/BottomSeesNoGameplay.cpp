@@ -1,0 +1,2 @@
+// Forbidden: the remote values, a bottom game subsystem, never see the gameplay layer.
+#include "flow/GameManager.h"

@@ -1,0 +1,2 @@
+// Forbidden: no engine module sees a game folder.
+#include "hero/Player.h"

@@ -91,7 +91,9 @@ TEST_F(PathTest, AJumpStartsAtItsSectorAndEndsOnTheFarSide) {
     for (int frame = 0; frame < 20 * 60 && PathFollower::Instance->stope; ++frame) {
         engine.Step();
         jumped = jumped || player.jump;
-        if (player.jump) EXPECT_TRUE(player.circleInstance->activeSelf()) << "the swing marker";
+        if (player.jump) {
+            EXPECT_TRUE(player.circleInstance->activeSelf()) << "the swing marker";
+        }
     }
     engine.Step();
     EXPECT_TRUE(jumped);

@@ -1,8 +1,10 @@
 #include "webs/WebsComponents.h"
 
+#include "enemies/Enemy.h"
 #include "platform/core/ComponentRegistry.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
+#include "webs/StopAnimation.h"
 #include "webs/WebBall.h"
 #include "webs/WebRope.h"
 
@@ -35,6 +37,9 @@ engine::ComponentTypeBuilder<T> WithSplineRopeFields(engine::ComponentTypeBuilde
 void RegisterWebsComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<WebBall>("WebBall");
+    registry.Register<StopAnimation>("StopAnimation")
+        .Field("enemy", &StopAnimation::enemy)
+        .Operation("StopJumpAnimation", &StopAnimation::StopJumpAnimation);
     WithSplineRopeFields(registry.Register<WebRope>("WebRope"))
         .Operation("FadeOut", &WebRope::FadeOut);
     WithSplineRopeFields(registry.Register<HookRope>("HookRope"))

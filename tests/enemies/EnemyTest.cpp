@@ -252,8 +252,10 @@ TEST_F(EnemyTest, JumpInEnemyStaysHiddenAndUnkillableUntilItsGroupMatesAreGone) 
     jumper.KillMe();
     EXPECT_FALSE(jumper.killed);
 
+    StepSeconds(0.6f);
+    EXPECT_EQ(jumper.anim->speed, 0.0f) << "the jump animation froze itself at its top";
+    EXPECT_FALSE(jumper.anim->GetBool("Jump"));
     Web(*enemies[0], "head");
-    jumper.anim->speed = 0.0f;  // the jump animation freezes itself at its top
     engine.Step();
     EXPECT_TRUE(jumper.mesh->enabled());
     EXPECT_EQ(jumper.ragDoll[0]->gameObject().layer(), 16);

@@ -835,7 +835,9 @@ void Player::Movement() {
             if (_webRope) _webRope->FadeOut();
             _webRope = nullptr;
         }
-        if (height <= 0.0f && !oneTime6) {
+        // Below the ground line the hero falls; a jump that starts on it has not fallen.
+        if (height < 0.0f && !oneTime6) {
+            Fall();
             oneTime4 = oneTime5 = false;
             oneTime6 = true;
         }

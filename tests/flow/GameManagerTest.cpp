@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <climits>
 #include <set>
 #include <thread>
 
@@ -170,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(Progress, AdvanceTest,
                                            Advance{2, 5, true, 1, "World3V1"},
                                            Advance{7, 5, true, 1, "World8V1"},
                                            Advance{2, 4, false, 4, "World2V1"}));
+
+// Saved and authored numbers may be any int: the level is held to 1..5 and every sum to the int
+// range, so no extreme overflows (the sanitizer build traps on one).
+TEST_F(GameManagerTest, ExtremeSavedNumbersKeepTheLevelArithmeticInRange) {
+    store().SetInt("Level", INT_MIN);
+    GameManager& manager = Open(2);
+    EXPECT_EQ(manager.level, 1);
+    EXPECT_EQ(Shown(), "5/6");
+
+    manager.world = INT_MAX;
+    manager.level = 5;
+    manager.NextLevel();
+    EXPECT_EQ(store().GetInt("Level"), 1);
+    EXPECT_NE(AwaitNextScene(), "");
+}
+
+TEST_F(GameManagerTest, AnEndlessCountAtTheTopOfTheIntRangeStaysThere) {
+    store().SetInt("Max32", 1);
+    store().SetInt("LevelText32", INT_MAX);
+    Open(2).AdsShowed(true);
+    EXPECT_EQ(Shown(), "2147483647/2147483647");
+    AwaitNextScene();
+    EXPECT_EQ(store().GetInt("LevelText32"), INT_MAX);
+}
 
 TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {
     store().SetInt("Level", 5);

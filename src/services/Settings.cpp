@@ -1,9 +1,9 @@
 #include "services/Settings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace game {
@@ -18,14 +18,17 @@ void Settings::Load(const std::string& shippedPath, const std::string& overrideP
 }
 
 void Settings::Merge(const std::string& path) {
-    if (path.empty() || !std::filesystem::exists(path)) return;
-    std::ifstream file(path);
-    const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
-    if (!settings.is_object()) {
-        Log::Error("Settings: {} is not a JSON object of settings; it is ignored", path);
+    std::error_code missing;
+    if (path.empty() || !std::filesystem::exists(path, missing)) return;
+    std::string error;
+    const std::optional<nlohmann::json> settings =
+        engine::ReadJsonFile<nlohmann::json>(path, error);
+    if (!settings || !settings->is_object()) {
+        Log::Error("Settings: {} {}; it is ignored", path,
+                   settings ? "is not a JSON object of settings" : error);
         return;
     }
-    for (const auto& [key, value] : settings.items()) {
+    for (const auto& [key, value] : settings->items()) {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else {

@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "enemies/Boss.h"
 #include "enemies/Enemy.h"
 #include "flow/ScriptsSequenceOrder.h"
@@ -36,6 +40,12 @@ namespace {
 constexpr int kLevelCount = 5;
 constexpr int kWorldCount = 8;
 constexpr int kSpecialWorld = 9;
+
+// Level and world numbers come from the store and the scenes, so any int may arrive: sums are
+// taken in 64 bits and held to the int range.
+int Saturated(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
 
 void SetText(const engine::Handle<engine::Text>& text, int number) {
     if (text) text->text = std::to_string(number);
@@ -86,7 +96,7 @@ void GameManager::OnCreate() {
                      VexloRemoteConfig::IsSwitchedOn("BonusLevels"));
 
     vibration = store.GetInt("Toggle", 1) == 1;
-    if (level > kLevelCount) level = kLevelCount;
+    level = std::clamp(level, 1, kLevelCount);
     Invoke("FindEnemies", 0.1f);
 
     if (!startScene) {
@@ -320,11 +330,12 @@ void GameManager::SetupLevel() {
     if (store.GetInt(MaxKey(), 0) != 0) {
         const int shown = store.GetInt(LevelTextKey(), _maxLevel);
         SetText(_levelText, shown);
-        SetText(_nextLevelText, shown + 1);
+        SetText(_nextLevelText, Saturated(int64_t{shown} + 1));
     } else {
-        levelNum = level == 1 ? 4 * world - 3 : 4 * world + level - 5;
+        const int64_t firstOfWorld = 4 * int64_t{world} - 3;
+        levelNum = Saturated(level == 1 ? firstOfWorld : firstOfWorld + level - 2);
         SetText(_levelText, levelNum);
-        SetText(_nextLevelText, levelNum + 1);
+        SetText(_nextLevelText, Saturated(int64_t{levelNum} + 1));
     }
     if (worldObjects) worldObjects->SetActive(level != kLevelCount);
     GameAnalyticsManager::AddProgression({0, LevelName()});
@@ -421,7 +432,8 @@ void GameManager::AdsShowed(bool won) {
         static const int kEndlessLevels[] = {1, 3, 4};
         store.SetInt("Level", kEndlessLevels[engine().random().Range(0, 3)]);
         LoadWorld(RandomLevel());
-        store.SetInt(LevelTextKey(), store.GetInt(LevelTextKey(), _maxLevel + 1) + 1);
+        store.SetInt(LevelTextKey(),
+                     Saturated(int64_t{store.GetInt(LevelTextKey(), _maxLevel + 1)} + 1));
         return;
     }
     Log::Info("Next level");
@@ -453,7 +465,7 @@ void GameManager::NextLevel() {
     if (level > 4) {
         Log::Info("Next level 1");
         store.SetInt("Level", 1);
-        LoadWorld(world + 1);
+        LoadWorld(Saturated(int64_t{world} + 1));
     } else {
         Log::Info("Next level 2");
         store.SetInt("Level", level + 1);

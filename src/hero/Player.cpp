@@ -124,8 +124,9 @@ void Player::SetupEnemies() {
     const std::vector<EnemiesParent*> groups = engine().FindObjectsOfType<EnemiesParent>();
     enemies.assign(groups.size(), nullptr);
     for (EnemiesParent* group : groups) {
-        const int index = group->num - 1;
-        if (index >= 0 && index < static_cast<int>(enemies.size())) {
+        // Read in 64 bits: an authored stop number may be any int.
+        const long long index = static_cast<long long>(group->num) - 1;
+        if (index >= 0 && index < static_cast<long long>(enemies.size())) {
             enemies[index] = &group->gameObject();
         } else {
             Log::Error("Player: enemy group {} has the stop number {} of {} groups",

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace game {
@@ -18,14 +19,17 @@ void Settings::Load(const std::string& shippedPath, const std::string& overrideP
 }
 
 void Settings::Merge(const std::string& path) {
-    if (path.empty() || !std::filesystem::exists(path)) return;
-    std::ifstream file(path);
-    const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
-    if (!settings.is_object()) {
-        Log::Error("Settings: {} is not a JSON object of settings; it is ignored", path);
+    std::error_code missing;
+    if (path.empty() || !std::filesystem::exists(path, missing)) return;
+    std::string error;
+    const std::optional<nlohmann::json> settings =
+        engine::ReadJsonFile<nlohmann::json>(path, error);
+    if (!settings || !settings->is_object()) {
+        Log::Error("Settings: {} {}; it is ignored", path,
+                   settings ? "is not a JSON object of settings" : error);
         return;
     }
-    for (const auto& [key, value] : settings.items()) {
+    for (const auto& [key, value] : settings->items()) {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else {
@@ -46,15 +50,18 @@ void Settings::Set(std::string key, std::string value) {
 
 void Settings::Store(const std::string& overridePath, std::string key, std::string value) {
     nlohmann::json settings = nlohmann::json::object();
-    if (std::filesystem::exists(overridePath)) {
-        std::ifstream file(overridePath);
-        settings = nlohmann::json::parse(file, nullptr, false);
-        if (!settings.is_object()) {
+    std::error_code missing;
+    if (std::filesystem::exists(overridePath, missing)) {
+        std::string error;
+        std::optional<nlohmann::json> read =
+            engine::ReadJsonFile<nlohmann::json>(overridePath, error);
+        if (!read || !read->is_object()) {
             Log::Error("Settings: {} is not a JSON object of settings; {} is not stored",
                        overridePath, key);
             Set(std::move(key), std::move(value));
             return;
         }
+        settings = std::move(*read);
     }
     settings[key] = value;
     Set(std::move(key), std::move(value));

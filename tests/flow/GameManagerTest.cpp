@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <climits>
 #include <set>
 #include <thread>
 
@@ -193,6 +195,30 @@ TEST_F(GameManagerTest, AfterALevelAdvanceTheNewLevelRunsOnTheNewScenesSingleton
               &next.gameObject().scene());
     EXPECT_TRUE(next.coin) << "the first-frame set-up ran from the new scene's sequencer";
     EXPECT_EQ(next.coin, game::UI::Instance->coinText);
+}
+
+// Saved and authored numbers may be any int: the level is held to 1..5 and every sum to the int
+// range, so no extreme overflows (the sanitizer build traps on one).
+TEST_F(GameManagerTest, ExtremeSavedNumbersKeepTheLevelArithmeticInRange) {
+    store().SetInt("Level", INT_MIN);
+    GameManager& manager = Open(2);
+    EXPECT_EQ(manager.level, 1);
+    EXPECT_EQ(Shown(), "5/6");
+
+    manager.world = INT_MAX;
+    manager.level = 5;
+    manager.NextLevel();
+    EXPECT_EQ(store().GetInt("Level"), 1);
+    EXPECT_NE(AwaitNextScene(), "");
+}
+
+TEST_F(GameManagerTest, AnEndlessCountAtTheTopOfTheIntRangeStaysThere) {
+    store().SetInt("Max32", 1);
+    store().SetInt("LevelText32", INT_MAX);
+    Open(2).AdsShowed(true);
+    EXPECT_EQ(Shown(), "2147483647/2147483647");
+    AwaitNextScene();
+    EXPECT_EQ(store().GetInt("LevelText32"), INT_MAX);
 }
 
 TEST_F(GameManagerTest, WinningTheLastWorldSwitchesToEndlessRandomLevels) {

@@ -4,6 +4,7 @@
 
 #include "platform/animation/JsonReader.h"
 #include "platform/core/Transform.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& data,
     AnimationClip clip;
     const JsonReader reader(data, "clip", errors);
     if (!reader.valid()) return clip;
+    reader.OnlyKeys({"name", "length", "loop", "tracks", "events"});
     clip.name = reader.String("name");
     clip.length = reader.Number("length", 1.0f);
     if (clip.length <= 0.0f) {
@@ -58,10 +60,12 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& data,
     clip.loop = reader.Bool("loop", true);
     for (const JsonReader& trackReader : reader.List("tracks")) {
         if (!trackReader.valid()) continue;
+        trackReader.OnlyKeys({"path", "keys"});
         TransformTrack track;
         track.path = trackReader.String("path");
         for (const JsonReader& key : trackReader.List("keys")) {
             if (!key.valid()) continue;
+            key.OnlyKeys({"time", "position", "rotation", "scale"});
             const float time = key.Number("time", 0.0f);
             if (auto position = key.Vector("position")) track.position.push_back({time, *position});
             if (auto rotation = key.Vector("rotation"))
@@ -75,6 +79,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& data,
     }
     for (const JsonReader& event : reader.List("events")) {
         if (!event.valid()) continue;
+        event.OnlyKeys({"time", "function"});
         const std::string function = event.String("function");
         if (function.empty()) {
             event.Error("an event needs the \"function\" it calls");
@@ -88,7 +93,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& data,
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFromFile(const std::string& path) {
     std::string error;
-    const std::optional<nlohmann::json> data = ReadJsonFile(path, error);
+    const std::optional<nlohmann::json> data = ReadJsonFile<nlohmann::json>(path, error);
     if (!data) {
         Log::Error("Animation clip {} {}", path, error);
         return nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/file/FileReading.h"
+
 namespace engine {
 
 AnimationCurve::AnimationCurve() : AnimationCurve(EaseInOut(0, 0, 1, 1)) {}
@@ -39,14 +41,17 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& data,
         return {};
     }
     std::vector<Keyframe> parsed;
+    const auto finite = [](const nlohmann::json& key, const char* name) {
+        const auto found = key.find(name);
+        return found != key.end() && found->is_number() && FitsFloat(found->get<double>());
+    };
     for (const auto& key : *keys) {
-        if (!key.is_object() || !key.contains("time") || !key.contains("value") ||
-            !key["time"].is_number() || !key["value"].is_number()) {
-            errors.push_back("curve: every key needs a numeric \"time\" and \"value\"");
+        if (!key.is_object() || !finite(key, "time") || !finite(key, "value")) {
+            errors.push_back("curve: every key needs a finite numeric \"time\" and \"value\"");
             return {};
         }
         const auto tangent = [&](const char* name) {
-            return key.contains(name) && key[name].is_number() ? key[name].get<float>() : 0.0f;
+            return finite(key, name) ? key[name].get<float>() : 0.0f;
         };
         parsed.push_back({key["time"].get<float>(), key["value"].get<float>(), tangent("inTangent"),
                           tangent("outTangent")});

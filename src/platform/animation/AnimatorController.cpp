@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/animation/JsonReader.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ class ControllerReader {
     void ReadParameters(const JsonReader& reader) {
         for (const JsonReader& entry : reader.List("parameters")) {
             if (!entry.valid()) continue;
+            entry.OnlyKeys({"name", "type", "default"});
             AnimatorParameter parameter;
             parameter.name = entry.String("name");
             const std::string type = entry.String("type", "Bool");
@@ -69,6 +71,7 @@ class ControllerReader {
     }
 
     void ReadLayer(const JsonReader& reader) {
+        reader.OnlyKeys({"name", "weight", "states", "defaultState", "anyStateTransitions"});
         AnimatorLayer layer;
         layer.name = reader.String("name", "Base Layer");
         layer.defaultWeight = reader.Number("weight", controller_.layers.empty() ? 1.0f : 0.0f);
@@ -110,6 +113,7 @@ class ControllerReader {
 
     void ReadState(const JsonReader& reader, AnimatorLayer& layer, AnimatorState& state) {
         if (!reader.valid()) return;
+        reader.OnlyKeys({"name", "tag", "speed", "speedParameter", "clip", "blend", "transitions"});
         state.tag = reader.String("tag");
         state.speed = reader.Number("speed", 1.0f);
         const std::string speedParameter = reader.String("speedParameter");
@@ -119,9 +123,11 @@ class ControllerReader {
         const std::string clip = reader.String("clip");
         if (!clip.empty()) state.motions.push_back({clip, nullptr, 0.0f});
         if (const auto blend = reader.Object("blend"); blend && blend->valid()) {
+            blend->OnlyKeys({"parameter", "motions"});
             state.blendParameter =
                 Parameter(*blend, blend->String("parameter"), {AnimatorParameterType::Float});
             for (const JsonReader& entry : blend->List("motions")) {
+                entry.OnlyKeys({"clip", "threshold"});
                 const std::string motionClip = entry.String("clip");
                 if (motionClip.empty()) {
                     entry.Error("a blended motion needs a \"clip\"");
@@ -140,6 +146,8 @@ class ControllerReader {
     void ReadTransition(const JsonReader& reader, const AnimatorLayer& layer,
                         std::vector<AnimatorTransition>& into) const {
         if (!reader.valid()) return;
+        reader.OnlyKeys(
+            {"to", "name", "duration", "offset", "exitTime", "canTransitionToSelf", "conditions"});
         AnimatorTransition transition;
         const std::string to = reader.String("to");
         transition.destination = IndexByName(layer.states, to);
@@ -155,6 +163,7 @@ class ControllerReader {
         transition.canTransitionToSelf = reader.Bool("canTransitionToSelf", false);
         for (const JsonReader& entry : reader.List("conditions")) {
             if (!entry.valid()) return;
+            entry.OnlyKeys({"mode", "parameter", "threshold"});
             const std::string mode = entry.String("mode", "If");
             auto found = kConditionModes.find(mode);
             if (found == kConditionModes.end()) {
@@ -185,6 +194,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data,
     AnimatorController controller;
     const JsonReader reader(data, "controller", errors);
     if (!reader.valid()) return controller;
+    reader.OnlyKeys({"name", "parameters", "layers", "clips"});
     controller.name = reader.String("name");
     ControllerReader parts(controller);
     parts.ReadParameters(reader);
@@ -203,7 +213,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data,
 std::shared_ptr<AnimatorController> AnimatorController::LoadFromFile(const std::string& path) {
     auto controller = std::make_shared<AnimatorController>();
     std::string error;
-    const std::optional<nlohmann::json> data = ReadJsonFile(path, error);
+    const std::optional<nlohmann::json> data = ReadJsonFile<nlohmann::json>(path, error);
     if (!data) {
         Log::Error("Animation controller {} {}", path, error);
         return controller;

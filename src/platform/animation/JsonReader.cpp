@@ -1,6 +1,10 @@
 #include "platform/animation/JsonReader.h"
 
-#include <fstream>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/file/FileReading.h"
 
 namespace engine {
 
@@ -31,7 +35,10 @@ T JsonReader::Scalar(const char* key, T fallback, bool (nlohmann::json::*isKind)
 }
 
 float JsonReader::Number(const char* key, float fallback) const {
-    return Scalar(key, fallback, &nlohmann::json::is_number, "a number");
+    const double number = Scalar(key, double{fallback}, &nlohmann::json::is_number, "a number");
+    if (FitsFloat(number)) return static_cast<float>(number);
+    Error(fmt::format("\"{}\" must be a finite number; {} is used", key, fallback));
+    return fallback;
 }
 
 bool JsonReader::Bool(const char* key, bool fallback) const {
@@ -46,11 +53,21 @@ std::optional<glm::vec3> JsonReader::Vector(const char* key) const {
     const nlohmann::json* member = Member(key);
     if (!member) return std::nullopt;
     if (member->is_array() && member->size() == 3 &&
-        std::all_of(member->begin(), member->end(), [](const auto& v) { return v.is_number(); }))
+        std::all_of(member->begin(), member->end(), [](const auto& v) {
+            return v.is_number() && FitsFloat(v.template get<double>());
+        }))
         return glm::vec3((*member)[0].get<float>(), (*member)[1].get<float>(),
                          (*member)[2].get<float>());
-    Error(std::string("\"") + key + "\" must be a list of three numbers");
+    Error(std::string("\"") + key + "\" must be a list of three finite numbers");
     return std::nullopt;
+}
+
+void JsonReader::OnlyKeys(std::initializer_list<std::string_view> known) const {
+    if (!valid()) return;
+    for (const auto& [key, value] : node_.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            Error("unknown key \"" + key + "\" is ignored");
+    }
 }
 
 std::optional<JsonReader> JsonReader::Object(const char* key) const {
@@ -73,20 +90,6 @@ std::vector<JsonReader> JsonReader::List(const char* key) const {
             context_ + (context_.empty() ? "" : ".") + key + "[" + std::to_string(i) + "]",
             errors_);
     return items;
-}
-
-std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
-    nlohmann::json data = nlohmann::json::parse(file, nullptr, false);
-    if (data.is_discarded()) {
-        error = "is not valid JSON";
-        return std::nullopt;
-    }
-    return data;
 }
 
 }  // namespace engine

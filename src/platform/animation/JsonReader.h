@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,6 +23,7 @@ class JsonReader {
     const std::string& context() const { return context_; }
     const nlohmann::json& node() const { return node_; }
 
+    // A number beyond a float's range is an error and gives the fallback.
     float Number(const char* key, float fallback) const;
     bool Bool(const char* key, bool fallback) const;
     std::string String(const char* key, const std::string& fallback = {}) const;
@@ -31,6 +34,8 @@ class JsonReader {
     std::vector<JsonReader> List(const char* key) const;
 
     void Error(const std::string& message) const;
+    // Reports every member not named in `known`.
+    void OnlyKeys(std::initializer_list<std::string_view> known) const;
 
   private:
     const nlohmann::json* Member(const char* key) const;
@@ -44,9 +49,5 @@ class JsonReader {
     std::string context_;
     std::vector<std::string>& errors_;
 };
-
-// A content file parsed, or nothing with `error` saying why ("cannot be opened", "is not valid
-// JSON").
-std::optional<nlohmann::json> ReadJsonFile(const std::string& path, std::string& error);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -88,6 +90,29 @@ class ComponentTypeBuilder {
         type_.AddField({std::move(name),
                         [member](Component& c, const Json& in, FieldContext& context) {
                             return FieldCodec<M>::Read(in, static_cast<T&>(c).*member, context);
+                        },
+                        [member](const Component& c, Json& out, FieldContext& context) {
+                            FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
+                        }});
+        return *this;
+    }
+    // An authored number that must lie strictly between `low` and `high`, as a camera's field of
+    // view: a value outside is reported and the field keeps what it held.
+    template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T> && std::is_arithmetic_v<M> ComponentTypeBuilder&
+    FieldBetween(std::string name, M Owner::*member, M low, M high) {
+        type_.AddField({std::move(name),
+                        [member, low, high](Component& c, const Json& in, FieldContext& context) {
+                            M& field = static_cast<T&>(c).*member;
+                            M value = field;
+                            if (!FieldCodec<M>::Read(in, value, context)) return false;
+                            if (!(low < value && value < high)) {
+                                context.Error(fmt::format("{} lies outside ({}, {}); {} is kept",
+                                                          value, low, high, field));
+                                return false;
+                            }
+                            field = value;
+                            return true;
                         },
                         [member](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);

@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/file/FileReading.h"
 
 namespace engine {
 
@@ -20,8 +22,8 @@ bool ReadNumbers(const Json& in, float* out, std::size_t count, FieldContext& co
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!in[i].is_number()) {
-            context.Error(fmt::format("expected a list of {} numbers", count));
+        if (!in[i].is_number() || !FitsFloat(in[i].get<double>())) {
+            context.Error(fmt::format("expected a list of {} finite numbers", count));
             return false;
         }
     }
@@ -107,7 +109,13 @@ void FieldCodec<int>::Write(Json& out, const int& value, FieldContext&) {
 }
 
 bool FieldCodec<float>::Read(const Json& in, float& out, FieldContext& context) {
-    return ReadScalar(in, out, in.is_number(), "expected a number", context);
+    if (!in.is_number() || !FitsFloat(in.get<double>())) {
+        context.Error(in.is_number() ? "expected a finite number within a float's range"
+                                     : "expected a number");
+        return false;
+    }
+    out = static_cast<float>(in.get<double>());
+    return true;
 }
 
 void FieldCodec<float>::Write(Json& out, const float& value, FieldContext&) {
@@ -191,13 +199,18 @@ void FieldCodec<Color>::Write(Json& out, const Color& value, FieldContext&) {
 // A list of layer numbers, or the mask's bits as one number.
 bool FieldCodec<LayerMask>::Read(const Json& in, LayerMask& out, FieldContext& context) {
     if (in.is_number_unsigned()) {
+        if (in.get<uint64_t>() > UINT32_MAX) {
+            context.Error("expected a mask of 32 bits");
+            return false;
+        }
         out.value = in.get<uint32_t>();
         return true;
     }
     if (in.is_array()) {
         LayerMask read = LayerMask::Nothing();
         for (const Json& layer : in) {
-            if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31) {
+            if (!layer.is_number_integer() || layer.get<int64_t>() < 0 ||
+                layer.get<int64_t>() > 31) {
                 context.Error("expected layer numbers 0 to 31");
                 return false;
             }
@@ -276,12 +289,26 @@ void ReportMissingComponent(const GameObject& object, std::type_index type, Fiel
                               registered ? registered->name() : type.name()));
 }
 
-bool ReadEnum(const Json& in, std::type_index type, int64_t& out, FieldContext& context) {
+bool ReadEnum(const Json& in, std::type_index type, int64_t minimum, int64_t maximum, int64_t& out,
+              FieldContext& context) {
+    const ComponentRegistry::EnumNames* names = ComponentRegistry::Global().FindEnum(type);
     if (in.is_number_integer()) {
-        out = in.get<int64_t>();
+        const bool inRange = in.is_number_unsigned()
+                                 ? in.get<uint64_t>() <= static_cast<uint64_t>(maximum)
+                                 : in.get<int64_t>() >= minimum && in.get<int64_t>() <= maximum;
+        const int64_t value = in.get<int64_t>();
+        // Where the values are named, only the named ones exist.
+        const bool known =
+            inRange && (!names || std::ranges::any_of(*names, [value](const auto& named) {
+                return named.second == value;
+            }));
+        if (!known) {
+            context.Error(fmt::format("{} is not a value of this enumeration", in.dump()));
+            return false;
+        }
+        out = value;
         return true;
     }
-    const ComponentRegistry::EnumNames* names = ComponentRegistry::Global().FindEnum(type);
     if (in.is_string() && names) {
         for (const auto& [name, value] : *names) {
             if (name == in.get_ref<const std::string&>()) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,8 +84,10 @@ Json& Append(Json& out);
 bool ReadObject(const Json& in, GameObject*& out, FieldContext& context);
 void WriteObject(Json& out, const GameObject* object, FieldContext& context);
 void ReportMissingComponent(const GameObject& object, std::type_index type, FieldContext& context);
-// An enumeration value: a number, or a name registered for the type.
-bool ReadEnum(const Json& in, std::type_index type, int64_t& out, FieldContext& context);
+// An enumeration value: a name registered for the type, or a number that is one of the named
+// values (any number from `minimum` to `maximum`, the underlying type's range, when none is named).
+bool ReadEnum(const Json& in, std::type_index type, int64_t minimum, int64_t maximum, int64_t& out,
+              FieldContext& context);
 void WriteEnum(Json& out, std::type_index type, int64_t value);
 // A name (of a template or an asset): a text, or null for none, read as "".
 bool ReadName(const Json& in, std::string& out, FieldContext& context);
@@ -96,8 +99,11 @@ template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static bool Read(const Json& in, E& out, FieldContext& context) {
+        using Underlying = std::underlying_type_t<E>;
         int64_t value = 0;
-        if (!field_detail::ReadEnum(in, typeid(E), value, context)) return false;
+        if (!field_detail::ReadEnum(in, typeid(E), std::numeric_limits<Underlying>::min(),
+                                    std::numeric_limits<Underlying>::max(), value, context))
+            return false;
         out = static_cast<E>(value);
         return true;
     }

@@ -61,7 +61,8 @@ std::shared_ptr<Material> Material::FromJson(const Json& data, std::string name,
     }
     for (const auto& [property, value] : properties->items()) {
         if (value.is_number()) {
-            material->SetFloat(property, value.get<float>());
+            if (float number; FieldCodec<float>::Read(value, number, context))
+                material->SetFloat(property, number);
         } else if (value.is_string() && !value.get_ref<const std::string&>().starts_with('#')) {
             std::shared_ptr<const Texture> texture;
             if (FieldCodec<std::shared_ptr<const Texture>>::Read(value, texture, context))

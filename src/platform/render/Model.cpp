@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -19,7 +20,7 @@ bool ReadNumbers(const json& object, const char* key, float (&out)[N]) {
     const json& value = object[key];
     if (!value.is_array() || value.size() != N) return false;
     for (std::size_t i = 0; i < N; ++i) {
-        if (!value[i].is_number()) return false;
+        if (!value[i].is_number() || !FitsFloat(value[i].get<double>())) return false;
         out[i] = value[i].get<float>();
     }
     return true;
@@ -67,11 +68,13 @@ std::optional<Model::Part> ReadPart(const json& entry, std::string& problem) {
 }  // namespace
 
 std::optional<Model> Model::Parse(std::string_view text) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Log::Error("Model: not a JSON object");
+    std::string error;
+    const std::optional<json> parsed = ParseJson<json>(text, error);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("Model: {}", parsed ? "not a JSON object" : error);
         return std::nullopt;
     }
+    const json& document = *parsed;
     Model model;
     model.name = TextOr(document, "name", "Model");
     if (!document.contains("parts") || !document["parts"].is_array()) {

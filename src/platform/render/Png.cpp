@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -24,8 +25,16 @@ bool WritePng(const std::string& path, const Texture& image) {
 
 Texture ReadPng(const std::string& path) {
     Texture image;
+    std::string error;
+    const std::optional<std::string> bytes = ReadRegularFile(path, error);
+    if (!bytes) {
+        Log::Error("PNG: could not read {}: it {}", path, error);
+        return {};
+    }
     int channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                            static_cast<int>(bytes->size()), &image.width,
+                                            &image.height, &channels, 4);
     if (!pixels) {
         Log::Error("PNG: could not read {}: {}", path, stbi_failure_reason());
         return {};

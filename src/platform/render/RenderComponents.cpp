@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -30,13 +31,14 @@ std::shared_ptr<Material> LoadMaterial(const std::string& contentDirectory, std:
     const std::string path = AssetFilePath(contentDirectory, "materials", name);
     const std::optional<std::string> text = ReadAssetFile(path, "Material");
     if (!text) return nullptr;
-    const Json data = Json::parse(*text, nullptr, false);
+    std::string error;
+    const std::optional<Json> data = ParseJson<Json>(*text, error);
     AssetFileContext context(path);
-    if (data.is_discarded()) {
-        context.Error("not valid JSON");
+    if (!data) {
+        context.Error(error);
         return nullptr;
     }
-    return Material::FromJson(data, std::string(name), context);
+    return Material::FromJson(*data, std::string(name), context);
 }
 
 std::shared_ptr<const Texture> LoadTexture(const std::string& contentDirectory,
@@ -63,7 +65,7 @@ std::shared_ptr<Model> LoadModel(const std::string& contentDirectory, std::strin
 void RegisterRenderComponents() {
     ComponentRegistry& registry = ComponentRegistry::Global();
     registry.Register<Camera>("Camera")
-        .Field("fieldOfView", &Camera::fieldOfView)
+        .FieldBetween("fieldOfView", &Camera::fieldOfView, 0.0f, 180.0f)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane);
     registry.Register<Light>("Light")

@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -19,14 +17,10 @@ std::string AssetFilePath(std::string_view contentDirectory, std::string_view fo
 }
 
 std::optional<std::string> ReadAssetFile(const std::string& path, std::string_view what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("{} {}: cannot be opened", what, path);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    std::optional<std::string> text = ReadRegularFile(path, error);
+    if (!text) Log::Error("{} {}: {}", what, path, error);
+    return text;
 }
 
 void AssetFileContext::Error(std::string_view message) {

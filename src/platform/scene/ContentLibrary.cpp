@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
+#include "platform/file/FileReading.h"
 #include "platform/scene/AssetFile.h"
 #include "platform/scene/SceneDocument.h"
 
@@ -37,20 +37,13 @@ std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view n
 
 std::shared_ptr<const SceneDocument> ContentLibrary::Read(const std::string& path,
                                                           std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = fmt::format("{}: cannot be read", path);
+    std::optional<Json> json = ReadJsonFile<Json>(path, error);
+    if (!json) {
+        error = fmt::format("{}: {}", path, error);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     auto document = std::make_shared<SceneDocument>();
-    try {
-        document->json = Json::parse(std::move(text).str());
-    } catch (const Json::parse_error& failure) {
-        error = fmt::format("{}: malformed JSON: {}", path, failure.what());
-        return nullptr;
-    }
+    document->json = std::move(*json);
     document->file = path;
     return document;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,12 @@ namespace {
 
 // A template may name other templates, but never itself through any chain.
 constexpr int kMaxTemplateDepth = 16;
+// What one load may build: objects nested so deep (templates included), objects in all, and
+// instances of one template. Files are outside input; these keep a bad one from exhausting the
+// stack or the memory (eight templates of eight copies of the next would be 8^8 objects).
+constexpr int kMaxObjectDepth = 64;
+constexpr int kMaxObjectsPerLoad = 100'000;
+constexpr int kMaxBuildsPerTemplate = 2'000;
 
 // Paths written inside a template's own file start at the template's root; while its instance is
 // built they are read as paths below `instancePath` of the file being built.
@@ -104,10 +111,27 @@ class TreeBuilder final : public ContentFieldContext {
     const TemplateScope* scope_ = nullptr;
     // Names of the templates being built, outermost first.
     std::vector<std::string> expanding_;
+    int objectDepth_ = 0;
+    int objectsBuilt_ = 0;
+    bool budgetSpent_ = false;
+    std::map<std::string, int, std::less<>> templateBuilds_;
 };
 
 GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std::string& parentPath,
                                const TemplateScope* scope, int depth) {
+    if (budgetSpent_) return nullptr;
+    if (objectsBuilt_ >= kMaxObjectsPerLoad) {
+        budgetSpent_ = true;
+        FileError(
+            fmt::format("builds more than {} objects; the rest is left out", kMaxObjectsPerLoad));
+        return nullptr;
+    }
+    if (objectDepth_ >= kMaxObjectDepth) {
+        At(parentPath, "children");
+        Error(fmt::format("objects nest deeper than {} levels; the deeper ones are left out",
+                          kMaxObjectDepth));
+        return nullptr;
+    }
     if (!entry.is_object()) {
         At(parentPath, "object");
         Error("expected an object");
@@ -127,6 +151,13 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
             Error(fmt::format("template \"{}\" includes itself", templateName));
         } else if (depth >= kMaxTemplateDepth) {
             Error(fmt::format("templates nest deeper than {}", kMaxTemplateDepth));
+        } else if (int& builds = templateBuilds_[templateName]; ++builds > kMaxBuildsPerTemplate) {
+            if (builds == kMaxBuildsPerTemplate + 1) {
+                Error(
+                    fmt::format("template \"{}\" is built more than {} times in one load; the "
+                                "rest are left out",
+                                templateName, kMaxBuildsPerTemplate));
+            }
         } else {
             base = content_.Template(templateName, error);
             if (!base) Error(error);
@@ -141,6 +172,8 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
     ReadProperty(entry, "name", name);
     GameObject& object = scene_.CreateObject(name, parent);
     const std::string path = objects_.Add(parentPath, name, &object);
+    ++objectsBuilt_;
+    ++objectDepth_;
 
     if (base) {
         const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
@@ -155,6 +188,7 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
     ApplyProperties(entry, object, path);
     AddComponents(entry, object, path, scope, base != nullptr);
     AddChildren(entry, object, path, scope, depth);
+    --objectDepth_;
     return &object;
 }
 

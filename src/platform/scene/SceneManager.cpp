@@ -1,7 +1,10 @@
 #include "platform/scene/SceneManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <future>
 
 #include "platform/core/Engine.h"
@@ -15,6 +18,22 @@ SceneManager::SceneManager(Engine& engine, std::string contentDirectory)
     : engine_(engine), content_(std::move(contentDirectory)) {
     ReadManifest();
 }
+
+namespace {
+
+void ReportUnknownKeys(const std::string& path, const std::string& entry, const Json& object,
+                       std::initializer_list<std::string_view> known) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::ranges::find(known, key) != known.end()) continue;
+        if (entry.empty()) {
+            Log::Error("{}: unknown key \"{}\" is ignored", path, key);
+        } else {
+            Log::Error("{}: scene entry {}: unknown key \"{}\" is ignored", path, entry, key);
+        }
+    }
+}
+
+}  // namespace
 
 void SceneManager::ReadManifest() {
     const std::string path = content_.directory() + "/scenes.json";
@@ -30,18 +49,21 @@ void SceneManager::ReadManifest() {
         Log::Error("{}: expected {{ \"scenes\": [ ... ] }}", path);
         return;
     }
+    ReportUnknownKeys(path, "", json, {"scenes"});
     for (const Json& entry : *scenes) {
         auto index = entry.is_object() ? entry.find("buildIndex") : entry.end();
         auto name = entry.is_object() ? entry.find("name") : entry.end();
         const bool wellFormed = index != entry.end() && index->is_number_integer() &&
-                                index->get<int>() >= 0 && name != entry.end() &&
-                                name->is_string() && !name->get<std::string>().empty() &&
+                                index->get<int64_t>() >= 0 && index->get<int64_t>() <= INT_MAX &&
+                                name != entry.end() && name->is_string() &&
+                                !name->get<std::string>().empty() &&
                                 name->get<std::string>().find_first_of("/\\") == std::string::npos;
         if (!wellFormed) {
             Log::Error("{}: scene entry {} needs a buildIndex from 0 and a plain name", path,
                        entry.dump());
             continue;
         }
+        ReportUnknownKeys(path, entry.dump(), entry, {"buildIndex", "name"});
         if (FindBuildScene(index->get<int>()) || FindBuildScene(name->get<std::string>())) {
             Log::Error("{}: scene entry {} repeats a build index or name", path, entry.dump());
             continue;

@@ -6,9 +6,9 @@
 #include <imgui_internal.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -47,8 +47,10 @@ std::string FontconfigChoice(int& faceIndex) {
 }
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    const std::optional<std::string> bytes = ReadRegularFile(path, error);
+    if (!bytes) return {};
+    return {bytes->begin(), bytes->end()};
 }
 
 }  // namespace

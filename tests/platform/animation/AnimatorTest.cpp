@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/Animator.h"
@@ -288,6 +291,14 @@ TEST(AnimatorControllerTest, MalformedControllersReportWhereTheFaultIs) {
         {R"({"layers": [{"states": [{"name": "A", "speed": "fast"}]}]})",
          "\"speed\" must be a number"},
         {R"({"layers": [{"defaultState": "Z", "states": [{"name": "A"}]}]})", "no default state"},
+        {R"({"layers": [{"states": [{"name": "A", "speed": 1e39}]}]})",
+         "layers[0].states[0]: \"speed\" must be a finite number; 1 is used"},
+        {R"({"layer": [], "layers": [{"states": [{"name": "A"}]}]})",
+         "controller: unknown key \"layer\" is ignored"},
+        {R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "exit": 1}]}]}]})",
+         "transitions[0]: unknown key \"exit\""},
+        {R"({"layers": [{"states": [{"name": "A"}]}], "clips": [{"name": "c", "length": 1e39}]})",
+         "clip: \"length\" must be a finite number"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -299,6 +310,32 @@ TEST(AnimatorControllerTest, MalformedControllersReportWhereTheFaultIs) {
 }
 
 class AnimatorFileTest : public testing_support::EngineFixture {};
+
+// Files the parser or the walk over its tree cannot take are reported with their name; the
+// controller is empty.
+TEST_F(AnimatorFileTest, UnparsableControllerFilesAreReportedByName) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("controllers-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"Huge", R"({"layers": [{"states": [{"name": "A", "speed": 1e400}]}]})", "not valid JSON"},
+        {"Deep", std::string(10000, '[') + std::string(10000, ']'), "deeper than 128 levels"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (folder / (std::string(c.name) + ".json")).string();
+        std::ofstream(path) << c.text;
+        errors.clear();
+        EXPECT_TRUE(AnimatorController::LoadFromFile(path)->layers.empty());
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(AnimatorFileTest, LoadsClipsFromTheFolderBesideTheControllersAndRefusesOddNames) {
     const std::filesystem::path fixtures =

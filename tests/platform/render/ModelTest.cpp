@@ -49,6 +49,8 @@ TEST_F(ModelTest, AMalformedModelIsLoggedAndReadAsNone) {
         R"({"parts": [{"primitive": "Teapot"}]})",
         R"({"parts": [{"primitive": "Box", "position": [0, 1]}]})",
         R"({"parts": [{"primitive": "Box", "color": [1, "red", 0, 1]}]})",
+        R"({"parts": [{"primitive": "Box", "position": [1e400, 0, 0]}]})",
+        R"({"parts": [{"primitive": "Box", "scale": [1e39, 1, 1]}]})",
     };
     for (const char* text : cases) {
         errors.clear();

@@ -90,7 +90,7 @@ TEST_F(SceneLoaderTest, FaultsAreLoggedAndTheRestLoads) {
         {"Dangling", "Everything.target", "no object \"Nowhere/Thing\""},
         {"Dangling", "Everything.mover", "\"Typed\" has no Mover component"},
         {"Assets", "Everything.material", "no material named \"Unobtainium\""},
-        {"Assets", "Everything.spawn", "NoTemplate.json: cannot be read"},
+        {"Assets", "Everything.spawn", "NoTemplate.json: cannot be opened"},
         {"Escape", "Everything.spawn", "\"../scenes/Everything\" is not a template name"},
         {"Escape", "Everything.count", "expected a whole number"},
         {"Unknown", "Mover.sped", "unknown field"},
@@ -130,8 +130,8 @@ TEST_F(SceneLoaderTest, UnreadableFilesLeaveAnEmptySceneAndTheGameGoesOn) {
         const char* scene;
         const char* says;
     };
-    for (const Case& file : {Case{"Broken", "scenes/Broken.json: malformed JSON"},
-                             Case{"Missing", "scenes/Missing.json: cannot be read"}}) {
+    for (const Case& file : {Case{"Broken", "scenes/Broken.json: is not valid JSON"},
+                             Case{"Missing", "scenes/Missing.json: cannot be opened"}}) {
         engine::Scene& scene = Load(file.scene);
         EXPECT_TRUE(Logged({file.says})) << file.scene;
         EXPECT_TRUE(scene.roots().empty());

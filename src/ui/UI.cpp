@@ -1,6 +1,7 @@
 #include "ui/UI.h"
 
 #include "flow/GameManager.h"
+#include "platform/core/Engine.h"
 
 namespace game {
 
@@ -17,6 +18,13 @@ void UI::Next() {
 
 void UI::Restart() {
     if (GameManager* manager = GameManager::Instance.Get()) manager->Restart();
+}
+
+void UI::Pause() {
+    const bool paused = pausePanel && pausePanel->activeSelf();
+    engine().time().SetTimeScale(paused ? 1.0f : 0.0f);
+    if (gameplayPanel) gameplayPanel->SetActive(paused);
+    if (pausePanel) pausePanel->SetActive(!paused);
 }
 
 }  // namespace game

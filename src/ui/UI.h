@@ -23,6 +23,7 @@ class UI : public engine::Component {
     engine::Handle<engine::GameObject> gameplayPanel;
     engine::Handle<engine::GameObject> winPanel;
     engine::Handle<engine::GameObject> gameOverPanel;
+    engine::Handle<engine::GameObject> pausePanel;
     engine::Handle<engine::GameObject> vsPanel;  // the boss level's versus intro
     engine::Handle<engine::Text> coinText;
     engine::Handle<engine::Text> thisLevelText;
@@ -36,6 +37,8 @@ class UI : public engine::Component {
     // The win panel's continue button and the game-over panel's restart button.
     void Next();
     void Restart();
+    // The pause button and the pause panel's resume button: stops and restarts the game's time.
+    void Pause();
 
   protected:
     void OnCreate() override { Instance = this; }

@@ -14,6 +14,7 @@ void RegisterUiComponents() {
         .Field("HandCamera", &UI::HandCamera)
         .Field("winPanel", &UI::winPanel)
         .Field("gameOverPanel", &UI::gameOverPanel)
+        .Field("pausePanel", &UI::pausePanel)
         .Field("vsPanel", &UI::vsPanel)
         .Field("coinText", &UI::coinText)
         .Field("thisLevelText", &UI::thisLevelText)
@@ -23,7 +24,8 @@ void RegisterUiComponents() {
         .Field("headshot", &UI::headshot)
         .Operation("GameStarted", &UI::GameStarted)
         .Operation("Next", &UI::Next)
-        .Operation("Restart", &UI::Restart);
+        .Operation("Restart", &UI::Restart)
+        .Operation("Pause", &UI::Pause);
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/PlayedWorld.h"
+#include "ui/UI.h"
+#include "webs/HookRope.h"
+#include "webs/NullRope.h"
 
 namespace {
 
@@ -64,6 +67,20 @@ TEST_F(LevelRunTest, TheLevelBarFillsAsEnemiesGoDown) {
     engine.Run(10);
     const float expected = 1.0f / static_cast<float>(level._enemies.size());
     EXPECT_NEAR(level._sliderLevel->fillAmount, expected, 1e-4f);
+}
+
+TEST_F(LevelRunTest, ThePauseButtonStopsTimeAndTheSecondPressResumes) {
+    Open("World1V1");
+    game::UI& ui = *game::UI::Instance;
+    Tap({40, 930});  // the pause button, top left, where a release fires no shot
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_TRUE(ui.pausePanel->activeSelf());
+    EXPECT_FALSE(ui.gameplayPanel->activeSelf());
+    EXPECT_FALSE(game::Player::Instance->_hookRope || game::Player::Instance->_nullRope);
+    ui.Pause();  // the panel's resume button
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    EXPECT_FALSE(ui.pausePanel->activeSelf());
+    EXPECT_TRUE(ui.gameplayPanel->activeSelf());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class Transform;
 
 namespace game {
 
-class ColliderSector;
+struct ColliderSector;
 class Enemy;
 class PathFollower;
 class HandAnimationManager;

@@ -56,6 +56,36 @@ int CurrentLevel() {
     return manager ? manager->level : 0;
 }
 
+bool Vibrates() {
+    const GameManager* manager = GameManager::Instance.Get();
+    return manager && manager->vibration;
+}
+
+bool InFirstLevelOfFirstWorld() {
+    const GameManager* manager = GameManager::Instance.Get();
+    return manager && manager->world == 1 && manager->level == 1;
+}
+
+// The hands drop out of view with a body of their own.
+void DropHands(engine::GameObject* hands) {
+    if (hands && !hands->GetComponent<engine::Rigidbody>())
+        hands->AddComponent<engine::Rigidbody>();
+}
+
+// The body part hit on `object`, with the enemy it belongs to; nullptr off the enemies' layer.
+EnemyPart* PartOn(engine::GameObject* object) {
+    return object && object->layer() == 16 ? object->GetComponent<EnemyPart>() : nullptr;
+}
+
+bool OnLayer(const engine::GameObject* object, int layer) {
+    return object && object->layer() == layer;
+}
+
+void SendDesignEvent(const char* event) {
+    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
+        analytics->PushDesigneEvent(event);
+}
+
 }  // namespace
 
 void Player::OnStart() {
@@ -418,19 +448,16 @@ void Player::FirstShoot() {
     engine::GameObject* firstStep = AlternateHands(true);
     _shoot = true;
 
-    const auto onLayer = [](const engine::GameObject* object, int layer) {
-        return object && object->layer() == layer;
-    };
-    const bool enemy = onLayer(target, 16) && !onLayer(hit, 16);
-    const bool girl = onLayer(target, 23);
-    const bool bomb = onLayer(target, 21);
-    const bool arrow = onLayer(target, 22);
+    const bool enemy = OnLayer(target, 16) && !OnLayer(hit, 16);
+    const bool girl = OnLayer(target, 23);
+    const bool bomb = OnLayer(target, 21);
+    const bool arrow = OnLayer(target, 22);
 
     if ((!jump && !win) || targetDistance > maxDistance) {
         bool missed = false;
         if (target && !enemy && !girl) {
             missed = hitDistance > maxDistance || (target->CompareTag("Crane") && !jump);
-        } else if (!target && onLayer(hit, 17)) {
+        } else if (!target && OnLayer(hit, 17)) {
             missed = true;
         }
         if (missed) FireNullRope(ray.direction);
@@ -452,19 +479,19 @@ void Player::FirstShoot() {
                 FireSwingRope(*hit, exact.point, aimed ? aimed->Normal : exact.normal);
             }
         } else if ((hit && hit->GetComponent<game::Skin>()) || !jump) {
-            const bool aimAtTarget = target && (!hit || (!onLayer(hit, 8) && !onLayer(hit, 21) &&
+            const bool aimAtTarget = target && (!hit || (!OnLayer(hit, 8) && !OnLayer(hit, 21) &&
                                                          (girl || enemy || bomb || arrow)));
             if (aimAtTarget) {
                 FireHookRope(firstStep, *target, aimed->point, aimed->Normal);
             } else if (hit) {
                 FireHookRope(firstStep, *hit, exact.point, exact.normal);
             }
-            if (onLayer(hit, 15)) {
+            if (OnLayer(hit, 15)) {
                 if (game::Skin* reward = hit->GetComponent<game::Skin>())
                     reward->hookRope = _hookRope ? &_hookRope->gameObject() : nullptr;
             }
         }
-        if (girl || onLayer(hit, 23)) _gitGirl = true;
+        if (girl || OnLayer(hit, 23)) _gitGirl = true;
 
         if (jump && hit && hit->CompareTag("Crane")) {
             if (_webRope) return;
@@ -479,13 +506,13 @@ void Player::FirstShoot() {
         if (Shield* shield = hit->GetComponent<Shield>())
             shield->rope = _hookRope ? &_hookRope->gameObject() : nullptr;
     }
-    if (onLayer(hit, 18) && _hookRope) StartRoutine(DestroyAfter(&_hookRope->gameObject(), 0.5f));
+    if (OnLayer(hit, 18) && _hookRope) StartRoutine(DestroyAfter(&_hookRope->gameObject(), 0.5f));
     SetAnimatorBool("Idle", false);
     if (!jumpReset && _fall) {
         _back = true;
         GameOver();  // the fall check keeps a caught hero alive
     }
-    if (onLayer(hit, 16)) {
+    if (OnLayer(hit, 16)) {
         if (const EnemyPart* part = hit->GetComponent<EnemyPart>(); part && part->parent) {
             _enemy = part->parent;
             _enemy->myPlayer = this;
@@ -519,8 +546,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
                 bool isArmor = false;
                 part->Stuck(isArmor, true, false, false);
                 if (isArmor) {
-                    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
-                        analytics->PushDesigneEvent("Fight State : Shoot Armor");
+                    SendDesignEvent("Fight State : Shoot Armor");
                     RemoveShoot();
                 }
             } else {
@@ -704,10 +730,6 @@ engine::Routine Player::DestroyAfter(engine::Handle<engine::GameObject> object, 
     co_await engine::WaitSeconds{seconds};
     if (object) engine().Destroy(*object);
 }
-
-}  // namespace game
-
-namespace game {
 
 // ---- Travel along the path, stops, jumps and the camera.
 
@@ -1004,10 +1026,7 @@ glm::vec3 Player::FindClosestEnemy() {
 
 void Player::RestPose() {
     if (handAnimationManager) {
-        handAnimationManager->Idle = true;
-        handAnimationManager->LeftShoot = false;
-        handAnimationManager->RightShoot = false;
-        handAnimationManager->Hold = false;
+        Animation();
     } else {
         SetAnimatorBool("Idle", true);
         SetAnimatorBool("Right", false);
@@ -1023,31 +1042,7 @@ void Player::OnDisable() {
     }
 }
 
-}  // namespace game
-
-namespace game {
-
 // ---- Win, death and revive.
-
-namespace {
-
-bool Vibrates() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->vibration;
-}
-
-bool InFirstLevelOfFirstWorld() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->world == 1 && manager->level == 1;
-}
-
-// The hands drop out of view with a body of their own.
-void DropHands(engine::GameObject* hands) {
-    if (hands && !hands->GetComponent<engine::Rigidbody>())
-        hands->AddComponent<engine::Rigidbody>();
-}
-
-}  // namespace
 
 void Player::WinStep() {
     if (!oneTime7) {
@@ -1221,29 +1216,7 @@ void Player::Revive() {
     }
 }
 
-}  // namespace game
-
-namespace game {
-
 // ---- The second shot: ties.
-
-namespace {
-
-// The body part hit on `object`, with the enemy it belongs to; nullptr off the enemies' layer.
-EnemyPart* PartOn(engine::GameObject* object) {
-    return object && object->layer() == 16 ? object->GetComponent<EnemyPart>() : nullptr;
-}
-
-bool OnLayer(const engine::GameObject* object, int layer) {
-    return object && object->layer() == layer;
-}
-
-void SendDesignEvent(const char* event) {
-    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
-        analytics->PushDesigneEvent(event);
-}
-
-}  // namespace
 
 void Player::SecondShoot() {
     timeToShoot = 0.0f;

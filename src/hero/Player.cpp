@@ -1295,8 +1295,9 @@ void Player::StartDrop() {
         const engine::Camera* camera = _cam ? _cam->GetComponent<engine::Camera>() : nullptr;
         if (!camera) return;
         const engine::Ray ray = camera->ScreenPointToRay(engine().pointer().position());
-        throwAimResult = AutoAimRay::AimRayCast(ray.origin, ray.direction, 0.25f,
-                                                engine::Physics::kInfinity, ignore);
+        throwAimResult =
+            AutoAimRay::AimRayCast(ray.origin, ray.direction, 0.25f, engine::Physics::kInfinity,
+                                   ignore, _objectHold ? _objectHold->_collider.Get() : nullptr);
         if (!throwAimResult) return;
     }
     // Still flying in: it is thrown the moment it arrives.

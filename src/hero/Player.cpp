@@ -1397,10 +1397,14 @@ void Player::SecondShoot() {
     } else {
         rope->StartHookingShoot(exact.point, exact.normal, reached, springs, hit, webTip);
     }
-    if (hitDistance > maxDistance && myEnemy &&
-        (hit.GetComponent<MyObject>() || hit.GetComponent<EnemiesParent>())) {
-        RemoveShoot();
-        return;
+    if (hitDistance > maxDistance && myEnemy) {
+        // A long tie from the enemy the level linked to the hero: it grows to be seen from afar.
+        myEnemy->far = true;
+        myEnemy->AddScale();
+        if (hit.GetComponent<MyObject>() || hit.GetComponent<EnemiesParent>()) {
+            RemoveShoot();
+            return;
+        }
     }
     SpawnEffect(shootEffect, handPoint ? handPoint->transform().position() : glm::vec3(0.0f), 1.0f);
     Animation();

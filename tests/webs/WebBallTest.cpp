@@ -129,10 +129,11 @@ TEST_F(WebBallTest, AReleaseWithNothingUnderThePointerLosesTheBallAtOnce) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(WebBallTest, ItCatchesTheEnemyInFrontOfTheWallItStopsAtAndNotTheOneBehind) {
-    Stop({{"Enemy", {0, 0, 0}}, {"Enemy", {0.5f, 0, 4}}});
+TEST_F(WebBallTest, ItCatchesTheEnemiesInFrontOfTheWallItStopsAtAndNotTheOneBehind) {
+    Stop({{"Enemy", {0, 0, 0}}, {"Enemy", {0.7f, 0, 0.2f}}, {"Enemy", {0.5f, 0, 4}}});
     Enemy& front = *enemies[0];
-    Enemy& behind = *enemies[1];
+    Enemy& beside = *enemies[1];
+    Enemy& behind = *enemies[2];
     GameObject& wall = Wall("Wall", {0, 2, 1.5f}, {8, 4, 0.4f});
     const engine::Handle<WebBall> ball = ChargeAndRelease(Hips(front));
     ASSERT_TRUE(ball);
@@ -141,24 +142,28 @@ TEST_F(WebBallTest, ItCatchesTheEnemyInFrontOfTheWallItStopsAtAndNotTheOneBehind
     EXPECT_EQ(ball->_target->parent(), &front.gameObject()) << "the aim met the enemy's body";
     StepSeconds(1.0f);
 
-    EXPECT_TRUE(front.killed);
-    EXPECT_EQ(ball->firstEnemy, std::vector<engine::Handle<Enemy>>{&front});
+    ASSERT_EQ(ball->firstEnemy.size(), 2u);
+    EXPECT_EQ(ball->enemies.size(), 2u);
     EXPECT_FALSE(behind.killed);
     EXPECT_EQ(Pin(behind), nullptr);
-    const engine::SpringJoint* pin = Pin(front);
-    ASSERT_NE(pin, nullptr);
-    EXPECT_EQ(&pin->gameObject(), &front.ragDoll[0]->gameObject()) << "held by the hips";
-    EXPECT_EQ(pin->connectedBody, ball->_connectedBody);
-    EXPECT_TRUE(pin->connectedBody->isKinematic);
-    EXPECT_NEAR(pin->connectedBody->transform().position().z, 1.3f, 0.01f)
-        << "anchored on the wall's face behind the enemy";
-    for (const auto& body : front.ragDoll)
-        EXPECT_FALSE(body->useGravity) << "a body pinned to a wall hangs there";
+    for (Enemy* caught : {&front, &beside}) {
+        EXPECT_TRUE(caught->killed);
+        const engine::SpringJoint* pin = Pin(*caught);
+        ASSERT_NE(pin, nullptr);
+        EXPECT_EQ(&pin->gameObject(), &caught->ragDoll[0]->gameObject()) << "held by the hips";
+        EXPECT_EQ(pin->connectedBody, ball->_connectedBody) << "one anchor for all it catches";
+        for (const auto& body : caught->ragDoll)
+            EXPECT_FALSE(body->useGravity) << "a body pinned to a wall hangs there";
+    }
+    const engine::Rigidbody& anchor = *ball->_connectedBody;
+    EXPECT_TRUE(anchor.isKinematic);
+    EXPECT_NEAR(anchor.transform().position().z, 1.3f, 0.01f)
+        << "anchored on the wall's face behind the enemies";
     StepSeconds(2.0f);
-    EXPECT_LT(glm::distance(Hips(front), pin->connectedBody->transform().position()), 0.3f)
+    EXPECT_LT(glm::distance(Hips(front), anchor.transform().position()), 0.5f)
         << "the spring has pulled the body onto the wall";
-    EXPECT_LT(glm::distance(ball->transform().position(), Hips(front)), 0.2f)
-        << "the ball stays on the caught enemy";
+    EXPECT_LT(glm::distance(ball->transform().position(), Hips(*ball->firstEnemy[0])), 0.2f)
+        << "the ball stays on the first enemy it caught";
     EXPECT_TRUE(wall.activeSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -173,6 +178,8 @@ TEST_F(WebBallTest, WithNoWallBehindACaughtEnemyIsPinnedToTheGround) {
     EXPECT_TRUE(enemy.killed);
     const engine::SpringJoint* pin = Pin(enemy);
     ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(&pin->gameObject(), &enemy.ragDoll.back()->gameObject())
+        << "a ragdoll smaller than a full humanoid one is held by its last body";
     EXPECT_EQ(pin->connectedBody, ball->_connectedBody);
     EXPECT_NEAR(pin->connectedBody->transform().position().y, 0.0f, 0.01f) << "on the street";
     EXPECT_EQ(ball->_hitNormal, engine::LookRotation({0, 1, 0}));

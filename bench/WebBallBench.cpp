@@ -85,6 +85,7 @@ void BM_WebBallScanThatCatches(benchmark::State& state) {
         stop->ball->FindEnemies(false);
         state.PauseTiming();
         if (stop->ball->firstEnemy.empty()) state.SkipWithError("the scan caught nobody");
+        state.counters["caught"] = static_cast<double>(stop->ball->firstEnemy.size());
         stop.reset();
         state.ResumeTiming();
     }

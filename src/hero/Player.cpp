@@ -26,6 +26,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
@@ -269,7 +270,7 @@ void Player::ChargeHaptics() {
     const GameManager* manager = GameManager::Instance.Get();
     const bool vibration = manager && manager->vibration;
     const float deltaTime = engine().time().deltaTime();
-    const bool fullCharge = _ball->transform().localScale().x >= 0.9f * _ball->orirginalScale.x;
+    const bool fullCharge = _ball->transform().localScale().x >= 0.9f * _ball->_orirginalScale.x;
     float& timer = fullCharge ? fullChargeVibTimer : normalChargeVibTimer;
     timer -= deltaTime;
     if (timer > 0.0f) return;
@@ -362,7 +363,11 @@ void Player::StartCharge() {
     engine::GameObject* ballObject = Spawn(webBall, glm::vec3(0.0f));
     _ball = ballObject ? ballObject->GetComponent<WebBall>() : nullptr;
     chargingVFX = Spawn(chargeFx, at);
-    if (_ball) _ball->parent = point;
+    if (_ball) {
+        _ball->parent = point;
+        _ball->effect =
+            chargingVFX ? chargingVFX->GetComponent<engine::ParticleSystem>() : nullptr;
+    }
     if (anim) anim->SetBool("EndCharge", false);
     if (handAnimationManager) handAnimationManager->Idle = false;
 }

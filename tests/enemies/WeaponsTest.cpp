@@ -14,6 +14,8 @@
 #include "enemies/Gun.h"
 #include "enemies/ShootElectroBalls.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/PlayedWorld.h"
+#include "webs/HookRope.h"
 
 namespace {
 
@@ -426,5 +428,60 @@ INSTANTIATE_TEST_SUITE_P(Volleys, ElectroBallsTest,
                          [](const ::testing::TestParamInfo<VolleyCase>& info) {
                              return info.param.name;
                          });
+
+// ---- the hero's first shot ---------------------------------------------------------------------
+
+struct ShotAtCase {
+    std::string name;
+    std::string projectile;
+};
+
+// World 1 of the game's content: the player taps a projectile hanging in the air in front of the
+// hero, where nothing of the level stands.
+class ShotAtProjectileTest : public testing_support::PlayedWorldFixture,
+                             public ::testing::WithParamInterface<ShotAtCase> {};
+
+TEST_P(ShotAtProjectileTest, TheHerosHookRopeSetsTheProjectileOffHarmlessly) {
+    Player& player = Open("World1V1");
+    const glm::vec3 at{2.5f, 3.5f, 8.0f};
+    engine::GameObject& hand = scene().CreateObject("Thrower's Hand");
+    hand.transform().SetPosition(at);
+    game::Boss& thrower = scene().CreateObject("Thrower").AddComponent<game::Boss>();
+    auto& scenes = *engine.GetSystem<engine::SceneManager>();
+    std::string error;
+    const engine::TemplateRef source(GetParam().projectile,
+                                     scenes.content().Template(GetParam().projectile, error));
+    engine::GameObject* projectile = scenes.Instantiate(source, at, kNoRotation);
+    ASSERT_NE(projectile, nullptr) << error;
+    const engine::Handle<engine::GameObject> target(projectile);
+    Bomb* bomb = projectile->GetComponent<Bomb>();
+    if (bomb) bomb->Show(&hand, nullptr, &thrower);  // held: it stays put
+    if (BowArrow* arrow = projectile->GetComponent<BowArrow>()) arrow->speed = 0.5f;
+    engine.Step();  // into the physics world
+
+    TapAt(target->transform().position());
+    ASSERT_TRUE(player._hookRope);
+    if (bomb) {
+        EXPECT_TRUE(player._bomb);
+        EXPECT_TRUE(bomb->hit);
+    }
+    StepSeconds(player._hookRope->RopeTravellDuration + 0.1f);
+    EXPECT_FALSE(player._hookRope) << "the shot is over";
+    EXPECT_FALSE(player._bomb);
+    if (bomb) {
+        EXPECT_TRUE(bomb->_oneExplosion);
+        EXPECT_EQ(target->layer(), Bomb::kSpentLayer);
+    } else {
+        EXPECT_EQ(target->GetComponent<BowArrow>(), nullptr) << "it fell as a plain body";
+    }
+    EXPECT_EQ(player.heath, 2) << "(the stop's enemies are still on their way)";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projectiles, ShotAtProjectileTest,
+    ::testing::Values(ShotAtCase{"Bomb", "Bomb"}, ShotAtCase{"ThrownBox", "ThrownBox"},
+                      ShotAtCase{"Arrow", "Arrow"}, ShotAtCase{"ArmBox", "ArmBox"}),
+    [](const ::testing::TestParamInfo<ShotAtCase>& info) { return info.param.name; });
 
 }  // namespace

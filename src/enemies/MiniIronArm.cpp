@@ -50,7 +50,14 @@ void MiniIronArm::BoxShow() {
 }
 
 void MiniIronArm::OnUpdate() {
-    if (!_boxGetIt || !boxPoint) return;
+    if (!_boxGetIt) return;
+    if (parent && parent->killed) {
+        // Let go: a released box sees its enemy dead and falls harmlessly.
+        _boxGetIt->SetEnabled(true);
+        _boxGetIt = nullptr;
+        return;
+    }
+    if (!boxPoint) return;
     const engine::Transform& point = boxPoint->transform();
     _boxGetIt->transform().SetPositionAndRotation(point.position() + point.up() / 3.0f,
                                                   point.rotation());

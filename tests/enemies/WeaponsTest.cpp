@@ -12,7 +12,9 @@
 #include "enemies/Cannon.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/Gun.h"
+#include "enemies/MiniIronArm.h"
 #include "enemies/ShootElectroBalls.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/PlayedWorld.h"
 #include "webs/HookRope.h"
@@ -356,6 +358,53 @@ TEST_F(WeaponsTest, CannonWithNoEnemyToWorkItNeverFires) {
     EXPECT_EQ(cannon.myEnemy.Get(), nullptr);
     EXPECT_EQ(CountRoots("CannonBall"), 0);
     EXPECT_TRUE(Logged("has no enemy to work it"));
+}
+
+// ---- arm launchers ------------------------------------------------------------------------------
+
+TEST_F(WeaponsTest, ArmLauncherThrowsItsFirstBoxWithinSecondsAndItsEnemyThenRuns) {
+    Stop({{"EnemyArmLauncher", {0, 0, 0}}}, {0.0f, 1.0f, -14.0f});
+    game::Enemy& enemy = *enemies[0];
+    EXPECT_FALSE(enemy.run) << "it stands until its first box";
+    BowArrow* box = nullptr;
+    StepUntil(
+        [&] {
+            box = engine.FindObjectOfType<BowArrow>();
+            return box != nullptr;
+        },
+        5.0f);
+    ASSERT_NE(box, nullptr) << "a box within the launcher's 0.5 to 3.5 s and its swing";
+    EXPECT_FALSE(box->enabled()) << "held";
+    EXPECT_EQ(box->myEnemy.Get(), &enemy);
+    StepUntil([&] { return box->enabled(); }, 1.5f);
+    EXPECT_TRUE(box->enabled()) << "thrown";
+    EXPECT_TRUE(enemy.run);
+    StepSeconds(1.0f);
+    ASSERT_NE(engine.FindObjectOfType<BowArrow>(true), nullptr) << "the next box in hand";
+    enemy.KillMe();
+    StepSeconds(0.1f);
+    EXPECT_EQ(engine.FindObjectOfType<BowArrow>(true), nullptr) << "its boxes fall with it";
+    EXPECT_EQ(heroHits(), 0);
+}
+
+TEST_F(WeaponsTest, PartnerArmsTakeTurnsOneAndAHalfSecondsAfterEachBox) {
+    Stop({{"EnemyArmLauncher", {-2, 0, 0}}, {"EnemyArmLauncher", {2, 0, 0}}}, {0.0f, 1.0f, -30.0f});
+    auto arm = [](const game::Enemy& enemy) {
+        return enemy.gameObject().GetComponentInChildren<game::MiniIronArm>();
+    };
+    game::MiniIronArm& first = *arm(*enemies[0]);
+    game::MiniIronArm& second = *arm(*enemies[1]);
+    first.otherArm = &second;
+    second.autoShoot = true;
+    second.BoxShow();
+    EXPECT_EQ(engine.FindObjectOfType<BowArrow>(true), nullptr) << "a waiting arm takes no box";
+    first.BoxShow();
+    first.BoxShoot();
+    StepSeconds(1.4f);
+    EXPECT_TRUE(second.autoShoot);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(second.autoShoot);
+    EXPECT_TRUE(second.GetComponent<engine::Animator>()->GetBool("Shoot"));
 }
 
 // ---- boss weapons -----------------------------------------------------------------------------

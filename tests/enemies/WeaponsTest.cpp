@@ -5,8 +5,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/ArmBoss.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
+#include "enemies/Bow.h"
 #include "enemies/BowArrow.h"
 #include "enemies/Bullet.h"
 #include "enemies/Cannon.h"
@@ -16,6 +18,7 @@
 #include "enemies/ShootElectroBalls.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/LineRenderer.h"
 #include "support/PlayedWorld.h"
 #include "webs/HookRope.h"
 
@@ -439,6 +442,104 @@ TEST_F(WeaponsTest, TwinGunsFireFourDoubleShotsThenThrowLeftThenRightAndTheBossW
     EXPECT_FALSE(boss->gunner);
     EXPECT_FALSE(boss->gunShoot);
     EXPECT_TRUE(guns.IsGunThrowed);
+}
+
+TEST_F(WeaponsTest, SplittingBombBecomesThreeASecondAfterItIsMadeEachHomingIn) {
+    Stop();
+    Bomb& first = Throw("Bomb", heroAt() + glm::vec3(0.0f, 0.0f, 20.0f));
+    first.copy = true;
+    StepSeconds(0.95f);
+    EXPECT_EQ(CountRoots("Bomb"), 1);
+    StepSeconds(0.1f);
+    ASSERT_EQ(CountRoots("Bomb"), 3);
+    for (Bomb* bomb : engine.FindObjectsOfType<Bomb>()) {
+        EXPECT_TRUE(bomb->b_inHand);
+        EXPECT_EQ(bomb->r_myBoss.Get(), boss) << "a copy keeps the boss as its thrower";
+        EXPECT_NEAR(glm::distance(bomb->transform().position(), first.transform().position()),
+                    bomb == &first ? 0.0f : 1.0f, 0.05f);
+    }
+    StepSeconds(2.0f);
+    EXPECT_EQ(CountRoots("Bomb"), 3) << "copies do not split again";
+    boss->killed = true;
+    StepSeconds(0.55f);
+    for (Bomb* bomb : engine.FindObjectsOfType<Bomb>(true))
+        EXPECT_TRUE(bomb->_oneExplosion);
+}
+
+TEST_F(WeaponsTest, BoxBossHoldsABoxInEachHandThrowsThemAndTakesNoneWhilePinned) {
+    Stop();
+    engine::GameObject& thrower = boss->gameObject();
+    thrower.transform().SetPosition(heroAt() + glm::vec3(0.0f, 0.0f, 20.0f));
+    game::ArmBoss& arms = thrower.AddComponent<game::ArmBoss>();
+    arms.boss = boss;
+    arms.box = Template("ThrownBox");
+    arms.rightPoint = &Create("Right Hand", &thrower);
+    arms.rightPoint->transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    arms.leftPoint = &Create("Left Hand", &thrower);
+    arms.RightShow();
+    arms.LeftShow();
+    engine.Step();
+    ASSERT_TRUE(arms._rightBox && arms._leftBox);
+    game::Bomb& right = *arms._rightBox;
+    EXPECT_EQ(right.transform().position(), arms.rightPoint->transform().position())
+        << "held in the hand";
+    arms.RightShoot();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(right.b_inHand);
+    EXPECT_LT(right.transform().position().z, arms.rightPoint->transform().position().z)
+        << "on its way to the hero";
+    boss->stuckInWall = true;
+    arms.LeftShoot();
+    arms.RightShow();
+    EXPECT_FALSE(arms._rightBox) << "a pinned boss takes no box";
+    StepSeconds(0.55f);
+    EXPECT_TRUE(right._oneExplosion) << "and its boxes go off harmlessly";
+    EXPECT_TRUE(arms._leftBox->_oneExplosion);
+    EXPECT_EQ(heroHits(), 0);
+}
+
+TEST_F(WeaponsTest, BoxBossWalksOnItsSecondWalkEventOrAfterItsGunnerPhaseEnds) {
+    Stop();
+    game::ArmBoss& arms = boss->gameObject().AddComponent<game::ArmBoss>();
+    arms.boss = boss;
+    boss->gunner = true;
+    arms.walk();
+    EXPECT_TRUE(boss->gunner) << "walking waits for the end of the gunner phase";
+    arms.NormalBossWalk();
+    EXPECT_FALSE(boss->run);
+    arms.NormalBossWalk();
+    EXPECT_TRUE(boss->run);
+    EXPECT_FALSE(boss->gunner);
+    boss->gunner = true;
+    arms.StopGunner();
+    arms.walk();
+    EXPECT_FALSE(boss->gunner);
+}
+
+TEST_F(WeaponsTest, BowStringRunsBetweenItsEndsAndItsShotFliesForItsEnemy) {
+    Stop({{"Enemy", {0, 0, 0}}});
+    engine::GameObject& bowObject = Create("Bow");
+    bowObject.transform().SetPosition({0.0f, 1.5f, 0.0f});
+    game::Bow& bow = bowObject.AddComponent<game::Bow>();
+    bow.myEnemy = enemies[0];
+    bow.anim = enemies[0]->anim;
+    bow.arrow = Template("Arrow");
+    bow.shootPoint = &Create("Nocked Arrow", &bowObject);
+    bow.line = &bowObject.AddComponent<engine::LineRenderer>();
+    for (const float end : {0.6f, -0.6f}) {
+        engine::GameObject& tip = Create("Bow End", &bowObject);
+        tip.transform().SetLocalPosition({0.0f, end, 0.0f});
+        bow.bowPoints.emplace_back(&tip);
+    }
+    bow.handPoint = &Create("Hand", &bowObject);
+    engine.Step();
+    ASSERT_EQ(bow.line->positionCount(), 3);
+    EXPECT_EQ(bow.line->GetPosition(1), bow.bowPoints[1]->transform().position())
+        << "a string at rest";
+    bow.ShootArrow();
+    const BowArrow* arrow = engine.FindObjectOfType<BowArrow>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->myEnemy.Get(), enemies[0]);
 }
 
 struct VolleyCase {

@@ -516,30 +516,33 @@ TEST_F(WeaponsTest, BoxBossWalksOnItsSecondWalkEventOrAfterItsGunnerPhaseEnds) {
     EXPECT_FALSE(boss->gunner);
 }
 
-TEST_F(WeaponsTest, BowStringRunsBetweenItsEndsAndItsShotFliesForItsEnemy) {
-    Stop({{"Enemy", {0, 0, 0}}});
-    engine::GameObject& bowObject = Create("Bow");
-    bowObject.transform().SetPosition({0.0f, 1.5f, 0.0f});
-    game::Bow& bow = bowObject.AddComponent<game::Bow>();
-    bow.myEnemy = enemies[0];
-    bow.anim = enemies[0]->anim;
-    bow.arrow = Template("Arrow");
-    bow.shootPoint = &Create("Nocked Arrow", &bowObject);
-    bow.line = &bowObject.AddComponent<engine::LineRenderer>();
-    for (const float end : {0.6f, -0.6f}) {
-        engine::GameObject& tip = Create("Bow End", &bowObject);
-        tip.transform().SetLocalPosition({0.0f, end, 0.0f});
-        bow.bowPoints.emplace_back(&tip);
-    }
-    bow.handPoint = &Create("Hand", &bowObject);
-    engine.Step();
+TEST_F(WeaponsTest, ArcherDrawsItsStringToItsHandThenLoosesArrowsThatFallWithIt) {
+    Stop({{"EnemyArcher", {0, 0, 0}}}, {0.0f, 1.0f, -8.0f});
+    game::Enemy& archer = *enemies[0];
+    game::Bow& bow = *archer.gameObject().GetComponentInChildren<game::Bow>();
+    StepSeconds(0.4f);
+    ASSERT_TRUE(archer.anim->GetCurrentAnimatorStateInfo(0).IsName("Prepare To Shoot"));
     ASSERT_EQ(bow.line->positionCount(), 3);
+    EXPECT_EQ(bow.line->GetPosition(1), bow.handPoint->transform().position()) << "drawn";
+    EXPECT_TRUE(bow.shootPoint->activeSelf()) << "an arrow on the string";
+    BowArrow* arrow = nullptr;
+    StepUntil(
+        [&] {
+            arrow = engine.FindObjectOfType<BowArrow>();
+            return arrow != nullptr;
+        },
+        2.0f);  // a draw lasts two of its cycles
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->myEnemy.Get(), &archer);
+    engine.Step();
+    EXPECT_FALSE(bow.shootPoint->activeSelf()) << "the loosed arrow left the string";
     EXPECT_EQ(bow.line->GetPosition(1), bow.bowPoints[1]->transform().position())
         << "a string at rest";
-    bow.ShootArrow();
-    const BowArrow* arrow = engine.FindObjectOfType<BowArrow>();
-    ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(arrow->myEnemy.Get(), enemies[0]);
+    archer.KillMe();
+    StepSeconds(0.1f);
+    EXPECT_EQ(engine.FindObjectOfType<BowArrow>(), nullptr);
+    StepSeconds(3.0f);
+    EXPECT_EQ(heroHits(), 0);
 }
 
 struct VolleyCase {

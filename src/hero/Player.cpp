@@ -3,7 +3,9 @@
 #include <exception>
 #include <glm/geometric.hpp>
 
+#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
+#include "enemies/BowArrow.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -60,6 +62,14 @@ int CurrentLevel() {
 bool Vibrates() {
     const GameManager* manager = GameManager::Instance.Get();
     return manager && manager->vibration;
+}
+
+// Tells a bomb that a shot is on its way to it, so that it ends the shot when it goes off;
+// answers whether `target` is a bomb (a second shot then waits for it).
+bool MarkBombShot(engine::GameObject& target) {
+    Bomb* bomb = target.GetComponent<Bomb>();
+    if (bomb) bomb->hit = true;
+    return bomb;
 }
 
 bool InFirstLevelOfFirstWorld() {
@@ -483,6 +493,7 @@ void Player::FirstShoot() {
             aimAtTarget = target && (!hit || (!OnLayer(hit, 8) && !OnLayer(hit, 21) &&
                                               (girl || enemy || bomb || arrow)));
             if (aimAtTarget) {
+                if (bomb && MarkBombShot(*target)) _bomb = true;
                 FireHookRope(firstStep, *target, aimed->point, aimed->Normal);
             } else if (hit) {
                 FireHookRope(firstStep, *hit, exact.point, exact.normal);
@@ -491,6 +502,7 @@ void Player::FirstShoot() {
                 if (game::Skin* reward = hit->GetComponent<game::Skin>())
                     reward->hookRope = _hookRope ? &_hookRope->gameObject() : nullptr;
             }
+            if (OnLayer(hit, Bomb::kFlyingLayer) && MarkBombShot(*hit)) _bomb = true;
         }
         if (girl || OnLayer(hit, 23)) _gitGirl = true;
 
@@ -568,6 +580,15 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     }
     if (objectGet->layer() == 8 && !InBonusLevel()) {
         if (MyObject* object = objectGet->GetComponent<MyObject>()) Grab(*object);
+    }
+    // A projectile that the web reached goes off in the air, harmlessly for a bomb.
+    if (objectGet->layer() == Bomb::kFlyingLayer) {
+        if (Bomb* bomb = objectGet->GetComponent<Bomb>()) bomb->Explosion(false, nullptr);
+        RemoveShoot();
+    }
+    if (objectGet->layer() == BowArrow::kFlyingLayer) {
+        if (BowArrow* arrow = objectGet->GetComponent<BowArrow>()) arrow->Explosion(fast, nullptr);
+        RemoveShoot();
     }
     if (objectGet->CompareTag("Shield")) {
         if (Shield* shield = objectGet->GetComponent<Shield>()) {

@@ -375,8 +375,7 @@ void Player::StartCharge() {
     chargingVFX = Spawn(chargeFx, at);
     if (_ball) {
         _ball->parent = point;
-        _ball->effect =
-            chargingVFX ? chargingVFX->GetComponent<engine::ParticleSystem>() : nullptr;
+        _ball->effect = chargingVFX ? chargingVFX->GetComponent<engine::ParticleSystem>() : nullptr;
     }
     if (anim) anim->SetBool("EndCharge", false);
     if (handAnimationManager) handAnimationManager->Idle = false;
@@ -1398,7 +1397,11 @@ void Player::SecondShoot() {
     engine::GameObject& hit = exact.collider->gameObject();
     if (hit.CompareTag("Reward")) return;
     _shoot = false;
+    // The first shot hooked a bomb, or this one is already on its way to one.
     if (_bomb) return;
+    if (const Bomb* bomb = OnLayer(&hit, Bomb::kFlyingLayer) ? hit.GetComponent<Bomb>() : nullptr;
+        bomb && bomb->hit)
+        return;
     const float hitDistance = glm::distance(transform().position(), exact.point);
     if (hitDistance > 50.0f) {
         if (_getEnemy) RemoveShoot();
@@ -1539,6 +1542,17 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             hookEnemy(*enemy, *secondPart, firstPart);
         }
     }
+    // Projectiles at either end go off in the tie.
+    for (engine::GameObject* end : {first, second}) {
+        if (Bomb* bomb = OnLayer(end, Bomb::kFlyingLayer) ? end->GetComponent<Bomb>() : nullptr)
+            bomb->Explosion(false, &Sender.gameObject());
+    }
+    if (BowArrow* box =
+            OnLayer(first, BowArrow::kFlyingLayer) ? first->GetComponent<BowArrow>() : nullptr)
+        box->Explosion(fast, &Sender.gameObject());
+    if (BowArrow* box =
+            OnLayer(second, BowArrow::kFlyingLayer) ? second->GetComponent<BowArrow>() : nullptr)
+        box->Explosion(false, &Sender.gameObject());
     if (second->CompareTag("Shield")) {
         if (Shield* shield = second->GetComponent<Shield>()) {
             shield->GetHit(&Sender.gameObject(), Sender.Step2 ? Sender.Step2->transform().position()

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/Bomb.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "flow/GameManager.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr float kThrowSpeed = 20.0f;  // units per second
 constexpr float kArrivalDistance = 0.2f;
-constexpr float kHitRadius = 1.0f;  // a thrown object hits the enemy it lands within
+constexpr float kHitRadius = 1.0f;       // a thrown object hits the enemy it lands within
+constexpr float kBombFuseRadius = 0.5f;  // a breaking object sets off bombs this close
 
 bool InBonusLevel() {
     const GameManager* manager = GameManager::Instance.Get();
@@ -157,6 +159,14 @@ void MyObject::DestroyMe() {
     }
     if (hookRope) engine().Destroy(hookRope->gameObject());
     if (explosive()) ManualExplosion(false);
+    // A bomb it breaks against goes off with it.
+    const int found =
+        engine::Physics::OverlapSphereNonAlloc(transform().position(), kBombFuseRadius, _colliders,
+                                               engine::LayerMask::Of(Bomb::kFlyingLayer));
+    for (int i = 0; i < found; ++i) {
+        if (Bomb* bomb = _colliders[i] ? _colliders[i]->GetComponent<Bomb>() : nullptr)
+            bomb->Explosion(false, nullptr);
+    }
     engine().Destroy(gameObject());
 }
 

@@ -4,7 +4,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
+#include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/Shield.h"
@@ -197,6 +199,10 @@ void WebBall::FindEnemies(bool lastTime) {
             if (Shield* shield = object.GetComponent<Shield>())
                 shield->GetHit(&gameObject(), position);
         }
+        // Projectiles it sweeps through go off in its web.
+        if (Bomb* bomb = object.GetComponent<Bomb>()) bomb->Explosion(false, &gameObject());
+        if (BowArrow* arrow = object.GetComponent<BowArrow>())
+            arrow->Explosion(false, &gameObject());
         if (lastTime && !_getEnemy && _target) {
             gameObject().SetParent(_target.Get());
             KeepVisualSize();

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/Boss.h"
+#include "enemies/Clone.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -556,6 +557,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     }
     if (objectGet->layer() == 18) {
         objectGet->SetActive(false);
+        if (Clone* decoy = objectGet->GetComponent<Clone>()) decoy->Smoke();
         RemoveShoot();
     }
     if (objectGet->CompareTag("Shield")) {
@@ -1305,6 +1307,7 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         Sender.MaximaseSpring();
     if (OnLayer(second, 18)) {
         engine().Destroy(Sender.gameObject());
+        if (Clone* decoy = second->GetComponent<Clone>()) decoy->Smoke();
         second->SetActive(false);
     }
 
@@ -1342,8 +1345,12 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             hookEnemy(*enemy, *firstPart, secondPart);
         }
     }
+    const auto bossOf = [](EnemyPart* part) { return part ? part->boss.Get() : nullptr; };
     if (OnLayer(first, 24) || OnLayer(second, 24)) {
         engine().Destroy(Sender.gameObject());
+    } else if (bossOf(secondPart)) {
+        secondPart->Stuck(true, false, false);
+        SendDesignEvent("Fight State : Boss Stuck");
     } else if (Enemy* enemy = secondPart ? secondPart->parent.Get() : nullptr) {
         if (!armourTakes(*secondPart, *enemy)) {
             enemy->partGetHit = secondPart->Rigid;
@@ -1356,6 +1363,13 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
                 enemy->CloneGetHit(&Sender.gameObject());
             }
             hookEnemy(*enemy, *secondPart, firstPart);
+        }
+    }
+    // A boss tied to the scenery drags the rope along and slows down.
+    if (OnLayer(first, 16) != OnLayer(second, 16)) {
+        if (Boss* boss = bossOf(OnLayer(first, 16) ? firstPart : secondPart)) {
+            SendDesignEvent("Fight State : Slow Down Boss");
+            boss->Slow();
         }
     }
     if (second->CompareTag("Shield")) {

@@ -124,6 +124,8 @@ void Boss::StartRunning() {
 }
 
 void Boss::Go() {
+    // A group started twice must not double the boss's throws and shots.
+    const bool first = !_startRuning;
     _startRuning = true;
     if (shield) {
         shield->SetActive(true);
@@ -139,8 +141,8 @@ void Boss::Go() {
     }
     if (gunShoot) SetBool("Shoot", true);
     if (armsAnimator) armsAnimator->SetBool("Shoot", true);
-    if (glider) StartRoutine(GliderThrows());
-    if (gunner) {
+    if (glider && first) StartRoutine(GliderThrows());
+    if (gunner && first) {
         if (!b_firstShoot) {
             b_firstShoot = true;
             SetTrigger("Shoot Bullet");
@@ -621,7 +623,8 @@ void Boss::Back() {
 
 void Boss::Slow() {
     if (Redesigned() || speed <= 0.0f) return;
-    speed -= _speedSlow;
+    // Stopped means standing still: a speed below zero would walk it backwards.
+    speed = std::max(speed - _speedSlow, 0.0f);
     PushAudioToPlay(BossClip::BossShout, 0);
     if (speed <= 0.0f) SetBool("Stop", true);
 }

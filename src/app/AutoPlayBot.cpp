@@ -138,7 +138,15 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
             nearest = distance;
         }
     }
-    return aim;
+    if (aim) return aim;
+    // A boss hiding among its decoys shows again once they are all shot.
+    const game::Boss* boss = player.enemies[stop]->GetComponentInChildren<game::Boss>();
+    if (!boss || !boss->clones) return std::nullopt;
+    for (const auto& decoy : boss->clones->children()) {
+        if (!decoy->activeSelf() || decoy->layer() != 18) continue;
+        if (const auto onScreen = OnScreen(decoy->transform().position())) return onScreen;
+    }
+    return std::nullopt;
 }
 
 std::optional<glm::vec2> AutoPlayBot::ButtonIn(

@@ -360,14 +360,18 @@ MyObject* Boss::Pick(engine::GameObject& hand) {
 void Boss::GettingObject() {
     int hands = holdingHands;
     if (!DoublePick) {
-        if (pickupHand) pickedObj_1 = Pick(*pickupHand);
+        if (!pickupHand) return;
+        pickedObj_1 = Pick(*pickupHand);
+        if (pickedObj_1) Listen(*pickedObj_1, 1);
         return;
     }
     if (!pickedObj_1 && pickupHand) {
         pickedObj_1 = Pick(*pickupHand);
+        if (pickedObj_1) Listen(*pickedObj_1, 1);
         hands = 1;
     } else if (!pickedObj_2 && pickupHand2) {
         pickedObj_2 = Pick(*pickupHand2);
+        if (pickedObj_2) Listen(*pickedObj_2, 2);
         hands = 2;
     } else {
         return;
@@ -401,9 +405,9 @@ void Boss::ThrowStep(int slot, float t) {
     }
     if (t > 0.9f) {
         if (Player* player = r_player.Get()) player->KillMe();
-        object->DestroyMe();
         held = nullptr;
         tween.Kill();
+        object->DestroyMe();
         return;
     }
     const glm::vec3 hero = r_player ? r_player->transform().position() : ThrowStartPos;
@@ -412,13 +416,35 @@ void Boss::ThrowStep(int slot, float t) {
                                     glm::vec3(0.0f, HeightCurve.Evaluate(t) * MaxHeight, 0.0f));
 }
 
+void Boss::Listen(MyObject& object, int slot) {
+    const engine::Handle<Boss> self = this;
+    std::array<int, 2>& ids = handSubscriptions_[slot - 1];
+    ids[0] = object.onDestroyed.Subscribe(*this, [self](MyObject& gone) {
+        if (self) self->OnObjectDestroyed(gone);
+    });
+    ids[1] = object.onHooked.Subscribe(*this, [self](MyObject& hooked) {
+        if (self) self->OnObjectHooked(hooked);
+    });
+}
+
+void Boss::StopListening(MyObject& object) {
+    for (int slot : {1, 2}) {
+        if ((slot == 2 ? pickedObj_2 : pickedObj_1).Get() != &object) continue;
+        const std::array<int, 2>& ids = handSubscriptions_[slot - 1];
+        object.onDestroyed.Unsubscribe(ids[0]);
+        object.onHooked.Unsubscribe(ids[1]);
+    }
+}
+
 void Boss::OnObjectDestroyed(MyObject& object) {
+    StopListening(object);
     if (pickedObj_1.Get() == &object) pickedObj_1 = nullptr;
     if (pickedObj_2.Get() == &object) pickedObj_2 = nullptr;
     SetTrigger("StopThrowing");
 }
 
 void Boss::OnObjectHooked(MyObject& object) {
+    StopListening(object);
     for (int slot : {1, 2}) {
         engine::Handle<MyObject>& held = slot == 2 ? pickedObj_2 : pickedObj_1;
         if (held.Get() != &object) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,8 @@ class Boss : public engine::Component {
     void PinToWall();
     void IllusionShoot();
     void ThrowStep(int slot, float t);
+    void Listen(MyObject& object, int slot);
+    void StopListening(MyObject& object);
     void OnObjectDestroyed(MyObject& object);
     void OnObjectHooked(MyObject& object);
     MyObject* Pick(engine::GameObject& hand);
@@ -168,6 +171,9 @@ class Boss : public engine::Component {
     engine::Routine GunShots();
     void SetBool(const char* name, bool value);
     void SetTrigger(const char* name);
+
+    // The subscriptions to the destroyed and hooked events of the object in each hand.
+    std::array<std::array<int, 2>, 2> handSubscriptions_{};
 };
 
 }  // namespace game

@@ -1505,7 +1505,7 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         engine().Destroy(Sender.gameObject());
     } else if (bossOf(secondPart)) {
         secondPart->Stuck(true, false, false);
-        SendDesignEvent("Fight State : Boss Stuck");
+        GameAnalyticsManager::SendDesignEvent("Fight State : Boss Stuck");
     } else if (Enemy* enemy = secondPart ? secondPart->parent.Get() : nullptr) {
         if (!armourTakes(*secondPart, *enemy)) {
             enemy->partGetHit = secondPart->Rigid;
@@ -1523,7 +1523,7 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
     // A boss tied to the scenery drags the rope along and slows down.
     if (OnLayer(first, 16) != OnLayer(second, 16)) {
         if (Boss* boss = bossOf(OnLayer(first, 16) ? firstPart : secondPart)) {
-            SendDesignEvent("Fight State : Slow Down Boss");
+            GameAnalyticsManager::SendDesignEvent("Fight State : Slow Down Boss");
             boss->Slow();
         }
     }

@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
@@ -250,6 +251,51 @@ TEST_F(BossFixture, TheGliderThrowsFromTheLeftHandFirstThenAlternates) {
     EXPECT_TRUE(boss->_anim->GetBool("Get Hit"));
     StepSeconds(1.1f);
     EXPECT_FALSE(boss->_anim->GetBool("Get Hit"));
+}
+
+// The side-jumper picks crates up with both hands between its hops and throws them; each one
+// homes in on the hero, unless the hero's web catches it in flight.
+class SideJumperTest : public BossFixture {
+  protected:
+    void SetUp() override {
+        BuildBoss("BossJumper");
+        boss->speed = 0.0f;  // it keeps its distance, so that its throws have a long way to fly
+        Start();
+    }
+    // The first object to leave the boss's hands, after stepping until one does.
+    game::MyObject* NextThrown(float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            engine.Step();
+            for (const auto* held : {&boss->pickedObj_1, &boss->pickedObj_2}) {
+                if (*held && (*held)->gameObject().parent() == nullptr) return held->Get();
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SideJumperTest, AThrownCrateHomesInOnTheHeroAndHitsIt) {
+    game::MyObject* crate = NextThrown(25.0f);
+    ASSERT_NE(crate, nullptr) << "it picked a crate up and threw it";
+    EXPECT_EQ(boss->holdingHands, 2) << "it picked with both hands first";
+    const glm::vec3 hero = game::Player::Instance->transform().position();
+    const float start = glm::distance(crate->transform().position(), hero);
+    StepSeconds(2.0f);
+    EXPECT_LT(glm::distance(crate->transform().position(), hero), start);
+    EXPECT_EQ(HeroHits(), 0);
+    StepSeconds(2.0f);
+    EXPECT_GE(HeroHits(), 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SideJumperTest, ACrateCaughtInFlightNeverHitsTheHero) {
+    game::MyObject* crate = NextThrown(25.0f);
+    ASSERT_NE(crate, nullptr);
+    crate->Ready();  // the hero's web reached it
+    EXPECT_NE(boss->pickedObj_1.Get(), crate);
+    EXPECT_NE(boss->pickedObj_2.Get(), crate);
+    StepSeconds(3.0f);  // past the moment it would have struck
+    EXPECT_EQ(HeroHits(), 0);
 }
 
 // The push-back brute under the redesign switch: one health, stopped by its stop line and then

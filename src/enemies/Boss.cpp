@@ -542,7 +542,8 @@ void Boss::ShowFigure(bool shown) {
     if (mesh) mesh->SetEnabled(shown);
     for (const auto& body : ragDoll) {
         if (!body) continue;
-        if (engine::Renderer* renderer = body->GetComponent<engine::Renderer>())
+        for (engine::Renderer* renderer :
+             body->gameObject().GetComponentsInChildren<engine::Renderer>(true))
             renderer->SetEnabled(shown);
         for (engine::Collider* collider : body->gameObject().GetComponents<engine::Collider>())
             collider->SetEnabled(shown);

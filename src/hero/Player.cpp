@@ -1215,6 +1215,9 @@ void Player::Revive() {
         Log::Info("Revive not jump and not win");
         if (engine::GameObject* group = CurrentGroup()) {
             if (EnemiesParent* parent = group->GetComponent<EnemiesParent>()) parent->kill = true;
+            // A boss does not die with its group's order: it is killed itself.
+            for (Boss* boss : group->GetComponentsInChildren<Boss>())
+                boss->KillMe();
         }
     }
     if (win) {

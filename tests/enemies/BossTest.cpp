@@ -374,6 +374,17 @@ TEST_F(BossWorldTest, ABossDeathWinsTheLevelOnTheNextCheck) {
     EXPECT_TRUE(game::Player::Instance->win) << "the hero heads for the helicopter";
 }
 
+TEST_F(BossWorldTest, ARevivedHeroFindsTheBossDeadAndTheFightWon) {
+    Boss& boss = Fight("World2V1", 2);
+    game::Player& player = *game::Player::Instance;
+    player.KillMe();
+    ASSERT_TRUE(player.die);
+    player.Revive();
+    EXPECT_TRUE(boss.killed);
+    StepSeconds(1.0f);  // its gang falls with the group's kill order
+    EXPECT_TRUE(game::GameManager::Instance->win);
+}
+
 // Decoys are shot as the hero's shots do it: switched off, with their puff of smoke.
 TEST_F(BossWorldTest, TheIllusionistShowsItselfWhereItsLastDecoyStoodOnceEveryRingIsShot) {
     Boss& boss = Fight("World6V1", 6);

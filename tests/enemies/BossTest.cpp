@@ -385,6 +385,24 @@ TEST_F(BossWorldTest, ARevivedHeroFindsTheBossDeadAndTheFightWon) {
     EXPECT_TRUE(game::GameManager::Instance->win);
 }
 
+TEST_F(BossWorldTest, WorldTwosPushBackBruteIsWebbedBackOntoItsStopLine) {
+    Open("World2V1", {"Level=4", "World=2"}, {"BossRedesign=1"});
+    Boss* brute = engine.FindObjectOfType<Boss>();
+    ASSERT_NE(brute, nullptr);
+    for (int frame = 0; frame < 20 * 60 && !brute->_startRuning; ++frame)
+        engine.Step();
+    ASSERT_TRUE(brute->Redesigned());
+    const game::CheckBoss* line = brute->bossCheckG0->GetComponent<game::CheckBoss>();
+    ASSERT_NE(line, nullptr);
+    for (int web = 0; web < 6 && !line->flag; ++web) {
+        brute->Stuck("Head");
+        StepSeconds(1.0f);
+    }
+    EXPECT_TRUE(line->flag) << "pushed back into its stop line";
+    EXPECT_EQ(brute->speed, 0.0f);
+    EXPECT_FALSE(brute->killed);
+}
+
 // Decoys are shot as the hero's shots do it: switched off, with their puff of smoke.
 TEST_F(BossWorldTest, TheIllusionistShowsItselfWhereItsLastDecoyStoodOnceEveryRingIsShot) {
     Boss& boss = Fight("World6V1", 6);

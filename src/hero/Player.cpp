@@ -6,6 +6,7 @@
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
+#include "enemies/Clone.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -575,6 +576,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     }
     if (objectGet->layer() == 18) {
         objectGet->SetActive(false);
+        if (Clone* decoy = objectGet->GetComponent<Clone>()) decoy->Smoke();
         RemoveShoot();
     }
     if (objectGet->layer() == 8 && !InBonusLevel()) {
@@ -1238,6 +1240,9 @@ void Player::Revive() {
         Log::Info("Revive not jump and not win");
         if (engine::GameObject* group = CurrentGroup()) {
             if (EnemiesParent* parent = group->GetComponent<EnemiesParent>()) parent->kill = true;
+            // A boss does not die with its group's order: it is killed itself.
+            for (Boss* boss : group->GetComponentsInChildren<Boss>())
+                boss->KillMe();
         }
     }
     if (win) {
@@ -1489,6 +1494,7 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         Sender.MaximaseSpring();
     if (OnLayer(second, 18)) {
         engine().Destroy(Sender.gameObject());
+        if (Clone* decoy = second->GetComponent<Clone>()) decoy->Smoke();
         second->SetActive(false);
     }
 
@@ -1526,8 +1532,12 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             hookEnemy(*enemy, *firstPart, secondPart);
         }
     }
+    const auto bossOf = [](EnemyPart* part) { return part ? part->boss.Get() : nullptr; };
     if (OnLayer(first, 24) || OnLayer(second, 24)) {
         engine().Destroy(Sender.gameObject());
+    } else if (bossOf(secondPart)) {
+        secondPart->Stuck(true, false, false);
+        GameAnalyticsManager::SendDesignEvent("Fight State : Boss Stuck");
     } else if (Enemy* enemy = secondPart ? secondPart->parent.Get() : nullptr) {
         if (!armourTakes(*secondPart, *enemy)) {
             enemy->partGetHit = secondPart->Rigid;
@@ -1540,6 +1550,13 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
                 enemy->CloneGetHit(&Sender.gameObject());
             }
             hookEnemy(*enemy, *secondPart, firstPart);
+        }
+    }
+    // A boss tied to the scenery drags the rope along and slows down.
+    if (OnLayer(first, 16) != OnLayer(second, 16)) {
+        if (Boss* boss = bossOf(OnLayer(first, 16) ? firstPart : secondPart)) {
+            GameAnalyticsManager::SendDesignEvent("Fight State : Slow Down Boss");
+            boss->Slow();
         }
     }
     // Projectiles at either end go off in the tie.

@@ -76,11 +76,6 @@ void SoundManager::PushAudioToPlay(clip _audio, int /*index*/) {
     source->PlayOneShot(chosen);
 }
 
-std::shared_ptr<const engine::AudioClip> SoundManager::GetRandomAudio(const Pool& random) {
-    if (random.empty()) return nullptr;
-    return random[engine().random().Range(0, static_cast<int>(random.size()))];
-}
-
 engine::Routine SoundManager::pitchChangeCouretine() {
     co_await engine::WaitSeconds{pitchChangeMaxTime};
     if (engine::AudioSource* source = MainAudioSource_.Get()) source->pitch = orgPitch;

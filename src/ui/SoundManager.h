@@ -53,8 +53,6 @@ class SoundManager : public engine::Component {
         PushAudioToPlay(static_cast<clip>(_audio), index);
     }
     void ResetStepsIndex() { StepsIndex = 0; }
-    // A clip of `random` drawn at random; none for an empty array.
-    std::shared_ptr<const engine::AudioClip> GetRandomAudio(const Pool& random);
     // Waits pitchChangeMaxTime, then restores the pitch and moves the scream rotation on.
     engine::Routine pitchChangeCouretine();
     // The music at `volume` (0..1) of its authored level.

@@ -210,14 +210,16 @@ TEST_F(SoundManagerTest, AnEnemyIsHeardStrikingBeingHitAndDying) {
     EXPECT_GE(LastPlayedIn(sound.Screams), 0);
 }
 
-TEST_F(SoundManagerTest, TheHerosFootstepsAreHeardWhileItWalksToTheNextStop) {
+TEST_F(SoundManagerTest, TheHeroIsHeardWalkingToTheNextStopAndLeavingTheGround) {
     game::Player& player = Open("World2V1");
     SoundManager& sound = *SoundManager::Instance;
     ASSERT_TRUE(ClearGroup());
     const int before = sound.StepsIndex;
     StepSeconds(1.0f);
     EXPECT_GE(sound.StepsIndex - before, 2) << "a step each stride at the walking speed";
-    EXPECT_FALSE(player.die);
+
+    player.StartJumping();
+    EXPECT_EQ(Effects().lastPlayedClip(), sound.JumpSound);
 }
 
 }  // namespace

@@ -13,6 +13,13 @@ class Boss : public engine::Component {
   public:
     engine::Handle<engine::GameObject> head;  // where the hero's camera aims
     bool killed = false;
+    bool stuckInWall = false;  // pinned to a wall by a web
+    bool run = false;
+    bool gunner = false;
+    bool gunShoot = false;
+
+    // The shielded flyer comes down to the street.
+    void GetDown() {}
 
     // Its group has started.
     void StartRunning() {}

@@ -1,18 +1,28 @@
 #include "enemies/EnemiesComponents.h"
 
+#include "enemies/ArmBoss.h"
 #include "enemies/Armor.h"
+#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
+#include "enemies/Bow.h"
+#include "enemies/BowArrow.h"
+#include "enemies/Bullet.h"
+#include "enemies/Cannon.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/Gun.h"
 #include "enemies/Helicopter.h"
 #include "enemies/IronArm.h"
+#include "enemies/MiniIronArm.h"
 #include "enemies/People.h"
 #include "enemies/ScriptActivationRange.h"
 #include "enemies/Shield.h"
+#include "enemies/ShootElectroBalls.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 
 namespace game {
@@ -81,6 +91,7 @@ void RegisterEnemy(engine::ComponentRegistry& registry) {
         .Field("bulletSmoke", &Enemy::bulletSmoke)
         .Field("bullet", &Enemy::bullet)
         .Field("bulletPoint", &Enemy::bulletPoint)
+        .Field("cannon", &Enemy::cannon)
         .Field("timeToShoot", &Enemy::timeToShoot)
         .Field("TillingWithEnemeie", &Enemy::TillingWithEnemeie)
         .Field("tillingWithSelf", &Enemy::tillingWithSelf)
@@ -97,6 +108,103 @@ void RegisterEnemy(engine::ComponentRegistry& registry) {
         .Operation("AddScale", &Enemy::AddScale)
         .Operation("ShootBullet", &Enemy::ShootBullet)
         .Operation("RemoveAllArmor", &Enemy::RemoveAllArmor);
+}
+
+// The weapons that enemies and bosses fire, and their projectiles.
+void RegisterWeapons(engine::ComponentRegistry& registry) {
+    registry.Enum<Bomb::angel>(
+        {{"x", Bomb::angel::x}, {"y", Bomb::angel::y}, {"z", Bomb::angel::z}});
+    registry.Register<Bomb>("Bomb")
+        .Field("bulletSpeed", &Bomb::bulletSpeed)
+        .Field("rotateSpeed", &Bomb::rotateSpeed)
+        .Field("height", &Bomb::height)
+        .Field("randomRotate", &Bomb::randomRotate)
+        .Field("copy", &Bomb::copy)
+        .Field("rotationAngel", &Bomb::rotationAngel)
+        .Field("hit", &Bomb::hit)
+        .Field("b_inHand", &Bomb::b_inHand)
+        .Field("smoke", &Bomb::smoke)
+        .Field("_oneExplosion", &Bomb::_oneExplosion)
+        .Operation("Shoot", &Bomb::Shoot);
+    registry.Register<BowArrow>("BowArrow")
+        .Field("test", &BowArrow::test)
+        .Field("speed", &BowArrow::speed)
+        .Field("_rb", &BowArrow::_rb)
+        .Field("distanceToKill", &BowArrow::distanceToKill)
+        .Field("randomRotate", &BowArrow::randomRotate)
+        .Field("myEnemy", &BowArrow::myEnemy)
+        .Field("maxHeight", &BowArrow::maxHeight);
+    registry.Register<Bullet>("Bullet")
+        .Field("speed", &Bullet::speed)
+        .Field("rotateSpeed", &Bullet::rotateSpeed)
+        .Field("_cancel", &Bullet::_cancel)
+        .Field("exp", &Bullet::exp);
+    registry.Register<Cannon>("Cannon")
+        .Field("timeToShoot", &Cannon::timeToShoot)
+        .Field("myEnemy", &Cannon::myEnemy)
+        .Field("anim", &Cannon::anim)
+        .Field("shootPoint", &Cannon::shootPoint)
+        .Field("vfx", &Cannon::vfx)
+        .Field("bullet", &Cannon::bullet)
+        .Field("_shoot", &Cannon::_shoot)
+        .Field("_die", &Cannon::_die)
+        .Operation("GameStarted", &Cannon::GameStarted)
+        .Operation("Cancel", &Cannon::Cancel);
+    registry.Register<Gun>("Gun")
+        .Field("boss", &Gun::boss)
+        .Field("rightPoint", &Gun::rightPoint)
+        .Field("leftPoint", &Gun::leftPoint)
+        .Field("smoke", &Gun::smoke)
+        .Field("shootCount", &Gun::shootCount)
+        .Field("anim", &Gun::anim)
+        .Field("rightGun", &Gun::rightGun)
+        .Field("letGun", &Gun::letGun)
+        .Field("gun", &Gun::gun)
+        .Field("bullet", &Gun::bullet)
+        .Field("IsGunThrowed", &Gun::IsGunThrowed)
+        .Operation("GunShoot", &Gun::GunShoot)
+        .Operation("ThrowGun", &Gun::ThrowGun);
+    registry.Register<Bow>("Bow")
+        .Field("myEnemy", &Bow::myEnemy)
+        .Field("arrow", &Bow::arrow)
+        .Field("shootPoint", &Bow::shootPoint)
+        .Field("line", &Bow::line)
+        .Field("bowPoints", &Bow::bowPoints)
+        .Field("handPoint", &Bow::handPoint)
+        .Field("anim", &Bow::anim)
+        .Operation("ShootArrow", &Bow::ShootArrow);
+    registry.Register<ShootElectroBalls>("ShootElectroBalls")
+        .Field("boss", &ShootElectroBalls::boss)
+        .Field("electroBall", &ShootElectroBalls::electroBall)
+        .Field("ballPoint", &ShootElectroBalls::ballPoint)
+        .Field("timeToHit", &ShootElectroBalls::timeToHit)
+        .Field("timeToShoot", &ShootElectroBalls::timeToShoot)
+        .Operation("ShootBall", &ShootElectroBalls::ShootBall);
+    registry.Register<MiniIronArm>("MiniIronArm")
+        .Field("boxPoint", &MiniIronArm::boxPoint)
+        .Field("box", &MiniIronArm::box)
+        .Field("autoShoot", &MiniIronArm::autoShoot)
+        .Field("parent", &MiniIronArm::parent)
+        .Field("otherArm", &MiniIronArm::otherArm)
+        .Field("shootNum", &MiniIronArm::shootNum)
+        .Operation("StartShooting", &MiniIronArm::StartShooting)
+        .Operation("BoxShow", &MiniIronArm::BoxShow)
+        .Operation("BoxShoot", &MiniIronArm::BoxShoot)
+        .Operation("Kill", &MiniIronArm::Kill)
+        .Operation("RemoveBox", &MiniIronArm::RemoveBox);
+    registry.Register<ArmBoss>("ArmBoss")
+        .Field("boss", &ArmBoss::boss)
+        .Field("rightPoint", &ArmBoss::rightPoint)
+        .Field("leftPoint", &ArmBoss::leftPoint)
+        .Field("box", &ArmBoss::box)
+        .Field("_done", &ArmBoss::_done)
+        .Operation("RightShow", &ArmBoss::RightShow)
+        .Operation("RightShoot", &ArmBoss::RightShoot)
+        .Operation("LeftShow", &ArmBoss::LeftShow)
+        .Operation("LeftShoot", &ArmBoss::LeftShoot)
+        .Operation("walk", &ArmBoss::walk)
+        .Operation("NormalBossWalk", &ArmBoss::NormalBossWalk)
+        .Operation("StopGunner", &ArmBoss::StopGunner);
 }
 
 }  // namespace
@@ -148,6 +256,7 @@ void RegisterEnemiesComponents() {
         .Field("player", &ScriptActivationRange::player);
     registry.Register<People>("People");
     registry.Register<Boss>("Boss").Field("head", &Boss::head);
+    RegisterWeapons(registry);
 }
 
 }  // namespace game

@@ -5,11 +5,14 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/Armor.h"
+#include "enemies/Bomb.h"
+#include "enemies/Cannon.h"
 #include "enemies/Direction.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemyLayers.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
+#include "enemies/MiniIronArm.h"
 #include "enemies/People.h"
 #include "enemies/Shield.h"
 #include "flow/GameManager.h"
@@ -138,6 +141,8 @@ void Enemy::SetUpLayer2() {
 
 void Enemy::StartRunning() {
     startRunning = true;
+    for (MiniIronArm* arm : gameObject().GetComponentsInChildren<MiniIronArm>())
+        arm->StartShooting();
     if (shield) shield->SetActive(true);
     if (rb) rb->useGravity = true;
     if (shootBoxes) Invoke("StartBoxes", 2.0f);
@@ -236,6 +241,8 @@ void Enemy::Run() {
         stick->SetParent(nullptr);
         stick = nullptr;
     }
+    // An operator stays at its cannon from its first run on (the cannon starts once).
+    if (cannon) cannon->GameStarted();
     const Player* player = Player::Instance.Get();
     if (!player) return;
     const glm::vec3 hero = player->transform().position();
@@ -351,8 +358,10 @@ void Enemy::ShootBullet() {
     _shootBullet = timeToShoot;
     if (!bulletPoint) return;
     const glm::vec3 muzzle = bulletPoint->transform().position();
-    if (auto* scenes = engine().GetSystem<engine::SceneManager>())
-        scenes->Instantiate(bullet, muzzle, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (Bomb* shot = Bomb::Spawn(*this, bullet, muzzle, glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+        shot->Show(bulletPoint.Get(), this, nullptr);
+        shot->Shoot();
+    }
     SpawnEffect(*this, bulletSmoke, muzzle, 2.0f);
 }
 
@@ -467,6 +476,7 @@ void Enemy::KillMe() {
     _die = true;
     if (VibrationAllowed())
         Haptics::Play(ImprovedHaptics() ? HapticType::HeavyImpact : HapticType::MediumImpact);
+    if (cannon) cannon->Cancel();
     if (shield) engine().Destroy(*shield);
     if (hostage) hostage->Free();
     if (myPlayer) myPlayer->RemoveObject();

@@ -25,6 +25,7 @@ class Rigidbody;
 namespace game {
 
 class Armor;
+class Cannon;
 class HookRope;
 class IronArm;
 class People;
@@ -82,6 +83,7 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     engine::Handle<engine::GameObject> myRope;  // a rope's object, gone when the enemy breaks free
     engine::Handle<HookRope> hookRope;
     engine::Handle<People> hostage;
+    engine::Handle<Cannon> cannon;  // the cannon this enemy works, set by the cannon
     bool lastEnemy = false;
     // Every armour piece below the enemy; none once a thrown object has used it up.
     std::optional<std::vector<engine::Handle<Armor>>> enemeyAmrors;

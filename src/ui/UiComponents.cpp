@@ -4,6 +4,7 @@
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
 #include "ui/AudioController.h"
+#include "ui/ScaleAnimation.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/SwitchToggle.h"
@@ -74,6 +75,9 @@ void RegisterUiComponents() {
         .Operation("ToggleVibrations", &HapticController::ToggleVibrations);
     registry.Register<AudioController>("AudioController")
         .Operation("ToggleAudio", &AudioController::ToggleAudio);
+    registry.Register<ScaleAnimation>("ScaleAnimation")
+        .Field("linear", &ScaleAnimation::linear)
+        .Field("scaleSpeed", &ScaleAnimation::scaleSpeed);
 }
 
 }  // namespace game

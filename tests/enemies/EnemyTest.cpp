@@ -182,12 +182,12 @@ TEST_F(EnemyTest, ShooterWithoutAProjectileTemplatePlaysItsShotAndFiresNothing) 
 TEST_F(EnemyTest, ShooterFiresItsProjectileEveryIntervalWhileInRange) {
     Build({{"EnemyShooter", {0, 0, 0}}}, {0.0f, 1.0f, -5.0f});
     Enemy& shooter = *enemies[0];
-    shooter.bullet = Template("ShieldHitEffect");  // any template stands in for the projectile
+    ASSERT_EQ(shooter.bullet.name(), "EnemyShot");
     Start();
     auto fired = [this] {
         int count = 0;
         for (const auto& root : scene().roots())
-            count += root->name() == "ShieldHitEffect";
+            count += root->name() == "EnemyShot";
         return count;
     };
     StepSeconds(1.9f);  // its interval is 2 s

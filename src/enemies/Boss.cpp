@@ -45,13 +45,6 @@ bool LevelRunning() {
     return manager && manager->start;
 }
 
-void PlayHaptic(HapticType type) {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(type);
-}
-
 // The boss's sounds, by their ids in the sound manager's list of clips.
 enum class BossClip { BossScreams = 4, BossLaught = 5, BossShout = 7 };
 // The sound manager owns playback; a boss only names what it wants heard.
@@ -606,7 +599,7 @@ void Boss::AnimationBack() {
 
 void Boss::GetHit(bool isWebBallHit) {
     run = false;
-    PlayHaptic(HapticType::MediumImpact);
+    Haptics::PlayImproved(HapticType::MediumImpact);
     if (!Redesigned()) {
         health -= 4.0f;
     } else if (speed <= 0.0f && isWebBallHit) {
@@ -714,7 +707,7 @@ void Boss::StartWalking() {
 void Boss::KillMe() {
     const bool redesigned = Redesigned();
     if (redesigned && gameObject().childCount() > 3) gameObject().child(3)->SetActive(false);
-    PlayHaptic(HapticType::HeavyImpact);
+    Haptics::PlayImproved(HapticType::HeavyImpact);
     if (redesigned && bossFinishText) bossFinishText->SetActive(false);
     killed = true;
     ShowSlider(false);

@@ -61,11 +61,6 @@ int CurrentLevel() {
     return manager ? manager->level : 0;
 }
 
-bool Vibrates() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->vibration;
-}
-
 // Tells a bomb that a shot is on its way to it, so that it ends the shot when it goes off;
 // answers whether `target` is a bomb (a second shot then waits for it).
 bool MarkBombShot(engine::GameObject& target) {
@@ -279,14 +274,12 @@ void Player::OnLateUpdate() {
 void Player::ChargeHaptics() {
     const ABTestHandler* switches = ABTestHandler::Instance.Get();
     if (!switches || !switches->isImprovedHapticsVariantEnabled || !_charging || !_ball) return;
-    const GameManager* manager = GameManager::Instance.Get();
-    const bool vibration = manager && manager->vibration;
     const float deltaTime = engine().time().deltaTime();
     const bool fullCharge = _ball->transform().localScale().x >= 0.9f * _ball->_orirginalScale.x;
     float& timer = fullCharge ? fullChargeVibTimer : normalChargeVibTimer;
     timer -= deltaTime;
     if (timer > 0.0f) return;
-    if (vibration) Haptics::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
+    Haptics::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
     timer = fullCharge ? 0.1f : 0.15f;
 }
 
@@ -928,10 +921,7 @@ float Player::Speed(bool isFast) {
 }
 
 void Player::Fast() {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(HapticType::LightImpact);
+    Haptics::PlayImproved(HapticType::LightImpact);
     if (win) {
         if (handAnimationManager) {
             handAnimationManager->stoped = true;
@@ -1213,7 +1203,7 @@ void Player::Fall() {
         Invoke("GameOver", 2.0f);
     }
     _back = fast;
-    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+    Haptics::Play(HapticType::HeavyImpact);
 }
 
 void Player::GameOver() {
@@ -1222,7 +1212,7 @@ void Player::GameOver() {
     const bool panelShown = ui && ui->winPanel && ui->winPanel->activeInHierarchy();
     if (_winInTheGame || !_fall || panelShown) return;
     _fall = false;
-    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+    Haptics::Play(HapticType::HeavyImpact);
     if (!_back && !fast) {
         die = true;
         if (GameManager* manager = GameManager::Instance.Get()) manager->GameOver();
@@ -1269,10 +1259,7 @@ void Player::Revive() {
 // ---- Grabbing and throwing.
 
 void Player::Grab(MyObject& object) {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(HapticType::MediumImpact);
+    Haptics::PlayImproved(HapticType::MediumImpact);
     object.hookRope = _hookRope;
     object.Ready();
     hold = true;

@@ -669,16 +669,12 @@ void Boss::PinToWall() {
     if (_anim) _anim->SetEnabled(false);
     const auto spring = [this](int index, const engine::Handle<engine::Rigidbody>& wall) {
         if (index >= static_cast<int>(ragDoll.size()) || !ragDoll[index] || !wall) return;
-        auto& joint = ragDoll[index]->gameObject().AddComponent<engine::SpringJoint>();
-        joint.connectedBody = wall;
-        joint.autoConfigureConnectedAnchor = false;
-        joint.connectedAnchor = glm::vec3(0.0f);
-        joint.maxDistance = 0.1f;
-        joint.minDistance = 0.01f;
-        joint.spring = 170.0f;
-        joint.damper = 7.0f;
-        joint.massScale = 41.5f;
-        joint.enableCollision = true;
+        ragDoll[index]->gameObject().AddComponent<engine::SpringJoint>().PinTo(
+            wall.Get(), {.minDistance = 0.01f,
+                         .maxDistance = 0.1f,
+                         .spring = 170.0f,
+                         .damper = 7.0f,
+                         .massScale = 41.5f});
     };
     spring(10, rightHandPoint);
     spring(7, leftHandPoint);

@@ -1136,15 +1136,12 @@ void Player::AddPhysics(engine::SpringJoint& joint, engine::Rigidbody& rb) {
     rb.isKinematic = false;
     rb.useGravity = true;
     rb.constraints = engine::RigidbodyConstraints::None;
-    if (helicopterPoint) joint.connectedBody = helicopterPoint->GetComponent<engine::Rigidbody>();
-    joint.autoConfigureConnectedAnchor = false;
-    joint.connectedAnchor = glm::vec3(0.0f);
-    joint.maxDistance = 0.01f;
-    joint.minDistance = 0.005f;
-    joint.spring = 70.0f;
-    joint.damper = 7.0f;
-    joint.massScale = 4.5f;
-    joint.enableCollision = true;
+    joint.PinTo(helicopterPoint ? helicopterPoint->GetComponent<engine::Rigidbody>() : nullptr,
+                {.minDistance = 0.005f,
+                 .maxDistance = 0.01f,
+                 .spring = 70.0f,
+                 .damper = 7.0f,
+                 .massScale = 4.5f});
 }
 
 void Player::EndGame() {

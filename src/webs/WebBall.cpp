@@ -243,15 +243,11 @@ void WebBall::AddPhysics(engine::GameObject& from, engine::Rigidbody& to) {
     if (!from.GetComponent<engine::Rigidbody>()) from.AddComponent<engine::Rigidbody>();
     engine::SpringJoint& joint = from.AddComponent<engine::SpringJoint>();
     to.isKinematic = true;
-    joint.connectedBody = &to;
-    joint.autoConfigureConnectedAnchor = false;
-    joint.connectedAnchor = glm::vec3(0.0f);
-    joint.maxDistance = 0.01f;
-    joint.minDistance = 0.005f;
-    joint.spring = 30.0f;
-    joint.damper = 7.0f;
-    joint.massScale = 10.0f;
-    joint.enableCollision = true;
+    joint.PinTo(&to, {.minDistance = 0.005f,
+                      .maxDistance = 0.01f,
+                      .spring = 30.0f,
+                      .damper = 7.0f,
+                      .massScale = 10.0f});
 }
 
 engine::Rigidbody& WebBall::Anchor(const glm::quat& facing) {

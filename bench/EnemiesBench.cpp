@@ -1,6 +1,6 @@
 // The cost of one headless frame (logic, animation and physics) of a level stop where 30
-// enemies with their ragdolls ready run at the hero, and of the frame in which a whole group of
-// ten dies into ragdolls.
+// enemies with their ragdolls ready run at the hero, of the frame in which a whole group of ten
+// dies into ragdolls, and of a barrel blowing up among the thirty.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "props/MyObject.h"
 
 namespace {
 
@@ -103,5 +104,32 @@ void BM_GroupDiesIntoRagdolls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GroupDiesIntoRagdolls)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// A barrel in the middle of the second group explodes (its blast, the enemies in its radius
+// dying, its debris pushed away), then the frame after; a fresh stop each time.
+void BM_BarrelExplodesAmongThirty(benchmark::State& state) {
+    int caught = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stop = std::make_unique<Stop>();
+        auto& scenes = *stop->engine.GetSystem<engine::SceneManager>();
+        std::string error;
+        const engine::TemplateRef barrel("Barrel", scenes.content().Template("Barrel", error));
+        game::MyObject& object = *scenes.Instantiate(barrel, {0.0f, 0.45f, 6.0f}, {1, 0, 0, 0})
+                                      ->GetComponent<game::MyObject>();
+        stop->engine.Step();
+        state.ResumeTiming();
+        object.ManualExplosion(true);
+        stop->engine.Step();
+        state.PauseTiming();
+        caught = 0;
+        for (const game::Enemy* enemy : stop->engine.FindObjectsOfType<game::Enemy>(true))
+            caught += enemy->killed;
+        stop.reset();
+        state.ResumeTiming();
+    }
+    state.counters["killed"] = caught;
+}
+BENCHMARK(BM_BarrelExplodesAmongThirty)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/Folders.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+
+#include "platform/file/FileReading.h"
 
 namespace app {
 
@@ -27,7 +29,10 @@ std::string BaseFolder(const Folders::Environment& environment, const char* name
 std::string PicturesFromUserDirs(const Folders::Environment& environment) {
     const std::string config = BaseFolder(environment, "XDG_CONFIG_HOME", ".config");
     if (config.empty()) return "";
-    std::ifstream file(config + "/user-dirs.dirs");
+    // Read bounded, as every file from outside: a FIFO or a huge file there must not stall us.
+    std::string error;
+    std::istringstream file(
+        engine::ReadRegularFile(config + "/user-dirs.dirs", error, 64 * 1024).value_or(""));
     const std::string key = "XDG_PICTURES_DIR=\"";
     for (std::string line; std::getline(file, line);) {
         if (!line.starts_with(key) || !line.ends_with('"')) continue;

@@ -1,11 +1,10 @@
 #include "app/Scenario.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 
 namespace app {
@@ -78,13 +77,13 @@ Scenario Scenario::Parse(std::istream& input, const std::string& sourceName) {
 }
 
 std::optional<Scenario> Scenario::Load(const std::string& path) {
-    std::error_code error;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, error)) file.open(path);
-    if (!file.is_open()) {
-        Log::Error("--script {}: not a file that can be read", path);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadRegularFile(path, error);
+    if (!text) {
+        Log::Error("--script {}: not a file that can be read ({})", path, error);
         return std::nullopt;
     }
+    std::istringstream file(*text);
     return Parse(file, path);
 }
 

@@ -28,9 +28,11 @@ class AutoAimRay {
   public:
     static constexpr int kHits = 5;
 
+    // `lookThrough` is a collider the aim never picks (the object in the hero's own hand).
     static std::optional<AimResult> AimRayCast(const glm::vec3& origine, const glm::vec3& direction,
                                                float castRaduis, float MaxDistance,
-                                               engine::LayerMask mask);
+                                               engine::LayerMask mask,
+                                               const engine::Collider* lookThrough = nullptr);
 
   private:
     static inline std::array<engine::RaycastHit, kHits> raycastHits;

@@ -66,6 +66,7 @@ void RegisterHeroComponents() {
         .Operation("IdleAnimation", &Player::IdleAnimation)
         .Operation("RemoveReward", &Player::RemoveReward)
         .Operation("RemoveShoot", &Player::RemoveShoot)
+        .Operation("Drop", &Player::Drop)
         .Operation("FirstShoot", &Player::FirstShoot)
         .Operation("SecondShoot", &Player::SecondShoot)
         .Operation("AutoShoot", &Player::AutoShoot)

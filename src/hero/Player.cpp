@@ -28,6 +28,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
@@ -89,11 +90,6 @@ EnemyPart* PartOn(engine::GameObject* object) {
 
 bool OnLayer(const engine::GameObject* object, int layer) {
     return object && object->layer() == layer;
-}
-
-void SendDesignEvent(const char* event) {
-    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
-        analytics->PushDesigneEvent(event);
 }
 
 }  // namespace
@@ -284,7 +280,7 @@ void Player::ChargeHaptics() {
     const GameManager* manager = GameManager::Instance.Get();
     const bool vibration = manager && manager->vibration;
     const float deltaTime = engine().time().deltaTime();
-    const bool fullCharge = _ball->transform().localScale().x >= 0.9f * _ball->orirginalScale.x;
+    const bool fullCharge = _ball->transform().localScale().x >= 0.9f * _ball->_orirginalScale.x;
     float& timer = fullCharge ? fullChargeVibTimer : normalChargeVibTimer;
     timer -= deltaTime;
     if (timer > 0.0f) return;
@@ -377,7 +373,10 @@ void Player::StartCharge() {
     engine::GameObject* ballObject = Spawn(webBall, glm::vec3(0.0f));
     _ball = ballObject ? ballObject->GetComponent<WebBall>() : nullptr;
     chargingVFX = Spawn(chargeFx, at);
-    if (_ball) _ball->parent = point;
+    if (_ball) {
+        _ball->parent = point;
+        _ball->effect = chargingVFX ? chargingVFX->GetComponent<engine::ParticleSystem>() : nullptr;
+    }
     if (anim) anim->SetBool("EndCharge", false);
     if (handAnimationManager) handAnimationManager->Idle = false;
 }
@@ -473,6 +472,7 @@ void Player::FirstShoot() {
         if (missed) FireNullRope(ray.direction);
     }
 
+    bool aimAtTarget = false;
     if (!_nullRope) {
         const bool helicopter = (target && target->CompareTag("Helicopter GFX")) ||
                                 (hit && hit->CompareTag("Helicopter GFX"));
@@ -489,8 +489,8 @@ void Player::FirstShoot() {
                 FireSwingRope(*hit, exact.point, aimed ? aimed->Normal : exact.normal);
             }
         } else if ((hit && hit->GetComponent<game::Skin>()) || !jump) {
-            const bool aimAtTarget = target && (!hit || (!OnLayer(hit, 8) && !OnLayer(hit, 21) &&
-                                                         (girl || enemy || bomb || arrow)));
+            aimAtTarget = target && (!hit || (!OnLayer(hit, 8) && !OnLayer(hit, 21) &&
+                                              (girl || enemy || bomb || arrow)));
             if (aimAtTarget) {
                 if (bomb && MarkBombShot(*target)) _bomb = true;
                 FireHookRope(firstStep, *target, aimed->point, aimed->Normal);
@@ -530,6 +530,13 @@ void Player::FirstShoot() {
             _enemy->myPlayer = this;
         }
     }
+    // An object on its way to the hand blocks the next shot until it arrives.
+    if (OnLayer(hit, 8) && !aimAtTarget && !jump) {
+        if (const MyObject* object = hit->GetComponent<MyObject>()) {
+            _dontShoot = true;
+            if (object->disabled) RemoveShoot();
+        }
+    }
 }
 
 void Player::AutoShoot() {
@@ -558,7 +565,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
                 bool isArmor = false;
                 part->Stuck(isArmor, true, false, false);
                 if (isArmor) {
-                    SendDesignEvent("Fight State : Shoot Armor");
+                    GameAnalyticsManager::SendDesignEvent("Fight State : Shoot Armor");
                     RemoveShoot();
                 }
             } else {
@@ -569,6 +576,9 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     if (objectGet->layer() == 18) {
         objectGet->SetActive(false);
         RemoveShoot();
+    }
+    if (objectGet->layer() == 8 && !InBonusLevel()) {
+        if (MyObject* object = objectGet->GetComponent<MyObject>()) Grab(*object);
     }
     // A projectile that the web reached goes off in the air, harmlessly for a bomb.
     if (objectGet->layer() == Bomb::kFlyingLayer) {
@@ -770,7 +780,7 @@ void Player::NextPlace(engine::GameObject& parent) {
     ++enemyNumber;
     if (_path) _path->stope = true;
     _endJump = true;
-    if (_objectHold) DropObject();
+    Drop();
     RemoveShoot();
     if (enemyNumber >= static_cast<int>(enemies.size())) win = true;
     RestPose();
@@ -844,7 +854,7 @@ void Player::StartJumping() {
     jump = true;
     if (!_firstJump) {
         RemoveShoot();
-        if (_objectHold) DropObject();
+        Drop();
     }
     if (circleInstance) circleInstance->SetActive(true);
 }
@@ -1165,7 +1175,7 @@ void Player::KillMe() {
     heath -= 2;
     if (heath > 0 || die) return;
     RemoveShoot();
-    if (_objectHold) DropObject();
+    DropObject();
     DropHands(hands.Get());
     if (anim) anim->applyRootMotion = false;
     die = true;
@@ -1237,6 +1247,139 @@ void Player::Revive() {
     }
 }
 
+// ---- Grabbing and throwing.
+
+void Player::Grab(MyObject& object) {
+    const ABTestHandler* switches = ABTestHandler::Instance.Get();
+    const GameManager* manager = GameManager::Instance.Get();
+    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
+        Haptics::Play(HapticType::MediumImpact);
+    object.hookRope = _hookRope;
+    object.Ready();
+    hold = true;
+    objectSpeed = _originalSpeed;
+    object.hold = true;
+    _objectHold = &object;
+    if (object._collider) object._collider->isTrigger = true;
+    if (object._rb) object._rb->isKinematic = true;
+    if (engine::SpringJoint* spring = object.GetComponent<engine::SpringJoint>())
+        engine().Destroy(*spring);
+    if (object.explosive()) {
+        object.ManualExplosion(true);
+        GameAnalyticsManager::SendDesignEvent("Fight State : Barrel explosion");
+    }
+}
+
+void Player::Hold() {
+    MyObject* object = _objectHold.Get();
+    if (!object || !holdPoint) return;
+    const bool kinematic = object->_rb && object->_rb->isKinematic;
+    if (!kinematic && !_done) return;
+    const engine::Transform& point = holdPoint->transform();
+    const float distance = glm::distance(object->transform().position(), point.position());
+    // It slows down over the last 4 units, and shots wait until it is nearly there.
+    if (distance < 4.0f && objectSpeed > 0.25f * _originalSpeed) {
+        objectSpeed -= 10.0f * engine().time().deltaTime();
+        object->disabled = true;
+    }
+    if (distance <= 0.02f && !oneTime10) {
+        oneTime10 = true;
+        _done = true;
+    }
+    if (distance <= 0.2f) _dontShoot = false;
+    if (!_done) {
+        object->transform().SetPosition(
+            engine::MoveTowards(object->transform().position(), point.position(),
+                                objectSpeed * engine().time().deltaTime()));
+        object->transform().SetRotation(point.rotation());
+    }
+    HoldAnimation();
+}
+
+void Player::GetItem() {
+    if (oneTime3) return;
+    _done = _getIt = oneTime3 = true;
+    RemoveShoot();
+    objectSpeed = _originalSpeed;
+    MyObject* object = _objectHold.Get();
+    if (!object) return;
+    if (object->_rb) {
+        object->_rb->isKinematic = true;
+        object->_rb->useGravity = false;
+    }
+    if (object->_collider) object->_collider->isTrigger = false;
+    object->randomRotate = true;
+    if (throwAimResult) Throw();
+}
+
+void Player::StartDrop() {
+    const ABTestHandler* switches = ABTestHandler::Instance.Get();
+    const bool aimWhileFlying = switches && switches->isNewObjectInteractionVariantEnabled;
+    if (!_getIt && !(aimWhileFlying && _objectHold)) return;
+    if (!throwAimResult) {
+        const engine::Camera* camera = _cam ? _cam->GetComponent<engine::Camera>() : nullptr;
+        if (!camera) return;
+        const engine::Ray ray = camera->ScreenPointToRay(engine().pointer().position());
+        throwAimResult =
+            AutoAimRay::AimRayCast(ray.origin, ray.direction, 0.25f, engine::Physics::kInfinity,
+                                   ignore, _objectHold ? _objectHold->_collider.Get() : nullptr);
+        if (!throwAimResult) return;
+    }
+    // Still flying in: it is thrown the moment it arrives.
+    if (!_getIt) return;
+    Throw();
+}
+
+void Player::Throw() {
+    MyObject* object = _objectHold.Get();
+    engine::GameObject* target = throwAimResult ? throwAimResult->object() : nullptr;
+    if (!object || !target) return;
+    if (object->_collider) object->_collider->isTrigger = true;
+    if (object->_rb) object->_rb->isKinematic = true;
+    if (target->GetComponent<EnemyPart>()) object->killEnemy = true;
+    engine::GameObject& marker = target->scene().CreateObject("Object Target", target);
+    marker.transform().SetPosition(throwAimResult->point);
+    dropeTarget = &marker;
+    SetAnimatorBool("Drope", true);
+    if (handAnimationManager) handAnimationManager->Trigger(animationTriggers::Throw);
+    Invoke("Drop", 0.5f);
+}
+
+void Player::Drop() {
+    MyObject* object = _objectHold.Get();
+    if (!object || object->explosive()) return;
+    oneTime3 = _getIt = false;
+    throwAimResult.reset();
+    if (handAnimationManager) {
+        handAnimationManager->Idle = true;
+        handAnimationManager->Hold = false;
+        handAnimationManager->LeftShoot = false;
+        handAnimationManager->RightShoot = false;
+        handAnimationManager->Trigger(animationTriggers::IgnoreThrow);
+    } else {
+        for (const char* name : {"Drope", "Hold", "Right", "Left"})
+            SetAnimatorBool(name, false);
+    }
+    object->drope = true;
+    // The marker belongs to this throw: a later drop without a throw must not fly back to it.
+    object->targetPoint = dropeTarget;
+    dropeTarget = nullptr;
+    _done = false;
+    _objectHold = nullptr;
+    RemoveShoot();
+}
+
+void Player::DropObject() {
+    MyObject* object = _objectHold.Get();
+    if (!object || object->explosive()) return;
+    oneTime3 = _getIt = false;
+    throwAimResult.reset();
+    object->drope = true;
+    object->targetPoint = &object->gameObject();
+    _done = false;
+    _objectHold = nullptr;
+}
+
 // ---- The second shot: ties.
 
 void Player::SecondShoot() {
@@ -1254,7 +1397,11 @@ void Player::SecondShoot() {
     engine::GameObject& hit = exact.collider->gameObject();
     if (hit.CompareTag("Reward")) return;
     _shoot = false;
+    // The first shot hooked a bomb, or this one is already on its way to one.
     if (_bomb) return;
+    if (const Bomb* bomb = OnLayer(&hit, Bomb::kFlyingLayer) ? hit.GetComponent<Bomb>() : nullptr;
+        bomb && bomb->hit)
+        return;
     const float hitDistance = glm::distance(transform().position(), exact.point);
     if (hitDistance > 50.0f) {
         if (_getEnemy) RemoveShoot();
@@ -1279,10 +1426,14 @@ void Player::SecondShoot() {
     } else {
         rope->StartHookingShoot(exact.point, exact.normal, reached, springs, hit, webTip);
     }
-    if (hitDistance > maxDistance && myEnemy &&
-        (hit.GetComponent<MyObject>() || hit.GetComponent<EnemiesParent>())) {
-        RemoveShoot();
-        return;
+    if (hitDistance > maxDistance && myEnemy) {
+        // A long tie from the enemy the level linked to the hero: it grows to be seen from afar.
+        myEnemy->far = true;
+        myEnemy->AddScale();
+        if (hit.GetComponent<MyObject>() || hit.GetComponent<EnemiesParent>()) {
+            RemoveShoot();
+            return;
+        }
     }
     SpawnEffect(shootEffect, handPoint ? handPoint->transform().position() : glm::vec3(0.0f), 1.0f);
     Animation();
@@ -1297,11 +1448,23 @@ void Player::SecondShoot() {
 }
 
 void Player::OnSetupSprings(engine::SpringJoint* First, engine::SpringJoint* Second, HookRope&) {
-    // The pull kills the enemy at either end.
-    for (engine::SpringJoint* joint : {First, Second}) {
-        const EnemyPart* part = joint ? PartOn(&joint->gameObject()) : nullptr;
-        if (Enemy* enemy = part ? part->parent.Get() : nullptr; enemy && enemy->clones == 0)
-            enemy->KillMe();
+    if (!First || !Second) return;
+    // The pull kills the enemy at either end and flings an object at the other end.
+    const glm::vec3 apart = First->transform().position() - Second->transform().position();
+    const float length = glm::length(apart);
+    const glm::vec3 pull = length > 0.0f ? apart / length : glm::vec3(0.0f);
+    for (auto [joint, other] : {std::pair{First, Second}, std::pair{Second, First}}) {
+        engine::GameObject& object = joint->gameObject();
+        if (const EnemyPart* part = PartOn(&object)) {
+            if (Enemy* enemy = part->parent.Get(); enemy && enemy->clones == 0) enemy->KillMe();
+        } else if (OnLayer(&object, 8)) {
+            MyObject* thrown = object.GetComponent<MyObject>();
+            if (!thrown) continue;
+            thrown->drope = true;
+            thrown->targetPoint = &other->gameObject();
+            if (engine::Rigidbody* body = other->connectedBody.Get()) body->velocity = pull;
+            thrown->Hooked();
+        }
     }
 }
 
@@ -1334,12 +1497,12 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
     EnemyPart* secondPart = PartOn(second);
     const auto hookEnemy = [&](Enemy& enemy, EnemyPart& part, EnemyPart* other) {
         if (other) {
-            SendDesignEvent("Fight State : Hook between Enemies");
+            GameAnalyticsManager::SendDesignEvent("Fight State : Hook between Enemies");
             const Enemy* otherEnemy = other->parent.Get();
             enemy.setRopeHooker(Sender, otherEnemy && otherEnemy->hookRope);
             Sender.onRemoveRigids = part.Stuck(true, true, otherEnemy == &enemy);
         } else {
-            SendDesignEvent("Fight State : Hook to in object");
+            GameAnalyticsManager::SendDesignEvent("Fight State : Hook to in object");
             enemy.setRopeHooker(Sender, false);
             const bool nearby =
                 glm::distance(Sender.hitPointStart(), Sender.startPointPosition) < 5.0f;
@@ -1350,7 +1513,7 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         if (!part.CheckArmor() && !part.CheckArms() && !enemy.RemoveOneArm()) return false;
         engine().Destroy(Sender.gameObject());
         RemoveShoot();
-        SendDesignEvent("Fight State : Shoot Armor");
+        GameAnalyticsManager::SendDesignEvent("Fight State : Shoot Armor");
         return true;
     };
     if (Enemy* enemy = firstPart ? firstPart->parent.Get() : nullptr) {
@@ -1379,6 +1542,17 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             hookEnemy(*enemy, *secondPart, firstPart);
         }
     }
+    // Projectiles at either end go off in the tie.
+    for (engine::GameObject* end : {first, second}) {
+        if (Bomb* bomb = OnLayer(end, Bomb::kFlyingLayer) ? end->GetComponent<Bomb>() : nullptr)
+            bomb->Explosion(false, &Sender.gameObject());
+    }
+    if (BowArrow* box =
+            OnLayer(first, BowArrow::kFlyingLayer) ? first->GetComponent<BowArrow>() : nullptr)
+        box->Explosion(fast, &Sender.gameObject());
+    if (BowArrow* box =
+            OnLayer(second, BowArrow::kFlyingLayer) ? second->GetComponent<BowArrow>() : nullptr)
+        box->Explosion(false, &Sender.gameObject());
     if (second->CompareTag("Shield")) {
         if (Shield* shield = second->GetComponent<Shield>()) {
             shield->GetHit(&Sender.gameObject(), Sender.Step2 ? Sender.Step2->transform().position()

@@ -62,6 +62,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     bool win = false;
     bool gameStarted = false;
     std::optional<AimResult> throwAimResult;
+    engine::Handle<engine::GameObject> dropeTarget;  // the marker a throw flies to
     engine::TemplateRef webBall;
     engine::TemplateRef nullRope, craneRope, hookRope;
     engine::Handle<HookRope> _hookRope;
@@ -179,12 +180,16 @@ class Player : public engine::Component, public engine::CollisionListener {
                                  engine::GameObject* firstObjectGetHit,
                                  engine::GameObject* secondObjectGetHit, HookRope& Sender);
     void OnSetupSprings(engine::SpringJoint* First, engine::SpringJoint* Second, HookRope& sender);
-    // Grabbing and throwing.
-    void StartDrop() {}
-    void Hold() {}
-    void GetItem() {}
-    void RemoveObject() {}
-    void DropObject() {}
+    // Grabbing and throwing: a hooked object flies into the hand; the next press throws it.
+    void StartDrop();
+    void Hold();
+    void GetItem();
+    // Lets the held object go towards the throw's target (or just lets it fall when there is
+    // none, as when the hero moves on).
+    void Drop();
+    void RemoveObject() { Drop(); }
+    // The hero died: the held object breaks where it is.
+    void DropObject();
     // Movement along the path and the camera.
     void Hands();
     void Movement();
@@ -242,6 +247,10 @@ class Player : public engine::Component, public engine::CollisionListener {
     bool InBonusLevel() const;
     void PullRewardSkin();
     void GrabArrival();
+    // An object the first shot's rope reached starts flying to the hand (or blows up).
+    void Grab(MyObject& object);
+    // The throw at `throwAimResult` once the object is in the hand.
+    void Throw();
     void EaseRopeCurves();
     void ChargeHaptics();
     bool InTopLeftCorner(glm::vec2 position) const;

@@ -41,4 +41,8 @@ void GameAnalyticsManager::PushDesigneEvent(const std::string& DesigneEvent) {
     designEvents.push_back(DesigneEvent);
 }
 
+void GameAnalyticsManager::SendDesignEvent(const std::string& DesigneEvent) {
+    if (GameAnalyticsManager* analytics = Instance.Get()) analytics->PushDesigneEvent(DesigneEvent);
+}
+
 }  // namespace game

@@ -25,6 +25,8 @@ class GameAnalyticsManager : public engine::Component {
     // A design event ("Fight State : Shoot Armor"), sent at once; kept in `designEvents`, the
     // local event log.
     void PushDesigneEvent(const std::string& DesigneEvent);
+    // The same through the live manager; without one (a scene that has none) nothing is sent.
+    static void SendDesignEvent(const std::string& DesigneEvent);
 
     std::vector<std::string> designEvents;
 

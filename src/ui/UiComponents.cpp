@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "ui/ScaleAnimation.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -26,6 +27,9 @@ void RegisterUiComponents() {
         .Operation("Next", &UI::Next)
         .Operation("Restart", &UI::Restart)
         .Operation("Pause", &UI::Pause);
+    registry.Register<ScaleAnimation>("ScaleAnimation")
+        .Field("linear", &ScaleAnimation::linear)
+        .Field("scaleSpeed", &ScaleAnimation::scaleSpeed);
 }
 
 }  // namespace game

@@ -36,7 +36,16 @@ engine::ComponentTypeBuilder<T> WithSplineRopeFields(engine::ComponentTypeBuilde
 
 void RegisterWebsComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
-    registry.Register<WebBall>("WebBall");
+    registry.Register<WebBall>("WebBall")
+        .Field("range", &WebBall::range)
+        .Field("speed", &WebBall::speed)
+        .Field("scaleSpeed", &WebBall::scaleSpeed)
+        .Field("rotationSpeed", &WebBall::rotationSpeed)
+        .Field("mask", &WebBall::mask)
+        .Field("startColor", &WebBall::startColor)
+        .Field("fullChargeColor", &WebBall::fullChargeColor)
+        .Field("web", &WebBall::web)
+        .Field("ball", &WebBall::ball);
     registry.Register<StopAnimation>("StopAnimation")
         .Field("enemy", &StopAnimation::enemy)
         .Operation("StopJumpAnimation", &StopAnimation::StopJumpAnimation);

@@ -74,4 +74,17 @@ TEST_F(AutoAimRayTest, OtherLayersAreNotTargets) {
     EXPECT_TRUE(Aim(0.5f, LayerMask::Of(0)));
 }
 
+TEST_F(AutoAimRayTest, TheColliderItLooksThroughIsNeverPicked) {
+    // The object in the hand sits on the ray right in front of the eye.
+    engine::GameObject& held = Box("Held", {0, -0.1f, 1}, glm::vec3(0.4f), 16);
+    engine::GameObject& enemy = Box("Enemy", {0.2f, 0, 9}, glm::vec3(0.5f), 16);
+    engine.Step();
+    const engine::Collider* hand = held.GetComponent<engine::Collider>();
+    const auto aimed =
+        AutoAimRay::AimRayCast(kEye, kForward, 0.5f, 100.0f, LayerMask::Of(16), hand);
+    ASSERT_TRUE(aimed);
+    EXPECT_EQ(aimed->object(), &enemy);
+    EXPECT_EQ(Aim()->object(), &held) << "without it, the nearest wins";
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "hero/Player.h"
 #include "meta/Skin.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
 #include "services/VexloRemoteConfig.h"
@@ -48,6 +50,13 @@ class PlayerTest : public testing_support::WorldSceneFixture {
         engine.pointer().Release(at);
         engine.Step();
     }
+    // Physics and a wall ahead of the camera: a fired ball has somewhere to land, and stays.
+    void WallAhead() {
+        engine.AddSystem<engine::PhysicsWorld>();
+        engine::GameObject& wall = Create("Wall");
+        wall.transform().SetPosition({0.0f, 0.0f, 10.0f});
+        wall.AddComponent<engine::BoxCollider>().size = {20.0f, 20.0f, 1.0f};
+    }
     std::vector<game::WebBall*> Balls() const { return engine.FindObjectsOfType<game::WebBall>(); }
 
     std::vector<std::string> shots;
@@ -88,6 +97,7 @@ TEST_F(PlayerTest, ReleasesWithinATenthOfASecondOfAShotAreIgnored) {
 
 TEST_F(PlayerTest, AHoldOfHalfASecondTurnsTheTouchIntoAChargedBall) {
     Player& player = Start();
+    WallAhead();
     Tap(0.4f);
     EXPECT_EQ(shots, std::vector<std::string>{"FirstShoot"});
     StepSeconds(0.3f);  // a pending charge start finds the pointer released
@@ -98,13 +108,14 @@ TEST_F(PlayerTest, AHoldOfHalfASecondTurnsTheTouchIntoAChargedBall) {
     Tap(0.6f);
     EXPECT_TRUE(shots.empty());
     ASSERT_EQ(Balls().size(), 1u);
-    EXPECT_TRUE(Balls()[0]->shot);
+    EXPECT_TRUE(Balls()[0]->_shoot);
     EXPECT_FALSE(player._charging);
     EXPECT_TRUE(player.anim->GetBool("EndCharge"));
 }
 
 TEST_F(PlayerTest, ChargesAlternateHandsAndASmallBallFiresOnlyFromTheLeft) {
     Player& player = Start(1, "SmallWebBall");
+    WallAhead();
 
     engine.pointer().Press(kMiddle);
     StepSeconds(0.6f);
@@ -114,7 +125,7 @@ TEST_F(PlayerTest, ChargesAlternateHandsAndASmallBallFiresOnlyFromTheLeft) {
     engine.pointer().Release(kMiddle);
     engine.Step();
     ASSERT_EQ(Balls().size(), 1u);
-    EXPECT_TRUE(Balls()[0]->shot) << "a left-hand ball of 0.3 is fired";
+    EXPECT_TRUE(Balls()[0]->_shoot) << "a left-hand ball of 0.3 is fired";
 
     StepSeconds(0.2f);
     engine.pointer().Press(kMiddle);
@@ -254,7 +265,8 @@ TEST_F(PlayerTest, AFullChargePlaysHeavyHapticsWithTheImprovedHapticsSwitch) {
     game::VexloRemoteConfig::SetFetchedValue("ImprovedHaptics", "1");
     Start();
     engine.pointer().Press(kMiddle);
-    StepSeconds(0.5f + 0.35f);
+    // The ball reaches its size at its first after-frame step, a frame after the charge starts.
+    StepSeconds(0.5f + 1.0f / 60.0f + 0.35f);
     EXPECT_EQ(game::Haptics::played(game::HapticType::HeavyImpact), 3);
     EXPECT_EQ(game::Haptics::played(game::HapticType::MediumImpact), 0);
 }

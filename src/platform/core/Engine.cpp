@@ -80,6 +80,19 @@ void Engine::Destroy(GameObject& object) {
     destroyObjects_.emplace_back(&object);
 }
 
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    timedDestroys_.push_back({&object, time_.time() + delaySeconds});
+}
+
+void Engine::RunTimedDestroys() {
+    std::erase_if(timedDestroys_, [this](const TimedDestroy& request) {
+        if (!request.object) return true;
+        if (request.due > time_.time()) return false;
+        Destroy(*request.object);
+        return true;
+    });
+}
+
 void Engine::Destroy(Component& component) {
     if (component.destroyRequested_) return;
     component.destroyRequested_ = component.destroying_ = true;
@@ -216,6 +229,7 @@ void Engine::Step() {
     RunStarts();
     RunSteps(frameSteppers_, Component::kFrameStep, &Component::OnUpdate);
     scheduler_.Run(time_);
+    RunTimedDestroys();
     RunSteps(afterFrameSteppers_, Component::kAfterFrameStep, &Component::OnLateUpdate);
     EndFrame();
     if (!headless_) {

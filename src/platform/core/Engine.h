@@ -39,7 +39,7 @@ struct EngineConfig {
 //      then the pointer snapshot;
 //   2. zero or more fixed steps: systems (physics and its callbacks), then OnFixedUpdate;
 //   3. OnStart of components that have not had it, then OnUpdate;
-//   4. due delayed calls and step routines;
+//   4. due delayed calls, step routines and timed destructions;
 //   5. OnLateUpdate;
 //   6. end of frame: destructions, then requested end-of-frame actions (scene loads and
 //      unloads), then the store commits this frame's writes;
@@ -77,6 +77,9 @@ class Engine {
     // Destruction is requested now and carried out at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    // Destruction after `delaySeconds` of game time. The engine keeps the request, so it happens
+    // even when whoever asked is gone by then (debris outliving the object that broke).
+    void Destroy(GameObject& object, float delaySeconds);
 
     // Lookups over every loaded scene, active objects only unless told otherwise.
     GameObject* Find(std::string_view name) const;
@@ -137,6 +140,7 @@ class Engine {
     void RunFixedSteps();
     void RunStarts();
     void RunSteps(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)());
+    void RunTimedDestroys();
     void EndFrame();
     void ProcessDestructions();
     void FinishUnloads();
@@ -167,6 +171,11 @@ class Engine {
     std::vector<Component*> fixedSteppers_, frameSteppers_, afterFrameSteppers_;
     std::vector<Component*> pendingStarts_;
     std::vector<Handle<GameObject>> destroyObjects_;
+    struct TimedDestroy {
+        Handle<GameObject> object;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<Handle<GameObject>> unborn_;
     // Working lists of the end-of-frame destruction, kept between frames so that a frame that

@@ -138,4 +138,18 @@ TEST_F(SchedulerTest, DeactivatingTheObjectStopsRoutinesButDisablingTheComponent
     EXPECT_EQ(engine.scheduler().runningRoutines(), 0u);
 }
 
+TEST_F(SchedulerTest, TimedDestructionOutlivesWhoAskedAndSkipsWhatIsAlreadyGone) {
+    Handle<engine::GameObject> debris = &Create("debris");
+    Handle<engine::GameObject> early = &Create("early");
+    engine.Destroy(*debris, 0.1f);
+    engine.Destroy(*early, 0.1f);
+    engine.Destroy(timer.gameObject());  // the asker goes first
+    engine.Destroy(*early);
+    engine.Run(5);  // 0.083 s
+    EXPECT_TRUE(debris);
+    EXPECT_FALSE(early);
+    engine.Run(2);
+    EXPECT_FALSE(debris);
+}
+
 }  // namespace

@@ -1,0 +1,38 @@
+#include "ui/ScaleAnimation.h"
+
+#include "platform/core/Engine.h"
+#include "platform/math/Interpolation.h"
+
+namespace game {
+
+void ScaleAnimation::OnCreate() {
+    _originalScale = transform().localScale();
+}
+
+void ScaleAnimation::OnEnable() {
+    _scale = false;
+    transform().SetLocalScale(glm::vec3(0.2f));
+}
+
+void ScaleAnimation::OnStart() {
+    transform().SetLocalScale(glm::vec3(0.0f));
+}
+
+void ScaleAnimation::OnUpdate() {
+    if (_scale) return;
+    engine::Transform& own = transform();
+    const engine::Time& time = engine().time();
+    if (linear) {
+        own.SetLocalScale(own.localScale() + glm::vec3(scaleSpeed * time.deltaTime()));
+    } else {
+        own.SetLocalScale(
+            engine::Lerp(own.localScale(), _originalScale, scaleSpeed * time.unscaledDeltaTime()));
+    }
+    const glm::vec3 scale = own.localScale();
+    if (scale.x >= _originalScale.x || scale.x < 0.0f || scale.y < 0.0f || scale.z < 0.0f) {
+        own.SetLocalScale(_originalScale);
+        _scale = true;
+    }
+}
+
+}  // namespace game

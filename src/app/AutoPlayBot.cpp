@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/Boss.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "flow/GameManager.h"
@@ -124,8 +125,11 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     for (const game::EnemyPart* part :
          player.enemies[stop]->GetComponentsInChildren<game::EnemyPart>()) {
         const game::Enemy* enemy = part->parent.Get();
+        const game::Boss* boss = part->boss.Get();
         // A jump-in reinforcement cannot be hit while it hides.
-        if (part->part != "head" || !enemy || enemy->killed || enemy->jump) continue;
+        const bool enemyHead = enemy && part->part == "head" && !enemy->killed && !enemy->jump;
+        const bool bossHead = boss && part->part == "Head" && !boss->killed;
+        if (!enemyHead && !bossHead) continue;
         const glm::vec3 head = part->transform().position();
         const float distance = glm::distance(head, hero);
         if (distance > nearest) continue;
@@ -134,7 +138,15 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
             nearest = distance;
         }
     }
-    return aim;
+    if (aim) return aim;
+    // A boss hiding among its decoys shows again once they are all shot.
+    const game::Boss* boss = player.enemies[stop]->GetComponentInChildren<game::Boss>();
+    if (!boss || !boss->clones) return std::nullopt;
+    for (const auto& decoy : boss->clones->children()) {
+        if (!decoy->activeSelf() || decoy->layer() != 18) continue;
+        if (const auto onScreen = OnScreen(decoy->transform().position())) return onScreen;
+    }
+    return std::nullopt;
 }
 
 std::optional<glm::vec2> AutoPlayBot::ButtonIn(

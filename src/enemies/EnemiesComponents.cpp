@@ -8,6 +8,8 @@
 #include "enemies/BowArrow.h"
 #include "enemies/Bullet.h"
 #include "enemies/Cannon.h"
+#include "enemies/CheckBoss.h"
+#include "enemies/Clone.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -24,6 +26,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
@@ -207,6 +210,80 @@ void RegisterWeapons(engine::ComponentRegistry& registry) {
         .Operation("StopGunner", &ArmBoss::StopGunner);
 }
 
+// The boss of a boss level and its helpers.
+void RegisterBoss(engine::ComponentRegistry& registry) {
+    registry.Register<Boss>("Boss")
+        .Field("BossScreemSoundIndex", &Boss::BossScreemSoundIndex)
+        .Field("healthBar", &Boss::healthBar)
+        .Field("slider", &Boss::slider)
+        .Field("ragDoll", &Boss::ragDoll)
+        .Field("killed", &Boss::killed)
+        .Field("_anim", &Boss::_anim)
+        .Field("mesh", &Boss::mesh)
+        .Field("deathColor", &Boss::deathColor)
+        .Field("health", &Boss::health)
+        .Field("run", &Boss::run)
+        .Field("fly", &Boss::fly)
+        .Field("stopDistance", &Boss::stopDistance)
+        .Field("speed", &Boss::speed)
+        .Field("head", &Boss::head)
+        .Field("timeToHit", &Boss::timeToHit)
+        .Field("stuckTimer", &Boss::stuckTimer)
+        .Field("backPos", &Boss::backPos)
+        .Field("stuckInWall", &Boss::stuckInWall)
+        .Field("webWall", &Boss::webWall)
+        .Field("rightHandPoint", &Boss::rightHandPoint)
+        .Field("leftHandPoint", &Boss::leftHandPoint)
+        .Field("brute", &Boss::brute)
+        .Field("gunShoot", &Boss::gunShoot)
+        .Field("bossFinishText", &Boss::bossFinishText)
+        .Field("smallExp", &Boss::smallExp)
+        .Field("ThrowedObjects", &Boss::ThrowedObjects)
+        .Field("pickupHand", &Boss::pickupHand)
+        .Field("pickupHand2", &Boss::pickupHand2)
+        .Field("SideJumping", &Boss::SideJumping)
+        .Field("DoublePick", &Boss::DoublePick)
+        .Field("hingoutTime", &Boss::hingoutTime)
+        .Field("MaxHeight", &Boss::MaxHeight)
+        .Field("ThrowEndDuration", &Boss::ThrowEndDuration)
+        .Field("TransitioTime", &Boss::TransitioTime)
+        .Field("HeightCurve", &Boss::HeightCurve)
+        .Field("shield", &Boss::shield)
+        .Field("glider", &Boss::glider)
+        .Field("rightPoint", &Boss::rightPoint)
+        .Field("leftPoint", &Boss::leftPoint)
+        .Field("armsAnimator", &Boss::armsAnimator)
+        .Field("gunner", &Boss::gunner)
+        .Field("shootBox", &Boss::shootBox)
+        .Field("illusionist", &Boss::illusionist)
+        .Field("smoke", &Boss::smoke)
+        .Field("clones", &Boss::clones)
+        .Field("rotateSpeed", &Boss::rotateSpeed)
+        .Field("illusionWaves", &Boss::illusionWaves)
+        .Field("bomb", &Boss::bomb)
+        .Field("bossCheckG0", &Boss::bossCheckG0)
+        .Field("sideRN", &Boss::sideRN)
+        .Field("isSideMoved", &Boss::isSideMoved)
+        .Operation("StartRunning", &Boss::StartRunning)
+        .Operation("KillMe", &Boss::KillMe)
+        .Operation("GetDown", &Boss::GetDown)
+        .Operation("StartWalking", &Boss::StartWalking)
+        .Operation("Fly", &Boss::Fly)
+        .Operation("GettingObject", &Boss::GettingObject)
+        .Operation("ThrowObject", &Boss::ThrowObject)
+        .Operation("Slow", &Boss::Slow)
+        .Operation("Go", &Boss::Go)
+        .Operation("Back", &Boss::Back)
+        .Operation("StopHit", &Boss::StopHit)
+        .Operation("AnimationBack", &Boss::AnimationBack);
+    registry.Register<CheckBoss>("CheckBoss")
+        .Field("bossFinishText", &CheckBoss::bossFinishText)
+        .Field("flag", &CheckBoss::flag);
+    registry.Register<Clone>("Clone")
+        .Field("smoke", &Clone::smoke)
+        .Operation("Smoke", &Clone::Smoke);
+}
+
 }  // namespace
 
 void RegisterEnemiesComponents() {
@@ -255,7 +332,7 @@ void RegisterEnemiesComponents() {
         .Field("CheckRate", &ScriptActivationRange::CheckRate)
         .Field("player", &ScriptActivationRange::player);
     registry.Register<People>("People");
-    registry.Register<Boss>("Boss").Field("head", &Boss::head);
+    RegisterBoss(registry);
     RegisterWeapons(registry);
 }
 

@@ -30,8 +30,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "props/MyObject.h"
-#include "remote/ABTestHandler.h"
 #include "ui/Haptics.h"
+#include "ui/SoundManager.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 
@@ -42,16 +42,6 @@ namespace {
 // Below this height an enemy has fallen off the level.
 constexpr float kKillHeight = -1.0f;
 constexpr float kCrawlSpeed = 5.8f;
-
-bool ImprovedHaptics() {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    return switches && switches->isImprovedHapticsVariantEnabled;
-}
-
-bool VibrationAllowed() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->vibration;
-}
 
 bool LevelRunning() {
     const GameManager* manager = GameManager::Instance.Get();
@@ -327,6 +317,8 @@ void Enemy::Attack() {
 
 void Enemy::KillPlayer() {
     if (killed || stuck) return;
+    // A gunman shouts as he aims, a striker is heard landing his blow; once per enemy.
+    if (!hitSound) PlaySound(gun ? clip::EnemeiesShout : clip::EnemeiesHit);
     hitSound = true;
     if (gun) {
         SetAnimatorBool("Shoot", true);
@@ -378,7 +370,7 @@ bool Enemy::ShieldTakes() {
 }
 
 std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
-    if (ImprovedHaptics() && VibrationAllowed()) Haptics::Play(HapticType::MediumImpact);
+    Haptics::PlayImproved(HapticType::MediumImpact);
     if (clones > 0) {
         CloneGetHit(nullptr);
         return {};
@@ -429,7 +421,10 @@ std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
         SetAnimatorBool("Head", true);
         if (!meleeWeapons) _beFree *= 2.0f;
     }
-    if (!_oneSound && !_die) _oneSound = true;
+    if (!_oneSound && !_die) {
+        PlaySound(clip::Shout);
+        _oneSound = true;
+    }
     return [self = engine::Handle<Enemy>(this)] {
         if (self) self->ActivateGravity();
     };
@@ -468,12 +463,12 @@ void Enemy::KillMe() {
     if (ShieldTakes()) return;
     if (_die || jump) return;
     _die = true;
-    if (VibrationAllowed())
-        Haptics::Play(ImprovedHaptics() ? HapticType::HeavyImpact : HapticType::MediumImpact);
+    Haptics::PlayBreak();
     if (cannon) cannon->Cancel();
     if (shield) engine().Destroy(*shield);
     if (hostage) hostage->Free();
     if (myPlayer) myPlayer->RemoveObject();
+    PlaySound(clip::Screams);
     _oneSound = true;
     killed = true;
     gameObject().SetParent(nullptr);

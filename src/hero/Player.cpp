@@ -6,6 +6,7 @@
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
+#include "enemies/Clone.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -37,6 +38,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/Settings.h"
 #include "ui/Haptics.h"
+#include "ui/SoundManager.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -57,11 +59,6 @@ bool BonusLevelsSwitchedOn() {
 int CurrentLevel() {
     const GameManager* manager = GameManager::Instance.Get();
     return manager ? manager->level : 0;
-}
-
-bool Vibrates() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->vibration;
 }
 
 // Tells a bomb that a shot is on its way to it, so that it ends the shot when it goes off;
@@ -277,14 +274,12 @@ void Player::OnLateUpdate() {
 void Player::ChargeHaptics() {
     const ABTestHandler* switches = ABTestHandler::Instance.Get();
     if (!switches || !switches->isImprovedHapticsVariantEnabled || !_charging || !_ball) return;
-    const GameManager* manager = GameManager::Instance.Get();
-    const bool vibration = manager && manager->vibration;
     const float deltaTime = engine().time().deltaTime();
     const bool fullCharge = _ball->transform().localScale().x >= 0.9f * _ball->_orirginalScale.x;
     float& timer = fullCharge ? fullChargeVibTimer : normalChargeVibTimer;
     timer -= deltaTime;
     if (timer > 0.0f) return;
-    if (vibration) Haptics::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
+    Haptics::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
     timer = fullCharge ? 0.1f : 0.15f;
 }
 
@@ -575,6 +570,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     }
     if (objectGet->layer() == 18) {
         objectGet->SetActive(false);
+        if (Clone* decoy = objectGet->GetComponent<Clone>()) decoy->Smoke();
         RemoveShoot();
     }
     if (objectGet->layer() == 8 && !InBonusLevel()) {
@@ -850,6 +846,7 @@ void Player::OnPathColliderSectorEnter(const std::vector<ColliderSector*>& colli
 }
 
 void Player::StartJumping() {
+    PlaySound(clip::jump);
     isJumping = true;
     jump = true;
     if (!_firstJump) {
@@ -873,6 +870,7 @@ void Player::Movement() {
     if (!_path || enemyNumber >= static_cast<int>(enemies.size())) return;
     if (!jump) {
         if (!_firstJump) _path->speed = _originalPlayerSpeed;
+        Footsteps();
         return;
     }
     _path->speed = Speed(fast);
@@ -899,6 +897,17 @@ void Player::Movement() {
     if (height < 1.0f) _firstJump = false;
 }
 
+void Player::Footsteps() {
+    if (!_path || !_path->stope || die) {
+        strideWalked_ = 0.0f;
+        return;
+    }
+    strideWalked_ += _path->speed * engine().time().deltaTime();
+    if (strideWalked_ < kStride) return;
+    strideWalked_ = 0.0f;
+    PlaySound(clip::Steps);
+}
+
 float Player::Speed(bool isFast) {
     const float deltaTime = engine().time().deltaTime();
     if (isFast) {
@@ -912,10 +921,7 @@ float Player::Speed(bool isFast) {
 }
 
 void Player::Fast() {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(HapticType::LightImpact);
+    Haptics::PlayImproved(HapticType::LightImpact);
     if (win) {
         if (handAnimationManager) {
             handAnimationManager->stoped = true;
@@ -1197,7 +1203,7 @@ void Player::Fall() {
         Invoke("GameOver", 2.0f);
     }
     _back = fast;
-    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+    Haptics::Play(HapticType::HeavyImpact);
 }
 
 void Player::GameOver() {
@@ -1206,7 +1212,7 @@ void Player::GameOver() {
     const bool panelShown = ui && ui->winPanel && ui->winPanel->activeInHierarchy();
     if (_winInTheGame || !_fall || panelShown) return;
     _fall = false;
-    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+    Haptics::Play(HapticType::HeavyImpact);
     if (!_back && !fast) {
         die = true;
         if (GameManager* manager = GameManager::Instance.Get()) manager->GameOver();
@@ -1238,6 +1244,9 @@ void Player::Revive() {
         Log::Info("Revive not jump and not win");
         if (engine::GameObject* group = CurrentGroup()) {
             if (EnemiesParent* parent = group->GetComponent<EnemiesParent>()) parent->kill = true;
+            // A boss does not die with its group's order: it is killed itself.
+            for (Boss* boss : group->GetComponentsInChildren<Boss>())
+                boss->KillMe();
         }
     }
     if (win) {
@@ -1250,10 +1259,7 @@ void Player::Revive() {
 // ---- Grabbing and throwing.
 
 void Player::Grab(MyObject& object) {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(HapticType::MediumImpact);
+    Haptics::PlayImproved(HapticType::MediumImpact);
     object.hookRope = _hookRope;
     object.Ready();
     hold = true;
@@ -1489,6 +1495,7 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         Sender.MaximaseSpring();
     if (OnLayer(second, 18)) {
         engine().Destroy(Sender.gameObject());
+        if (Clone* decoy = second->GetComponent<Clone>()) decoy->Smoke();
         second->SetActive(false);
     }
 
@@ -1526,8 +1533,12 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             hookEnemy(*enemy, *firstPart, secondPart);
         }
     }
+    const auto bossOf = [](EnemyPart* part) { return part ? part->boss.Get() : nullptr; };
     if (OnLayer(first, 24) || OnLayer(second, 24)) {
         engine().Destroy(Sender.gameObject());
+    } else if (bossOf(secondPart)) {
+        secondPart->Stuck(true, false, false);
+        GameAnalyticsManager::SendDesignEvent("Fight State : Boss Stuck");
     } else if (Enemy* enemy = secondPart ? secondPart->parent.Get() : nullptr) {
         if (!armourTakes(*secondPart, *enemy)) {
             enemy->partGetHit = secondPart->Rigid;
@@ -1540,6 +1551,13 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
                 enemy->CloneGetHit(&Sender.gameObject());
             }
             hookEnemy(*enemy, *secondPart, firstPart);
+        }
+    }
+    // A boss tied to the scenery drags the rope along and slows down.
+    if (OnLayer(first, 16) != OnLayer(second, 16)) {
+        if (Boss* boss = bossOf(OnLayer(first, 16) ? firstPart : secondPart)) {
+            GameAnalyticsManager::SendDesignEvent("Fight State : Slow Down Boss");
+            boss->Slow();
         }
     }
     // Projectiles at either end go off in the tie.

@@ -6,30 +6,68 @@
 #include <sstream>
 #include <string>
 
+#include "support/CaseName.h"
+
 namespace {
 
-// The game binary on a fresh data folder, as CI runs it: the bot starts from the start scene
-// and plays world 1's four levels in a row through the pointer.
-TEST(AutoPlayBotTest, TheBotWinsWorldOnesLevelsInARow) {
+struct BotRun {
+    int status = 0;
+    std::string printed;
+};
+
+// The game binary on a fresh data folder of the test's own, as CI runs it, with the bot playing
+// through the pointer.
+BotRun RunBot(const std::string& name, const std::string& arguments) {
     const std::filesystem::path directory =
-        std::filesystem::path(testing::TempDir()) / "webhero-bot-test";
+        std::filesystem::path(testing::TempDir()) / ("webhero-bot-" + name);
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::filesystem::path output = directory / "output.txt";
-    const std::string command = std::string(WEBHERO_BINARY) + " --headless --bot --levels 4" +
+    const std::string command = std::string(WEBHERO_BINARY) + " --headless --bot " + arguments +
                                 " --content " + CONTENT_DIR + " --data-dir " +
                                 (directory / "data").string() + " > " + output.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-
+    BotRun run;
+    run.status = std::system(command.c_str());
     std::ifstream file(output);
     std::stringstream printed;
     printed << file.rdbuf();
-    EXPECT_EQ(status, 0) << printed.str();
+    run.printed = printed.str();
+    std::filesystem::remove_all(directory);
+    return run;
+}
+
+// From the start scene, world 1's four levels in a row, its boss fight last.
+TEST(AutoPlayBotTest, TheBotWinsWorldOnesLevelsInARow) {
+    const BotRun run = RunBot("world-1", "--levels 4");
+    EXPECT_EQ(run.status, 0) << run.printed;
     for (int level = 1; level <= 4; ++level) {
         const std::string line = "bot: world 1 level " + std::to_string(level) + " won";
-        EXPECT_NE(printed.str().find(line), std::string::npos) << line << "\n" << printed.str();
+        EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
     }
-    std::filesystem::remove_all(directory);
 }
+
+struct BossFight {
+    std::string name;
+    int world;
+};
+
+class BossFightBotTest : public ::testing::TestWithParam<BossFight> {};
+
+TEST_P(BossFightBotTest, TheBotBeatsTheWorldsBoss) {
+    const BossFight& fight = GetParam();
+    const std::string world = std::to_string(fight.world);
+    const BotRun run =
+        RunBot(fight.name, "--scene World" + world + "V1 --set Level=4 --set World=" + world +
+                               " --frames 20000");
+    EXPECT_EQ(run.status, 0) << run.printed;
+    const std::string line = "bot: world " + world + " level 4 won";
+    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BossFightBotTest,
+                         ::testing::Values(BossFight{"BruteWithItsGang", 2}, BossFight{"Glider", 3},
+                                           BossFight{"Gunner", 4}, BossFight{"Illusionist", 6},
+                                           BossFight{"SideJumper", 7}),
+                         testing_support::CaseName{});
 
 }  // namespace

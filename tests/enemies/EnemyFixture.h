@@ -78,6 +78,7 @@ class EnemyFixture : public testing_support::EngineFixture {
         engine.Step();
         for (const auto& object : enemyObjects) {
             game::Enemy* enemy = object->GetComponent<game::Enemy>();
+            if (!enemy) continue;  // a boss
             enemy->onPlayerHit.Subscribe([this] { ++hits; });
             enemies.push_back(enemy);
         }

@@ -1,0 +1,35 @@
+#include "ui/Haptics.h"
+
+#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/haptics/Haptics.h"
+#include "remote/ABTestHandler.h"
+
+namespace game {
+
+void Haptics::Play(HapticType type) {
+    GameManager* manager = GameManager::Instance.Get();
+    if (!manager || !manager->vibration) return;
+    ++played_[static_cast<int>(type)];
+    if (auto* device = manager->engine().GetSystem<engine::Haptics>())
+        device->Play(static_cast<engine::HapticImpact>(type));
+}
+
+namespace {
+
+bool Improved() {
+    const ABTestHandler* switches = ABTestHandler::Instance.Get();
+    return switches && switches->isImprovedHapticsVariantEnabled;
+}
+
+}  // namespace
+
+void Haptics::PlayImproved(HapticType type) {
+    if (Improved()) Play(type);
+}
+
+void Haptics::PlayBreak() {
+    Play(Improved() ? HapticType::HeavyImpact : HapticType::MediumImpact);
+}
+
+}  // namespace game

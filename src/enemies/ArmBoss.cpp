@@ -11,7 +11,8 @@ Boss* ArmBoss::OwnBoss() const {
 }
 
 engine::Animator* ArmBoss::BossAnimator() const {
-    return gameObject().GetComponentInChildren<engine::Animator>();
+    const Boss* own = OwnBoss();
+    return own ? own->_anim.Get() : nullptr;
 }
 
 bool ArmBoss::Pinned() const {

@@ -502,6 +502,9 @@ TEST_F(WeaponsTest, BoxBossWalksOnItsSecondWalkEventOrAfterItsGunnerPhaseEnds) {
     Stop();
     game::ArmBoss& arms = boss->gameObject().AddComponent<game::ArmBoss>();
     arms.boss = boss;
+    // A controller with the "Shoot" and "Run" the walk sets.
+    boss->_anim = Place<game::Enemy>("Enemy", {0, 0, 5}).anim;
+    boss->_anim->SetBool("Shoot", true);
     boss->gunner = true;
     arms.walk();
     EXPECT_TRUE(boss->gunner) << "walking waits for the end of the gunner phase";
@@ -510,6 +513,8 @@ TEST_F(WeaponsTest, BoxBossWalksOnItsSecondWalkEventOrAfterItsGunnerPhaseEnds) {
     arms.NormalBossWalk();
     EXPECT_TRUE(boss->run);
     EXPECT_FALSE(boss->gunner);
+    EXPECT_FALSE(boss->_anim->GetBool("Shoot"));
+    EXPECT_TRUE(boss->_anim->GetBool("Run"));
     boss->gunner = true;
     arms.StopGunner();
     arms.walk();

@@ -5,9 +5,12 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "enemies/Bomb.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyLayers.h"
+#include "enemies/Gun.h"
+#include "enemies/ShootElectroBalls.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
@@ -143,6 +146,10 @@ void Boss::Go() {
     if (armsAnimator) armsAnimator->SetBool("Shoot", true);
     if (glider && first) StartRoutine(GliderThrows());
     if (gunner && first) {
+        if (!b_OnCachedGunHandler) {
+            b_OnCachedGunHandler = true;
+            if (!GunHandler) GunHandler = gameObject().GetComponentInChildren<Gun>(true);
+        }
         if (!b_firstShoot) {
             b_firstShoot = true;
             SetTrigger("Shoot Bullet");
@@ -162,6 +169,15 @@ engine::Routine Boss::GliderThrows() {
 engine::Routine Boss::GunShots() {
     for (;;) {
         co_await engine::WaitSeconds{5.0f};
+        if (const Gun* gun = GunHandler.Get()) {
+            if (gun->IsGunThrowed) {
+                SetBool("Throw", false);
+                SetBool("Shoot", false);
+            } else if (gun->shootCount <= 0) {
+                SetBool("Throw", true);
+                SetBool("Shoot", false);
+            }
+        }
         SetTrigger("Shoot Bullet");
     }
 }
@@ -477,10 +493,13 @@ void Boss::Fly() {
 }
 
 void Boss::IllusionShoot() {
-    auto* scenes = engine().GetSystem<engine::SceneManager>();
-    if (!bomb || !scenes) return;
-    scenes->Instantiate(bomb, transform().position() + glm::vec3(0.0f, 2.0f, 0.0f),
-                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!bomb) return;
+    if (Bomb* thrown =
+            Bomb::Spawn(*this, bomb, transform().position() + glm::vec3(0.0f, 2.0f, 0.0f),
+                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+        thrown->Show(&gameObject(), nullptr, this);
+        thrown->Shoot();
+    }
 }
 
 void Boss::DecoyStep() {
@@ -703,6 +722,7 @@ void Boss::GetDown() {
     _down = true;
     SetBool("Fly", false);
     SetBool("Walk", true);
+    if (ShootElectroBalls* volleys = GetComponent<ShootElectroBalls>()) volleys->SetEnabled(false);
 }
 
 void Boss::StartWalking() {

@@ -32,6 +32,7 @@
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "ui/Haptics.h"
+#include "ui/SoundManager.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 
@@ -327,6 +328,8 @@ void Enemy::Attack() {
 
 void Enemy::KillPlayer() {
     if (killed || stuck) return;
+    // A gunman shouts as he aims, a striker is heard landing his blow; once per enemy.
+    if (!hitSound) PlaySound(gun ? clip::EnemeiesShout : clip::EnemeiesHit);
     hitSound = true;
     if (gun) {
         SetAnimatorBool("Shoot", true);
@@ -429,7 +432,10 @@ std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
         SetAnimatorBool("Head", true);
         if (!meleeWeapons) _beFree *= 2.0f;
     }
-    if (!_oneSound && !_die) _oneSound = true;
+    if (!_oneSound && !_die) {
+        PlaySound(clip::Shout);
+        _oneSound = true;
+    }
     return [self = engine::Handle<Enemy>(this)] {
         if (self) self->ActivateGravity();
     };
@@ -474,6 +480,7 @@ void Enemy::KillMe() {
     if (shield) engine().Destroy(*shield);
     if (hostage) hostage->Free();
     if (myPlayer) myPlayer->RemoveObject();
+    PlaySound(clip::Screams);
     _oneSound = true;
     killed = true;
     gameObject().SetParent(nullptr);

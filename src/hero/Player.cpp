@@ -38,6 +38,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/Settings.h"
 #include "ui/Haptics.h"
+#include "ui/SoundManager.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -852,6 +853,7 @@ void Player::OnPathColliderSectorEnter(const std::vector<ColliderSector*>& colli
 }
 
 void Player::StartJumping() {
+    PlaySound(clip::jump);
     isJumping = true;
     jump = true;
     if (!_firstJump) {
@@ -875,6 +877,7 @@ void Player::Movement() {
     if (!_path || enemyNumber >= static_cast<int>(enemies.size())) return;
     if (!jump) {
         if (!_firstJump) _path->speed = _originalPlayerSpeed;
+        Footsteps();
         return;
     }
     _path->speed = Speed(fast);
@@ -899,6 +902,17 @@ void Player::Movement() {
         }
     }
     if (height < 1.0f) _firstJump = false;
+}
+
+void Player::Footsteps() {
+    if (!_path || !_path->stope || die) {
+        strideWalked_ = 0.0f;
+        return;
+    }
+    strideWalked_ += _path->speed * engine().time().deltaTime();
+    if (strideWalked_ < kStride) return;
+    strideWalked_ = 0.0f;
+    PlaySound(clip::Steps);
 }
 
 float Player::Speed(bool isFast) {

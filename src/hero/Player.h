@@ -229,6 +229,10 @@ class Player : public engine::Component, public engine::CollisionListener {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
+    // A footstep each stride walked along the path, until the hands' own movement plays them.
+    void Footsteps();
+    static constexpr float kStride = 1.6f;
+    float strideWalked_ = 0.0f;
     // The rest pose of the hands after a stop or a jump.
     void RestPose();
     // The current stop's group, or nullptr past the last one.

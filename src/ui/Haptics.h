@@ -4,10 +4,12 @@ namespace game {
 
 enum class HapticType { LightImpact, MediumImpact, HeavyImpact };
 
-// The three impact presets. Until a device backend is wired, requests are counted.
+// The three impact presets, felt through the engine's haptics of the scene's level controller.
+// The vibration setting is checked here as well as by the callers, so a switched-off setting
+// silences every preset whoever asks. Played presets are counted for tests and headless runs.
 class Haptics {
   public:
-    static void Play(HapticType type) { ++played_[static_cast<int>(type)]; }
+    static void Play(HapticType type);
     static int played(HapticType type) { return played_[static_cast<int>(type)]; }
     static void Reset() { played_[0] = played_[1] = played_[2] = 0; }
 

@@ -27,4 +27,9 @@ void UI::Pause() {
     if (pausePanel) pausePanel->SetActive(!paused);
 }
 
+void UI::Setting() {
+    if (settingPanel) settingPanel->SetActive(true);
+    if (pausePanel) pausePanel->SetActive(false);
+}
+
 }  // namespace game

@@ -24,6 +24,7 @@ class UI : public engine::Component {
     engine::Handle<engine::GameObject> winPanel;
     engine::Handle<engine::GameObject> gameOverPanel;
     engine::Handle<engine::GameObject> pausePanel;
+    engine::Handle<engine::GameObject> settingPanel;
     engine::Handle<engine::GameObject> vsPanel;  // the boss level's versus intro
     engine::Handle<engine::Text> coinText;
     engine::Handle<engine::Text> thisLevelText;
@@ -39,6 +40,8 @@ class UI : public engine::Component {
     void Restart();
     // The pause button and the pause panel's resume button: stops and restarts the game's time.
     void Pause();
+    // The pause panel's settings button.
+    void Setting();
 
   protected:
     void OnCreate() override { Instance = this; }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr SoundKind kLastSoundKind = SoundKind::Coin;
+constexpr SoundKind kLastSoundKind = SoundKind::Music;
 
 // "Hit" is variant 0 of the hits, "Hit 2" variant 2; nullptr for any other name.
 std::shared_ptr<const AudioClip> SynthesizeNamed(std::string_view name) {

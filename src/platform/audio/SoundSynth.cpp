@@ -21,9 +21,12 @@ class Builder {
     // Unsigned and reduced first: a variant comes from an asset name and may be any int.
     Builder(SoundKind kind, int variant)
         : noise_(static_cast<unsigned>(kind) * 1000u + static_cast<unsigned>(variant) + 1u),
-          detune_(1.0f + 0.07f * float((variant % 7) * 5 % 7 - 3)) {}
+          detune_(1.0f + 0.07f * float((variant % 7) * 5 % 7 - 3)),
+          shape_(0.5f * float((variant % 5) * 3 % 5 - 2)) {}
 
     float detune() const { return detune_; }
+    // -1 .. 1 by variant: bends a voice's cry up or down and opens or closes its vowel.
+    float shape() const { return shape_; }
     float Noise() { return unit_(noise_); }
     // Advances a phase by one sample at `hertz`; returns the new phase in [0, 1).
     static float Advance(float& phase, float hertz) {
@@ -47,6 +50,7 @@ class Builder {
     std::minstd_rand noise_;
     std::uniform_real_distribution<float> unit_{-1.0f, 1.0f};
     float detune_;
+    float shape_;
 };
 
 float Saw(float phase) {
@@ -60,16 +64,57 @@ float Envelope(float t, float attack, float decay) {
     return (t < attack ? t / attack : 1.0f) * std::exp(-std::max(t - attack, 0.0f) / decay);
 }
 
-// A voice: a saw through a one-pole low-pass, with vibrato, along a pitch curve.
+// A voice: a saw through a one-pole low-pass, with vibrato, along a pitch curve. The variant's
+// shape bends the curve (a rising "hey!" or a falling groan) and sets the vowel's brightness.
 AudioClip Voice(Builder& b, std::string name, float seconds, float attack, float decay,
                 const std::function<float(float)>& pitch) {
     float phase = 0.0f, smoothed = 0.0f;
-    return b.Make(std::move(name), seconds, [&, attack, decay](float t) {
-        const float vibrato = 1.0f + 0.03f * std::sin(kTau * 6.0f * t);
-        const float raw = Saw(Builder::Advance(phase, pitch(t) * b.detune() * vibrato));
-        smoothed += 0.25f * (raw - smoothed);
+    const float bend = 0.6f * b.shape() / seconds;
+    const float brightness = 0.25f + 0.1f * b.shape();
+    return b.Make(std::move(name), seconds, [&, attack, decay, bend, brightness](float t) {
+        const float vibrato = 1.0f + 0.03f * std::sin(kTau * (5.0f + b.shape()) * t);
+        const float hertz = pitch(t) * b.detune() * vibrato * (1.0f + bend * t);
+        smoothed += brightness * (Saw(Builder::Advance(phase, hertz)) - smoothed);
         return 0.8f * smoothed * Envelope(t, attack, decay);
     });
+}
+
+// Four bars of A minor, F, C and G at 120 beats a minute: a plucked bass on the beats, a soft
+// pad on each bar and a tick on the off-beats. What rings past the end is laid over the start,
+// so the loop runs on without a seam.
+AudioClip Music(Builder& b, std::string name) {
+    constexpr float kBeat = 0.5f, kBars = 4.0f, kLoop = kBars * 4.0f * kBeat, kTail = 1.0f;
+    static constexpr float kRoots[] = {110.0f, 87.31f, 130.81f, 98.0f};
+    static constexpr float kThirds[] = {1.1892f, 1.2599f, 1.2599f, 1.2599f};  // minor, then major
+    AudioClip ringing = b.Make(name, kLoop + kTail, [&](float t) {
+        const float looped = std::fmod(t, kLoop);
+        const int bar = t < kLoop ? static_cast<int>(looped / (4.0f * kBeat)) : 3;
+        const float root = kRoots[bar] * b.detune();
+        const float inBar = looped - float(bar) * 4.0f * kBeat;
+        const float inBeat = std::fmod(looped, kBeat);
+        // Notes start only inside the loop; the tail carries the last ones' ringing.
+        const float sinceBeat = t < kLoop ? inBeat : t - kLoop + kBeat;
+        const float sinceBar = t < kLoop ? inBar : t - kLoop + 4.0f * kBeat;
+        const float bass =
+            (0.6f * std::sin(kTau * root * t) + 0.2f * std::sin(kTau * 2.0f * root * t)) *
+            Envelope(sinceBeat, 0.005f, 0.18f);
+        const float pad =
+            (std::sin(kTau * 2.0f * root * t) + std::sin(kTau * 2.0f * root * kThirds[bar] * t) +
+             std::sin(kTau * 3.0f * root * t)) *
+            0.12f * Envelope(sinceBar, 0.3f, 1.2f);
+        const float sinceTick = std::fmod(looped + kBeat / 2.0f, kBeat);
+        const float tick =
+            t < kLoop ? 0.12f * b.Noise() * Envelope(sinceTick, 0.001f, 0.015f) : 0.0f;
+        return 0.7f * (bass + pad + tick);
+    });
+    const std::size_t loopSamples = static_cast<std::size_t>(kLoop * kRate);
+    AudioClip loop{
+        std::move(name), kRate, {ringing.samples.begin(), ringing.samples.begin() + loopSamples}};
+    for (std::size_t i = loopSamples; i < ringing.samples.size(); ++i) {
+        const int sum = loop.samples[i - loopSamples] + ringing.samples[i];
+        loop.samples[i - loopSamples] = static_cast<int16_t>(std::clamp(sum, -32767, 32767));
+    }
+    return loop;
 }
 
 AudioClip Make(SoundKind kind, int variant) {
@@ -143,6 +188,8 @@ AudioClip Make(SoundKind kind, int variant) {
                 return value;
             });
         }
+        case SoundKind::Music:
+            return Music(b, name);
         case SoundKind::Wind: {
             // Filtered noise faded in a cosine window, laid over its own second half, so that
             // the end runs into the start without a click.
@@ -168,9 +215,9 @@ AudioClip Make(SoundKind kind, int variant) {
 }  // namespace
 
 std::string_view SoundKindName(SoundKind kind) {
-    static constexpr std::string_view names[] = {"Hit",        "Shout",      "Step",      "Scream",
-                                                 "BossLaugh",  "BossScream", "BossShout", "Jump",
-                                                 "GlassBreak", "WebShot",    "Wind",      "Coin"};
+    static constexpr std::string_view names[] = {
+        "Hit",  "Shout",      "Step",    "Scream", "BossLaugh", "BossScream", "BossShout",
+        "Jump", "GlassBreak", "WebShot", "Wind",   "Coin",      "Music"};
     return names[static_cast<int>(kind)];
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -38,13 +39,30 @@ TEST(SoundSynthTest, AVariantOfAnySizeMakesAClip) {
         EXPECT_GT(Peak(*engine::SynthesizeClip(SoundKind::Hit, variant)), 6000) << variant;
 }
 
-// The wind loops: its last sample runs into its first without a jump louder than its steps.
-TEST(SoundSynthTest, WindLoopsWithoutAClick) {
-    const auto wind = engine::SynthesizeClip(SoundKind::Wind);
+// The looped sounds run their last sample into their first without a jump louder than their
+// steps.
+class LoopedSoundTest : public testing::TestWithParam<SoundKind> {};
+
+TEST_P(LoopedSoundTest, LoopsWithoutAClick) {
+    const auto looped = engine::SynthesizeClip(GetParam());
     int largestStep = 0;
-    for (std::size_t i = 1; i < wind->samples.size(); ++i)
-        largestStep = std::max(largestStep, std::abs(wind->samples[i] - wind->samples[i - 1]));
-    EXPECT_LE(std::abs(wind->samples.front() - wind->samples.back()), largestStep);
+    for (std::size_t i = 1; i < looped->samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(looped->samples[i] - looped->samples[i - 1]));
+    EXPECT_LE(std::abs(looped->samples.front() - looped->samples.back()), largestStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoopedSoundTest, testing::Values(SoundKind::Wind, SoundKind::Music),
+                         [](const testing::TestParamInfo<SoundKind>& info) {
+                             return std::string(engine::SoundKindName(info.param));
+                         });
+
+// The music is bars of a steady beat, loud enough to carry under the effects and never at full
+// scale, where it would clip once effects are laid over it.
+TEST(SoundSynthTest, TheMusicIsWholeBarsBelowFullScale) {
+    const auto music = engine::SynthesizeClip(SoundKind::Music);
+    EXPECT_FLOAT_EQ(music->length(), 8.0f) << "four bars of four beats at 120 a minute";
+    EXPECT_GT(Peak(*music), 10000);
+    EXPECT_LT(Peak(*music), 32000);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "ui/Haptics.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 
@@ -55,10 +56,9 @@ void PlayHaptic(HapticType type) {
         Haptics::Play(type);
 }
 
-// The boss's sounds, by their ids in the sound manager's list of clips.
-enum class BossClip { BossScreams = 4, BossLaught = 5, BossShout = 7 };
-// The sound manager owns playback; a boss only names what it wants heard.
-void PushAudioToPlay(BossClip, int) {}
+void PushAudioToPlay(clip id, int index) {
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PushAudioToPlay(id, index);
+}
 
 // A small effect made larger and turned like every smoke of a decoy.
 void DressSmoke(engine::GameObject* smoke) {
@@ -223,7 +223,7 @@ void Boss::RunStep() {
     const float dt = engine().time().deltaTime();
     if (!_oneTime2) {
         _oneTime2 = true;
-        PushAudioToPlay(BossClip::BossScreams, BossScreemSoundIndex);
+        PushAudioToPlay(clip::BossScreams, BossScreemSoundIndex);
     }
     if (_stuck) {
         if (Redesigned() && backPos) {
@@ -577,7 +577,7 @@ void Boss::Stuck(const std::string& part) {
         return;
     }
     if (!run) return;
-    PushAudioToPlay(BossClip::BossShout, 0);
+    PushAudioToPlay(clip::BossShout, 0);
     if (_dizzy) PinToWall();
     if (!Redesigned()) {
         Invoke("Back", kStunSeconds);
@@ -639,7 +639,7 @@ void Boss::GetHit(bool isWebBallHit) {
     } else {
         SetBool("Get Hit", true);
     }
-    PushAudioToPlay(BossClip::BossShout, 0);
+    PushAudioToPlay(clip::BossShout, 0);
     Invoke("StopHit", 1.0f);
     if (++_gitBoxHit > 3) {
         _gitBoxHit = 2;
@@ -660,7 +660,7 @@ void Boss::Dizzy() {
 }
 
 void Boss::Back() {
-    if (engine().random().Range(0, 5) == 3) PushAudioToPlay(BossClip::BossLaught, 0);
+    if (engine().random().Range(0, 5) == 3) PushAudioToPlay(clip::BossLaught, 0);
     _stuck = false;
     _dizzy = false;
     for (const char* name : {"Leg", "Hips", "Head", "Dizzy"})
@@ -671,7 +671,7 @@ void Boss::Slow() {
     if (Redesigned() || speed <= 0.0f) return;
     // Stopped means standing still: a speed below zero would walk it backwards.
     speed = std::max(speed - _speedSlow, 0.0f);
-    PushAudioToPlay(BossClip::BossShout, 0);
+    PushAudioToPlay(clip::BossShout, 0);
     if (speed <= 0.0f) SetBool("Stop", true);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "remote/ABTestHandler.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
@@ -425,6 +427,24 @@ TEST_F(BossWorldTest, WorldTwosPushBackBruteIsWebbedBackOntoItsStopLine) {
     EXPECT_TRUE(line->flag) << "pushed back into its stop line";
     EXPECT_EQ(brute->speed, 0.0f);
     EXPECT_FALSE(brute->killed);
+}
+
+TEST_F(BossWorldTest, TheBossShoutsAtEveryWebAndHook) {
+    Boss& boss = Fight("World1V1", 1);
+    const game::SoundManager& sound = *game::SoundManager::Instance;
+    const auto shouted = [&] {
+        const auto& last = sound.MainAudioSource_->lastPlayedClip();
+        return last && std::find(sound.BossShout.begin(), sound.BossShout.end(), last) !=
+                           sound.BossShout.end();
+    };
+    boss.Stuck("Head");
+    EXPECT_TRUE(shouted()) << "at a web";
+    StepSeconds(1.5f);
+    boss.Slow();
+    EXPECT_TRUE(shouted()) << "at a hook";
+    StepSeconds(1.5f);
+    boss.GetHit(false);
+    EXPECT_TRUE(shouted()) << "at a hit";
 }
 
 // Decoys are shot as the hero's shots do it: switched off, with their puff of smoke.

@@ -49,13 +49,6 @@ bool LevelRunning() {
     return manager && manager->start;
 }
 
-void PlayHaptic(HapticType type) {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(type);
-}
-
 void PushAudioToPlay(clip id, int index) {
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->PushAudioToPlay(id, index);
 }
@@ -625,7 +618,7 @@ void Boss::AnimationBack() {
 
 void Boss::GetHit(bool isWebBallHit) {
     run = false;
-    PlayHaptic(HapticType::MediumImpact);
+    Haptics::PlayImproved(HapticType::MediumImpact);
     if (!Redesigned()) {
         health -= 4.0f;
     } else if (speed <= 0.0f && isWebBallHit) {
@@ -695,16 +688,12 @@ void Boss::PinToWall() {
     if (_anim) _anim->SetEnabled(false);
     const auto spring = [this](int index, const engine::Handle<engine::Rigidbody>& wall) {
         if (index >= static_cast<int>(ragDoll.size()) || !ragDoll[index] || !wall) return;
-        auto& joint = ragDoll[index]->gameObject().AddComponent<engine::SpringJoint>();
-        joint.connectedBody = wall;
-        joint.autoConfigureConnectedAnchor = false;
-        joint.connectedAnchor = glm::vec3(0.0f);
-        joint.maxDistance = 0.1f;
-        joint.minDistance = 0.01f;
-        joint.spring = 170.0f;
-        joint.damper = 7.0f;
-        joint.massScale = 41.5f;
-        joint.enableCollision = true;
+        ragDoll[index]->gameObject().AddComponent<engine::SpringJoint>().PinTo(
+            wall.Get(), {.minDistance = 0.01f,
+                         .maxDistance = 0.1f,
+                         .spring = 170.0f,
+                         .damper = 7.0f,
+                         .massScale = 41.5f});
     };
     spring(10, rightHandPoint);
     spring(7, leftHandPoint);
@@ -734,7 +723,7 @@ void Boss::StartWalking() {
 void Boss::KillMe() {
     const bool redesigned = Redesigned();
     if (redesigned && gameObject().childCount() > 3) gameObject().child(3)->SetActive(false);
-    PlayHaptic(HapticType::HeavyImpact);
+    Haptics::PlayImproved(HapticType::HeavyImpact);
     if (redesigned && bossFinishText) bossFinishText->SetActive(false);
     killed = true;
     ShowSlider(false);

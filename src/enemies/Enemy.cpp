@@ -30,7 +30,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "props/MyObject.h"
-#include "remote/ABTestHandler.h"
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
 #include "ui/UI.h"
@@ -43,16 +42,6 @@ namespace {
 // Below this height an enemy has fallen off the level.
 constexpr float kKillHeight = -1.0f;
 constexpr float kCrawlSpeed = 5.8f;
-
-bool ImprovedHaptics() {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    return switches && switches->isImprovedHapticsVariantEnabled;
-}
-
-bool VibrationAllowed() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->vibration;
-}
 
 bool LevelRunning() {
     const GameManager* manager = GameManager::Instance.Get();
@@ -381,7 +370,7 @@ bool Enemy::ShieldTakes() {
 }
 
 std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
-    if (ImprovedHaptics() && VibrationAllowed()) Haptics::Play(HapticType::MediumImpact);
+    Haptics::PlayImproved(HapticType::MediumImpact);
     if (clones > 0) {
         CloneGetHit(nullptr);
         return {};
@@ -474,8 +463,7 @@ void Enemy::KillMe() {
     if (ShieldTakes()) return;
     if (_die || jump) return;
     _die = true;
-    if (VibrationAllowed())
-        Haptics::Play(ImprovedHaptics() ? HapticType::HeavyImpact : HapticType::MediumImpact);
+    Haptics::PlayBreak();
     if (cannon) cannon->Cancel();
     if (shield) engine().Destroy(*shield);
     if (hostage) hostage->Free();

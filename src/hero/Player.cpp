@@ -61,11 +61,6 @@ int CurrentLevel() {
     return manager ? manager->level : 0;
 }
 
-bool Vibrates() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->vibration;
-}
-
 // Tells a bomb that a shot is on its way to it, so that it ends the shot when it goes off;
 // answers whether `target` is a bomb (a second shot then waits for it).
 bool MarkBombShot(engine::GameObject& target) {
@@ -279,14 +274,12 @@ void Player::OnLateUpdate() {
 void Player::ChargeHaptics() {
     const ABTestHandler* switches = ABTestHandler::Instance.Get();
     if (!switches || !switches->isImprovedHapticsVariantEnabled || !_charging || !_ball) return;
-    const GameManager* manager = GameManager::Instance.Get();
-    const bool vibration = manager && manager->vibration;
     const float deltaTime = engine().time().deltaTime();
     const bool fullCharge = _ball->transform().localScale().x >= 0.9f * _ball->_orirginalScale.x;
     float& timer = fullCharge ? fullChargeVibTimer : normalChargeVibTimer;
     timer -= deltaTime;
     if (timer > 0.0f) return;
-    if (vibration) Haptics::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
+    Haptics::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
     timer = fullCharge ? 0.1f : 0.15f;
 }
 
@@ -928,10 +921,7 @@ float Player::Speed(bool isFast) {
 }
 
 void Player::Fast() {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(HapticType::LightImpact);
+    Haptics::PlayImproved(HapticType::LightImpact);
     if (win) {
         if (handAnimationManager) {
             handAnimationManager->stoped = true;
@@ -1146,15 +1136,12 @@ void Player::AddPhysics(engine::SpringJoint& joint, engine::Rigidbody& rb) {
     rb.isKinematic = false;
     rb.useGravity = true;
     rb.constraints = engine::RigidbodyConstraints::None;
-    if (helicopterPoint) joint.connectedBody = helicopterPoint->GetComponent<engine::Rigidbody>();
-    joint.autoConfigureConnectedAnchor = false;
-    joint.connectedAnchor = glm::vec3(0.0f);
-    joint.maxDistance = 0.01f;
-    joint.minDistance = 0.005f;
-    joint.spring = 70.0f;
-    joint.damper = 7.0f;
-    joint.massScale = 4.5f;
-    joint.enableCollision = true;
+    joint.PinTo(helicopterPoint ? helicopterPoint->GetComponent<engine::Rigidbody>() : nullptr,
+                {.minDistance = 0.005f,
+                 .maxDistance = 0.01f,
+                 .spring = 70.0f,
+                 .damper = 7.0f,
+                 .massScale = 4.5f});
 }
 
 void Player::EndGame() {
@@ -1213,7 +1200,7 @@ void Player::Fall() {
         Invoke("GameOver", 2.0f);
     }
     _back = fast;
-    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+    Haptics::Play(HapticType::HeavyImpact);
 }
 
 void Player::GameOver() {
@@ -1222,7 +1209,7 @@ void Player::GameOver() {
     const bool panelShown = ui && ui->winPanel && ui->winPanel->activeInHierarchy();
     if (_winInTheGame || !_fall || panelShown) return;
     _fall = false;
-    if (Vibrates()) Haptics::Play(HapticType::HeavyImpact);
+    Haptics::Play(HapticType::HeavyImpact);
     if (!_back && !fast) {
         die = true;
         if (GameManager* manager = GameManager::Instance.Get()) manager->GameOver();
@@ -1269,10 +1256,7 @@ void Player::Revive() {
 // ---- Grabbing and throwing.
 
 void Player::Grab(MyObject& object) {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    const GameManager* manager = GameManager::Instance.Get();
-    if (switches && switches->isImprovedHapticsVariantEnabled && manager && manager->vibration)
-        Haptics::Play(HapticType::MediumImpact);
+    Haptics::PlayImproved(HapticType::MediumImpact);
     object.hookRope = _hookRope;
     object.Ready();
     hold = true;

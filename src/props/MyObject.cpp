@@ -15,7 +15,6 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/scene/SceneManager.h"
 #include "props/Debris.h"
-#include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "ui/Haptics.h"
 #include "webs/HookRope.h"
@@ -32,16 +31,6 @@ constexpr float kBombFuseRadius = 0.5f;  // a breaking object sets off bombs thi
 bool InBonusLevel() {
     const GameManager* manager = GameManager::Instance.Get();
     return manager && manager->bonus;
-}
-
-bool Vibration() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->vibration;
-}
-
-bool ImprovedHaptics() {
-    const ABTestHandler* switches = ABTestHandler::Instance.Get();
-    return switches && switches->isImprovedHapticsVariantEnabled;
 }
 
 }  // namespace
@@ -147,7 +136,7 @@ void MyObject::DestroyMe() {
     if (_oneTime3) return;
     _oneTime3 = true;
     onDestroyed.Raise(*this);
-    PlayBreakHaptic();
+    Haptics::PlayBreak();
     ShowDebris();
     const glm::vec3 velocity = _rb ? _rb->velocity : glm::vec3(0.0f);
     for (const auto& body : _cracksRigidbody) {
@@ -168,11 +157,6 @@ void MyObject::DestroyMe() {
             bomb->Explosion(false, nullptr);
     }
     engine().Destroy(gameObject());
-}
-
-void MyObject::PlayBreakHaptic() const {
-    if (Vibration())
-        Haptics::Play(ImprovedHaptics() ? HapticType::HeavyImpact : HapticType::MediumImpact);
 }
 
 void MyObject::ShowDebris() {

@@ -84,7 +84,6 @@ class MyObject : public engine::Component, public engine::CollisionListener {
     void Fly();
     void ShowDebris();
     void HitOneEnemy();
-    void PlayBreakHaptic() const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/haptics/Haptics.h"
+#include "remote/ABTestHandler.h"
 
 namespace game {
 
@@ -12,6 +13,23 @@ void Haptics::Play(HapticType type) {
     ++played_[static_cast<int>(type)];
     if (auto* device = manager->engine().GetSystem<engine::Haptics>())
         device->Play(static_cast<engine::HapticImpact>(type));
+}
+
+namespace {
+
+bool Improved() {
+    const ABTestHandler* switches = ABTestHandler::Instance.Get();
+    return switches && switches->isImprovedHapticsVariantEnabled;
+}
+
+}  // namespace
+
+void Haptics::PlayImproved(HapticType type) {
+    if (Improved()) Play(type);
+}
+
+void Haptics::PlayBreak() {
+    Play(Improved() ? HapticType::HeavyImpact : HapticType::MediumImpact);
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ enum class HapticType { LightImpact, MediumImpact, HeavyImpact };
 class Haptics {
   public:
     static void Play(HapticType type);
+    // Feedback that only the improved-haptics variant gives (hits, webs arriving, charging).
+    static void PlayImproved(HapticType type);
+    // Something breaks or dies: heavy under the improved-haptics variant, medium otherwise.
+    static void PlayBreak();
     static int played(HapticType type) { return played_[static_cast<int>(type)]; }
     static void Reset() { played_[0] = played_[1] = played_[2] = 0; }
 

@@ -7,6 +7,7 @@
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
+#include "enemies/Clone.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/Shield.h"
@@ -184,7 +185,9 @@ void WebBall::FindEnemies(bool lastTime) {
                 enemies.emplace_back(&root);
             } else if (Boss* boss = part->boss.Get(); !enemy && boss) {
                 if (_oneTime) return;
-                enemies.emplace_back(&boss->gameObject());
+                const bool ragdoll = !boss->ragDoll.empty() && boss->ragDoll.front();
+                enemies.emplace_back(ragdoll ? &boss->ragDoll.front()->gameObject()
+                                             : &boss->gameObject());
                 boss->GetHit(true);
                 if (engine::GameObject* grown = gameObject().child(1)) grown->SetActive(false);
                 _oneTime = true;
@@ -192,6 +195,7 @@ void WebBall::FindEnemies(bool lastTime) {
         }
         if (object.layer() == kBossDecoyLayer) {
             gameObject().SetActive(false);
+            if (Clone* decoy = object.GetComponent<Clone>()) decoy->Smoke();
             object.SetActive(false);
             return;
         }
@@ -243,15 +247,11 @@ void WebBall::AddPhysics(engine::GameObject& from, engine::Rigidbody& to) {
     if (!from.GetComponent<engine::Rigidbody>()) from.AddComponent<engine::Rigidbody>();
     engine::SpringJoint& joint = from.AddComponent<engine::SpringJoint>();
     to.isKinematic = true;
-    joint.connectedBody = &to;
-    joint.autoConfigureConnectedAnchor = false;
-    joint.connectedAnchor = glm::vec3(0.0f);
-    joint.maxDistance = 0.01f;
-    joint.minDistance = 0.005f;
-    joint.spring = 30.0f;
-    joint.damper = 7.0f;
-    joint.massScale = 10.0f;
-    joint.enableCollision = true;
+    joint.PinTo(&to, {.minDistance = 0.005f,
+                      .maxDistance = 0.01f,
+                      .spring = 30.0f,
+                      .damper = 7.0f,
+                      .massScale = 10.0f});
 }
 
 engine::Rigidbody& WebBall::Anchor(const glm::quat& facing) {

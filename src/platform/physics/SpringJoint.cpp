@@ -28,6 +28,18 @@ btVector3 PredictedVelocity(const btRigidBody* body, const btVector3& arm, float
 
 }  // namespace
 
+void SpringJoint::PinTo(Rigidbody* body, const Pin& pin) {
+    connectedBody = body;
+    autoConfigureConnectedAnchor = false;
+    connectedAnchor = glm::vec3(0.0f);
+    minDistance = pin.minDistance;
+    maxDistance = pin.maxDistance;
+    spring = pin.spring;
+    damper = pin.damper;
+    massScale = pin.massScale;
+    enableCollision = true;
+}
+
 void SpringJoint::Attach(btDiscreteDynamicsWorld&, btRigidBody& own, btRigidBody* connected) {
     own_ = &own;
     connected_ = connected;

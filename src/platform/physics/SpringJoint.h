@@ -16,6 +16,14 @@ class SpringJoint final : public Joint {
     // Kept for scene files: the band above already gives the slack.
     float tolerance = 0.025f;
 
+    // A short stiff spring that holds a body at a point of another: pins, ties, a climb.
+    struct Pin {
+        float minDistance, maxDistance, spring, damper, massScale;
+    };
+    // Holds this body at `body`'s origin (the world point where there is none) with `pin`'s
+    // settings; the two bodies still collide.
+    void PinTo(Rigidbody* body, const Pin& pin);
+
   protected:
     void Attach(btDiscreteDynamicsWorld& world, btRigidBody& own, btRigidBody* connected) override;
     void Detach(btDiscreteDynamicsWorld& world) override;

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -111,7 +112,28 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     }
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
     const bool walking = player._path && player._path->stope;
-    return walking || !steady ? std::nullopt : EnemyHead(player);
+    if (walking) return std::nullopt;
+    if (const auto bomb = IncomingBomb(player)) return bomb;
+    return steady ? EnemyHead(player) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::IncomingBomb(const game::Player& player) const {
+    const glm::vec3 hero = player.transform().position();
+    std::optional<glm::vec2> aim;
+    float nearest = player.maxDistance;
+    // A launched bomb that no shot is on its way to yet, the nearest one first.
+    for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
+        if (!bomb->b_inHand || bomb->hit || bomb->_oneExplosion ||
+            bomb->gameObject().layer() != game::Bomb::kFlyingLayer)
+            continue;
+        const float distance = glm::distance(bomb->transform().position(), hero);
+        if (distance > nearest) continue;
+        if (const auto onScreen = OnScreen(bomb->transform().position())) {
+            aim = onScreen;
+            nearest = distance;
+        }
+    }
+    return aim;
 }
 
 std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) const {

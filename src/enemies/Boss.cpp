@@ -5,9 +5,12 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "enemies/Bomb.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyLayers.h"
+#include "enemies/Gun.h"
+#include "enemies/ShootElectroBalls.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
@@ -24,6 +27,7 @@
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "ui/Haptics.h"
+#include "ui/SoundManager.h"
 
 namespace game {
 
@@ -45,10 +49,9 @@ bool LevelRunning() {
     return manager && manager->start;
 }
 
-// The boss's sounds, by their ids in the sound manager's list of clips.
-enum class BossClip { BossScreams = 4, BossLaught = 5, BossShout = 7 };
-// The sound manager owns playback; a boss only names what it wants heard.
-void PushAudioToPlay(BossClip, int) {}
+void PushAudioToPlay(clip id, int index) {
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PushAudioToPlay(id, index);
+}
 
 // A small effect made larger and turned like every smoke of a decoy.
 void DressSmoke(engine::GameObject* smoke) {
@@ -136,6 +139,10 @@ void Boss::Go() {
     if (armsAnimator) armsAnimator->SetBool("Shoot", true);
     if (glider && first) StartRoutine(GliderThrows());
     if (gunner && first) {
+        if (!b_OnCachedGunHandler) {
+            b_OnCachedGunHandler = true;
+            if (!GunHandler) GunHandler = gameObject().GetComponentInChildren<Gun>(true);
+        }
         if (!b_firstShoot) {
             b_firstShoot = true;
             SetTrigger("Shoot Bullet");
@@ -155,6 +162,15 @@ engine::Routine Boss::GliderThrows() {
 engine::Routine Boss::GunShots() {
     for (;;) {
         co_await engine::WaitSeconds{5.0f};
+        if (const Gun* gun = GunHandler.Get()) {
+            if (gun->IsGunThrowed) {
+                SetBool("Throw", false);
+                SetBool("Shoot", false);
+            } else if (gun->shootCount <= 0) {
+                SetBool("Throw", true);
+                SetBool("Shoot", false);
+            }
+        }
         SetTrigger("Shoot Bullet");
     }
 }
@@ -200,7 +216,7 @@ void Boss::RunStep() {
     const float dt = engine().time().deltaTime();
     if (!_oneTime2) {
         _oneTime2 = true;
-        PushAudioToPlay(BossClip::BossScreams, BossScreemSoundIndex);
+        PushAudioToPlay(clip::BossScreams, BossScreemSoundIndex);
     }
     if (_stuck) {
         if (Redesigned() && backPos) {
@@ -470,10 +486,13 @@ void Boss::Fly() {
 }
 
 void Boss::IllusionShoot() {
-    auto* scenes = engine().GetSystem<engine::SceneManager>();
-    if (!bomb || !scenes) return;
-    scenes->Instantiate(bomb, transform().position() + glm::vec3(0.0f, 2.0f, 0.0f),
-                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!bomb) return;
+    if (Bomb* thrown =
+            Bomb::Spawn(*this, bomb, transform().position() + glm::vec3(0.0f, 2.0f, 0.0f),
+                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+        thrown->Show(&gameObject(), nullptr, this);
+        thrown->Shoot();
+    }
 }
 
 void Boss::DecoyStep() {
@@ -551,7 +570,7 @@ void Boss::Stuck(const std::string& part) {
         return;
     }
     if (!run) return;
-    PushAudioToPlay(BossClip::BossShout, 0);
+    PushAudioToPlay(clip::BossShout, 0);
     if (_dizzy) PinToWall();
     if (!Redesigned()) {
         Invoke("Back", kStunSeconds);
@@ -613,7 +632,7 @@ void Boss::GetHit(bool isWebBallHit) {
     } else {
         SetBool("Get Hit", true);
     }
-    PushAudioToPlay(BossClip::BossShout, 0);
+    PushAudioToPlay(clip::BossShout, 0);
     Invoke("StopHit", 1.0f);
     if (++_gitBoxHit > 3) {
         _gitBoxHit = 2;
@@ -634,7 +653,7 @@ void Boss::Dizzy() {
 }
 
 void Boss::Back() {
-    if (engine().random().Range(0, 5) == 3) PushAudioToPlay(BossClip::BossLaught, 0);
+    if (engine().random().Range(0, 5) == 3) PushAudioToPlay(clip::BossLaught, 0);
     _stuck = false;
     _dizzy = false;
     for (const char* name : {"Leg", "Hips", "Head", "Dizzy"})
@@ -645,7 +664,7 @@ void Boss::Slow() {
     if (Redesigned() || speed <= 0.0f) return;
     // Stopped means standing still: a speed below zero would walk it backwards.
     speed = std::max(speed - _speedSlow, 0.0f);
-    PushAudioToPlay(BossClip::BossShout, 0);
+    PushAudioToPlay(clip::BossShout, 0);
     if (speed <= 0.0f) SetBool("Stop", true);
 }
 
@@ -692,6 +711,7 @@ void Boss::GetDown() {
     _down = true;
     SetBool("Fly", false);
     SetBool("Walk", true);
+    if (ShootElectroBalls* volleys = GetComponent<ShootElectroBalls>()) volleys->SetEnabled(false);
 }
 
 void Boss::StartWalking() {

@@ -24,6 +24,7 @@ class Rigidbody;
 
 namespace game {
 
+class Gun;
 class MyObject;
 class Player;
 
@@ -37,6 +38,7 @@ class Player;
 class Boss : public engine::Component {
   public:
     int BossScreemSoundIndex = 0;
+    engine::Handle<Gun> GunHandler;
     engine::Handle<engine::Image> healthBar;
     engine::Handle<engine::GameObject> slider;
     std::vector<engine::Handle<engine::Rigidbody>> ragDoll;  // root first
@@ -100,7 +102,7 @@ class Boss : public engine::Component {
     engine::TemplateRef bomb;
     engine::Handle<engine::GameObject> bossCheckG0;
     bool _down = false;
-    bool b_firstShoot = false, b_rightOrLeft = false;
+    bool b_OnCachedGunHandler = false, b_firstShoot = false, b_rightOrLeft = false;
     bool isjumping = true, isThrowing = true;
     float hing_deltaTime = 0.0f;
     int sideMovementIndex = 0;

@@ -214,6 +214,7 @@ void RegisterWeapons(engine::ComponentRegistry& registry) {
 void RegisterBoss(engine::ComponentRegistry& registry) {
     registry.Register<Boss>("Boss")
         .Field("BossScreemSoundIndex", &Boss::BossScreemSoundIndex)
+        .Field("GunHandler", &Boss::GunHandler)
         .Field("healthBar", &Boss::healthBar)
         .Field("slider", &Boss::slider)
         .Field("ragDoll", &Boss::ragDoll)

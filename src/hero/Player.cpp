@@ -1499,6 +1499,9 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
     // An enemy at one end is held by the tie; one at the second end is killed by it.
     EnemyPart* firstPart = PartOn(first);
     EnemyPart* secondPart = PartOn(second);
+    const auto bossOf = [](EnemyPart* part) { return part ? part->boss.Get() : nullptr; };
+    if (firstPart && bossOf(secondPart))
+        GameAnalyticsManager::SendDesignEvent("Fight State : Shoot Boss");
     const auto hookEnemy = [&](Enemy& enemy, EnemyPart& part, EnemyPart* other) {
         if (other) {
             GameAnalyticsManager::SendDesignEvent("Fight State : Hook between Enemies");
@@ -1530,7 +1533,6 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             hookEnemy(*enemy, *firstPart, secondPart);
         }
     }
-    const auto bossOf = [](EnemyPart* part) { return part ? part->boss.Get() : nullptr; };
     if (OnLayer(first, 24) || OnLayer(second, 24)) {
         engine().Destroy(Sender.gameObject());
     } else if (bossOf(secondPart)) {

@@ -66,8 +66,9 @@ TEST_P(BossFightBotTest, TheBotBeatsTheWorldsBoss) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, BossFightBotTest,
                          ::testing::Values(BossFight{"BruteWithItsGang", 2}, BossFight{"Glider", 3},
-                                           BossFight{"Gunner", 4}, BossFight{"Illusionist", 6},
-                                           BossFight{"SideJumper", 7}),
+                                           BossFight{"Gunner", 4}, BossFight{"ShieldedFlyer", 5},
+                                           BossFight{"Illusionist", 6}, BossFight{"SideJumper", 7},
+                                           BossFight{"Walker", 8}),
                          testing_support::CaseName{});
 
 }  // namespace

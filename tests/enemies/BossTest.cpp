@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/CheckBoss.h"
 #include "enemies/Clone.h"
 #include "enemies/EnemyFixture.h"
+#include "enemies/Gun.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -20,6 +23,7 @@
 #include "remote/ABTestHandler.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
@@ -253,6 +257,28 @@ TEST_F(BossFixture, TheGliderThrowsFromTheLeftHandFirstThenAlternates) {
     EXPECT_FALSE(boss->_anim->GetBool("Get Hit"));
 }
 
+TEST_F(BossFixture, TheGunnerEmptiesItsGunsThenThrowsThemAndWalks) {
+    BuildBoss("BossGunner");
+    const game::Gun* gun = boss->gameObject().GetComponent<game::Gun>();
+    ASSERT_NE(gun, nullptr);
+    Start();
+    StepSeconds(1.4f + 0.5f);
+    EXPECT_EQ(boss->GunHandler.Get(), gun);
+    EXPECT_EQ(gun->shootCount, 3) << "the first volley at once";
+    const glm::vec3 stand = boss->transform().position();
+    StepSeconds(15.0f);
+    EXPECT_EQ(gun->shootCount, 0) << "a volley every 5 s";
+    EXPECT_LT(glm::distance(boss->transform().position(), stand), 0.01f) << "it shoots standing";
+    StepSeconds(6.0f);
+    EXPECT_TRUE(gun->IsGunThrowed);
+    EXPECT_FALSE(gun->rightGun);
+    EXPECT_FALSE(gun->letGun);
+    EXPECT_FALSE(boss->gunner);
+    EXPECT_FALSE(boss->gunShoot);
+    StepSeconds(1.0f);
+    EXPECT_GT(glm::distance(boss->transform().position(), stand), 0.5f) << "unarmed, it walks";
+}
+
 // The side-jumper picks crates up with both hands between its hops and throws them; each one
 // homes in on the hero, unless the hero's web catches it in flight.
 class SideJumperTest : public BossFixture {
@@ -403,6 +429,24 @@ TEST_F(BossWorldTest, WorldTwosPushBackBruteIsWebbedBackOntoItsStopLine) {
     EXPECT_FALSE(brute->killed);
 }
 
+TEST_F(BossWorldTest, TheBossShoutsAtEveryWebAndHook) {
+    Boss& boss = Fight("World1V1", 1);
+    const game::SoundManager& sound = *game::SoundManager::Instance;
+    const auto shouted = [&] {
+        const auto& last = sound.MainAudioSource_->lastPlayedClip();
+        return last && std::find(sound.BossShout.begin(), sound.BossShout.end(), last) !=
+                           sound.BossShout.end();
+    };
+    boss.Stuck("Head");
+    EXPECT_TRUE(shouted()) << "at a web";
+    StepSeconds(1.5f);
+    boss.Slow();
+    EXPECT_TRUE(shouted()) << "at a hook";
+    StepSeconds(1.5f);
+    boss.GetHit(false);
+    EXPECT_TRUE(shouted()) << "at a hit";
+}
+
 // Decoys are shot as the hero's shots do it: switched off, with their puff of smoke.
 TEST_F(BossWorldTest, TheIllusionistShowsItselfWhereItsLastDecoyStoodOnceEveryRingIsShot) {
     Boss& boss = Fight("World6V1", 6);
@@ -423,6 +467,11 @@ TEST_F(BossWorldTest, TheIllusionistShowsItselfWhereItsLastDecoyStoodOnceEveryRi
             engine.Step();
         ASSERT_EQ(activeDecoys().size(), 6u) << "wave " << wave;
         EXPECT_FALSE(boss.mesh->enabled()) << "the boss hides among its decoys";
+        // Each wave comes with a bomb; the hero webs it out of the air.
+        const std::vector<game::Bomb*> bombs = engine.FindObjectsOfType<game::Bomb>();
+        ASSERT_EQ(bombs.size(), 1u) << "wave " << wave;
+        EXPECT_EQ(bombs.front()->r_myBoss.Get(), &boss);
+        bombs.front()->Explosion(false, nullptr);
         StepSeconds(1.0f);  // the ring opens
         const std::vector<engine::GameObject*> decoys = activeDecoys();
         const int left = wave < 3 ? 1 : 0;

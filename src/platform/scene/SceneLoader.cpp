@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -38,13 +40,38 @@ struct TemplateScope {
     std::string file;
 };
 
+using Element = simdjson::dom::element;
+
 struct PendingFields {
     Component* component;
     const ComponentType* type;
-    const Json* fields;
+    Element fields;
     std::string objectPath;
     const TemplateScope* scope;
 };
+
+// The value of `key` in the object `entry`; the last one when the key repeats.
+std::optional<Element> Find(Element entry, std::string_view key) {
+    std::optional<Element> found;
+    const simdjson::dom::object fields = entry.get_object().value_unsafe();
+    for (simdjson::dom::key_value_pair field : fields) {
+        if (field.key == key) found = field.value;
+    }
+    return found;
+}
+
+std::string_view Text(Element value) {
+    return value.get_string().value_unsafe();
+}
+
+// The keys and values of an object, the items of a list (the element is known to be one).
+simdjson::dom::object Fields(Element value) {
+    return value.get_object().value_unsafe();
+}
+
+simdjson::dom::array Items(Element value) {
+    return value.get_array().value_unsafe();
+}
 
 bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
     for (std::string_view known : keys) {
@@ -60,7 +87,7 @@ class TreeBuilder final : public ContentFieldContext {
     TreeBuilder(ContentLibrary& content, std::string file, Scene& scene)
         : content_(content), file_(std::move(file)), scene_(scene) {}
 
-    GameObject* Build(const Json& entry, GameObject* parent, const std::string& parentPath,
+    GameObject* Build(Element entry, GameObject* parent, const std::string& parentPath,
                       const TemplateScope* scope, int depth);
     void ReadFields();
     void FileError(std::string_view message) { Log::Error("{}: {}", file_, message); }
@@ -84,20 +111,20 @@ class TreeBuilder final : public ContentFieldContext {
         objectPath_ = objectPath;
         where_ = std::move(where);
     }
-    void ApplyProperties(const Json& entry, GameObject& object, const std::string& path);
-    void ApplyTransform(const Json& transform, GameObject& object);
+    void ApplyProperties(Element entry, GameObject& object, const std::string& path);
+    void ApplyTransform(Element transform, GameObject& object);
     // Components of an entry. On a template's instance, a type the template already put on the
     // object is not added again: the entry's fields override the template's.
-    void AddComponents(const Json& entry, GameObject& object, const std::string& path,
+    void AddComponents(Element entry, GameObject& object, const std::string& path,
                        const TemplateScope* scope, bool overrideTemplate);
-    void AddChildren(const Json& entry, GameObject& object, const std::string& path,
+    void AddChildren(Element entry, GameObject& object, const std::string& path,
                      const TemplateScope* scope, int depth);
     template <class T>
-    bool ReadProperty(const Json& entry, const char* key, T& out) {
-        auto found = entry.find(key);
-        if (found == entry.end()) return false;
+    bool ReadProperty(Element entry, const char* key, T& out) {
+        const std::optional<Element> found = Find(entry, key);
+        if (!found) return false;
         where_ = key;
-        return FieldCodec<T>::Read(*found, out, *this);
+        return FieldCodec<T>::Read(ToJson(*found), out, *this);
     }
 
     ContentLibrary& content_;
@@ -117,7 +144,7 @@ class TreeBuilder final : public ContentFieldContext {
     std::map<std::string, int, std::less<>> templateBuilds_;
 };
 
-GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std::string& parentPath,
+GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::string& parentPath,
                                const TemplateScope* scope, int depth) {
     if (budgetSpent_) return nullptr;
     if (objectsBuilt_ >= kMaxObjectsPerLoad) {
@@ -139,12 +166,12 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
     }
     std::shared_ptr<const SceneDocument> base;
     std::string templateName;
-    if (auto named = entry.find("template"); named != entry.end()) {
+    if (const std::optional<Element> named = Find(entry, "template")) {
         At(parentPath, "template");
         std::string error;
         if (!named->is_string()) {
             Error("expected a template name");
-        } else if (templateName = named->get<std::string>();
+        } else if (templateName = Text(*named);
                    std::ranges::find(expanding_, templateName) != expanding_.end()) {
             // Caught here, not by the depth limit: a template holding itself twice would
             // double at every level before reaching it.
@@ -167,7 +194,7 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
 
     std::string baseName = "GameObject";
     At(parentPath, "name");
-    if (base) ReadProperty(base->json, "name", baseName);
+    if (base) ReadProperty(base->root(), "name", baseName);
     std::string name = baseName;
     ReadProperty(entry, "name", name);
     GameObject& object = scene_.CreateObject(name, parent);
@@ -179,9 +206,9 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
         const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
         scope_ = &own;
         expanding_.push_back(templateName);
-        ApplyProperties(base->json, object, path);
-        AddComponents(base->json, object, path, &own, false);
-        AddChildren(base->json, object, path, &own, depth + 1);
+        ApplyProperties(base->root(), object, path);
+        AddComponents(base->root(), object, path, &own, false);
+        AddChildren(base->root(), object, path, &own, depth + 1);
         expanding_.pop_back();
         scope_ = scope;
     }
@@ -192,12 +219,12 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
     return &object;
 }
 
-void TreeBuilder::ApplyProperties(const Json& entry, GameObject& object, const std::string& path) {
+void TreeBuilder::ApplyProperties(Element entry, GameObject& object, const std::string& path) {
     objectPath_ = path;
-    for (const auto& [key, value] : entry.items()) {
+    for (const auto& [key, value] : Fields(entry)) {
         if (!IsOneOf(key, {"name", "template", "tag", "layer", "active", "transform", "components",
                            "children"})) {
-            where_ = key;
+            where_ = std::string(key);
             Error("unknown key");
         }
     }
@@ -213,20 +240,20 @@ void TreeBuilder::ApplyProperties(const Json& entry, GameObject& object, const s
     }
     bool active = true;
     if (ReadProperty(entry, "active", active)) object.SetActive(active);
-    if (auto transform = entry.find("transform"); transform != entry.end()) {
+    if (const std::optional<Element> transform = Find(entry, "transform")) {
         ApplyTransform(*transform, object);
     }
 }
 
-void TreeBuilder::ApplyTransform(const Json& transform, GameObject& object) {
+void TreeBuilder::ApplyTransform(Element transform, GameObject& object) {
     where_ = "transform";
     if (!transform.is_object()) {
         Error("expected { \"position\", \"rotation\", \"scale\" }");
         return;
     }
-    for (const auto& [key, value] : transform.items()) {
+    for (const auto& [key, value] : Fields(transform)) {
         if (!IsOneOf(key, {"position", "rotation", "scale"})) {
-            where_ = "transform." + key;
+            where_ = fmt::format("transform.{}", key);
             Error("unknown key");
         }
     }
@@ -241,32 +268,33 @@ void TreeBuilder::ApplyTransform(const Json& transform, GameObject& object) {
     if (ReadProperty(transform, "scale", scale)) object.transform().SetLocalScale(scale);
 }
 
-void TreeBuilder::AddComponents(const Json& entry, GameObject& object, const std::string& path,
+void TreeBuilder::AddComponents(Element entry, GameObject& object, const std::string& path,
                                 const TemplateScope* scope, bool overrideTemplate) {
-    auto list = entry.find("components");
-    if (list == entry.end()) return;
+    const std::optional<Element> list = Find(entry, "components");
+    if (!list) return;
     At(path, "components");
     if (!list->is_array()) {
         Error("expected a list");
         return;
     }
-    for (const Json& item : *list) {
+    for (Element item : Items(*list)) {
         At(path, "components");
-        auto typeName = item.is_object() ? item.find("type") : item.end();
-        if (!item.is_object() || typeName == item.end() || !typeName->is_string()) {
+        const std::optional<Element> typeName =
+            item.is_object() ? Find(item, "type") : std::optional<Element>();
+        if (!typeName || !typeName->is_string()) {
             Error("expected { \"type\": name, \"fields\": { ... } }");
             continue;
         }
-        const std::string& name = typeName->get_ref<const std::string&>();
+        const std::string name(Text(*typeName));
         where_ = name;
         const ComponentType* type = ComponentRegistry::Global().Find(name);
         if (!type) {
             Error("unknown component type");
             continue;
         }
-        for (const auto& [key, value] : item.items()) {
+        for (const auto& [key, value] : Fields(item)) {
             if (!IsOneOf(key, {"type", "enabled", "fields"})) {
-                where_ = name + "." + key;
+                where_ = fmt::format("{}.{}", name, key);
                 Error("unknown key");
             }
         }
@@ -280,10 +308,10 @@ void TreeBuilder::AddComponents(const Json& entry, GameObject& object, const std
         bool enabled = true;
         where_ = name;
         if (ReadProperty(item, "enabled", enabled)) component->SetEnabled(enabled);
-        if (auto fields = item.find("fields"); fields != item.end()) {
+        if (const std::optional<Element> fields = Find(item, "fields")) {
             where_ = name + ".fields";
             if (fields->is_object()) {
-                pending_.push_back({component, type, &*fields, path, scope});
+                pending_.push_back({component, type, *fields, path, scope});
             } else {
                 Error("expected { field: value, ... }");
             }
@@ -291,26 +319,26 @@ void TreeBuilder::AddComponents(const Json& entry, GameObject& object, const std
     }
 }
 
-void TreeBuilder::AddChildren(const Json& entry, GameObject& object, const std::string& path,
+void TreeBuilder::AddChildren(Element entry, GameObject& object, const std::string& path,
                               const TemplateScope* scope, int depth) {
-    auto children = entry.find("children");
-    if (children == entry.end()) return;
+    const std::optional<Element> children = Find(entry, "children");
+    if (!children) return;
     if (!children->is_array()) {
         At(path, "children");
         Error("expected a list");
         return;
     }
-    for (const Json& child : *children)
+    for (Element child : Items(*children))
         Build(child, &object, path, scope, depth);
 }
 
 void TreeBuilder::ReadFields() {
     for (const PendingFields& pending : pending_) {
         scope_ = pending.scope;
-        for (const auto& [key, value] : pending.fields->items()) {
-            At(pending.objectPath, pending.type->name() + "." + key);
+        for (const auto& [key, value] : Fields(pending.fields)) {
+            At(pending.objectPath, fmt::format("{}.{}", pending.type->name(), key));
             if (const ComponentField* field = pending.type->FindField(key)) {
-                field->read(*pending.component, value, *this);
+                field->read(*pending.component, ToJson(value), *this);
             } else {
                 Error("unknown field");
             }
@@ -332,12 +360,14 @@ GameObject* TreeBuilder::FindObject(std::string_view path) {
 void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
     Engine::CreationBatch batch(scene.engine());
     TreeBuilder builder(content_, document.file, scene);
-    auto objects = document.json.is_object() ? document.json.find("objects") : document.json.end();
-    if (objects == document.json.end() || !objects->is_array()) {
+    const Element root = document.root();
+    const std::optional<Element> objects =
+        root.is_object() ? Find(root, "objects") : std::optional<Element>();
+    if (!objects || !objects->is_array()) {
         builder.FileError("expected { \"objects\": [ ... ] }");
         return;
     }
-    for (const Json& entry : *objects)
+    for (Element entry : Items(*objects))
         builder.Build(entry, nullptr, "", nullptr, 0);
     builder.ReadFields();
 }
@@ -346,7 +376,7 @@ GameObject* SceneLoader::LoadTemplate(const SceneDocument& document, Scene& scen
                                       GameObject* parent) {
     Engine::CreationBatch batch(scene.engine());
     TreeBuilder builder(content_, document.file, scene);
-    GameObject* root = builder.Build(document.json, parent, "", nullptr, 0);
+    GameObject* root = builder.Build(document.root(), parent, "", nullptr, 0);
     builder.ReadFields();
     return root;
 }

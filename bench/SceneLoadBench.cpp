@@ -205,13 +205,15 @@ void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Reading and parsing alone.
+// Reading and parsing alone; bytes_per_second is the file's size over that time.
 void BM_ParseSceneFile(benchmark::State& state) {
     const std::string path = ContentDirectory() + "/scenes/Big.json";
     std::string error;
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::ContentLibrary::Read(path, error));
     }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_ParseSceneFile)->Unit(benchmark::kMillisecond);
 

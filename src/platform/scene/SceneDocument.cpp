@@ -11,8 +11,7 @@ namespace engine {
 std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string file, std::string_view text,
                                                     std::string& error) {
     simdjson::dom::parser parser(kMaxFileBytes);
-    // simdjson counts the document itself as a level.
-    if (parser.allocate(text.size(), kMaxJsonDepth + 1) != simdjson::SUCCESS) {
+    if (parser.allocate(text.size(), kMaxJsonDepth) != simdjson::SUCCESS) {
         error = "cannot be parsed (out of memory)";
         return nullptr;
     }

@@ -107,9 +107,10 @@ class TreeBuilder final : public ContentFieldContext {
     ContentLibrary& content() override { return content_; }
 
   private:
-    void At(const std::string& objectPath, std::string where) {
+    // Assigned, not built afresh: set for every object and field, they keep their buffers.
+    void At(const std::string& objectPath, std::string_view where) {
         objectPath_ = objectPath;
-        where_ = std::move(where);
+        where_.assign(where);
     }
     void ApplyProperties(Element entry, GameObject& object, const std::string& path);
     void ApplyTransform(Element transform, GameObject& object);
@@ -224,7 +225,7 @@ void TreeBuilder::ApplyProperties(Element entry, GameObject& object, const std::
     for (const auto& [key, value] : Fields(entry)) {
         if (!IsOneOf(key, {"name", "template", "tag", "layer", "active", "transform", "components",
                            "children"})) {
-            where_ = std::string(key);
+            where_.assign(key);
             Error("unknown key");
         }
     }
@@ -309,7 +310,7 @@ void TreeBuilder::AddComponents(Element entry, GameObject& object, const std::st
         where_ = name;
         if (ReadProperty(item, "enabled", enabled)) component->SetEnabled(enabled);
         if (const std::optional<Element> fields = Find(item, "fields")) {
-            where_ = name + ".fields";
+            where_.assign(name).append(".fields");
             if (fields->is_object()) {
                 pending_.push_back({component, type, *fields, path, scope});
             } else {
@@ -336,7 +337,8 @@ void TreeBuilder::ReadFields() {
     for (const PendingFields& pending : pending_) {
         scope_ = pending.scope;
         for (const auto& [key, value] : Fields(pending.fields)) {
-            At(pending.objectPath, fmt::format("{}.{}", pending.type->name(), key));
+            At(pending.objectPath, pending.type->name());
+            where_.append(".").append(key);
             if (const ComponentField* field = pending.type->FindField(key)) {
                 field->read(*pending.component, ToJson(value), *this);
             } else {

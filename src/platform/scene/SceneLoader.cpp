@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -50,16 +51,6 @@ struct PendingFields {
     const TemplateScope* scope;
 };
 
-// The value of `key` in the object `entry`; the last one when the key repeats.
-std::optional<Element> Find(Element entry, std::string_view key) {
-    std::optional<Element> found;
-    const simdjson::dom::object fields = entry.get_object().value_unsafe();
-    for (simdjson::dom::key_value_pair field : fields) {
-        if (field.key == key) found = field.value;
-    }
-    return found;
-}
-
 std::string_view Text(Element value) {
     return value.get_string().value_unsafe();
 }
@@ -73,12 +64,49 @@ simdjson::dom::array Items(Element value) {
     return value.get_array().value_unsafe();
 }
 
-bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
-    for (std::string_view known : keys) {
-        if (key == known) return true;
+// The values of the keys an object may have, found in one pass over it (the last of a repeated
+// key wins), and the keys it may not have.
+template <std::size_t N>
+struct Keys {
+    std::array<std::optional<Element>, N> values{};
+    std::vector<std::string_view> unknown;
+
+    const std::optional<Element>& operator[](std::size_t index) const { return values[index]; }
+};
+
+template <std::size_t N>
+Keys<N> ReadKeys(Element object, const std::array<std::string_view, N>& names) {
+    Keys<N> keys;
+    for (const auto& [key, value] : Fields(object)) {
+        const auto known = std::ranges::find(names, key);
+        if (known == names.end()) {
+            keys.unknown.push_back(key);
+        } else {
+            keys.values[static_cast<std::size_t>(known - names.begin())] = value;
+        }
     }
-    return false;
+    return keys;
 }
+
+enum EntryKey : std::size_t {
+    kName,
+    kTemplate,
+    kTag,
+    kLayer,
+    kActive,
+    kTransform,
+    kComponents,
+    kChildren
+};
+constexpr std::array<std::string_view, 8> kEntryKeys = {
+    "name", "template", "tag", "layer", "active", "transform", "components", "children"};
+using EntryKeys = Keys<kEntryKeys.size()>;
+
+enum TransformKey : std::size_t { kPosition, kRotation, kScale };
+constexpr std::array<std::string_view, 3> kTransformKeys = {"position", "rotation", "scale"};
+
+enum ComponentKey : std::size_t { kType, kEnabled, kFields };
+constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
 
 // Builds one file's objects in two passes: first every object and component, so references may
 // point forwards, then every field.
@@ -112,20 +140,21 @@ class TreeBuilder final : public ContentFieldContext {
         objectPath_ = objectPath;
         where_.assign(where);
     }
-    void ApplyProperties(Element entry, GameObject& object, const std::string& path);
+    void ReportUnknownKeys(const std::vector<std::string_view>& keys, std::string_view prefix);
+    void ApplyProperties(const EntryKeys& entry, GameObject& object, const std::string& path);
     void ApplyTransform(Element transform, GameObject& object);
     // Components of an entry. On a template's instance, a type the template already put on the
     // object is not added again: the entry's fields override the template's.
-    void AddComponents(Element entry, GameObject& object, const std::string& path,
-                       const TemplateScope* scope, bool overrideTemplate);
-    void AddChildren(Element entry, GameObject& object, const std::string& path,
-                     const TemplateScope* scope, int depth);
+    void AddComponents(const std::optional<Element>& list, GameObject& object,
+                       const std::string& path, const TemplateScope* scope, bool overrideTemplate);
+    void AddChildren(const std::optional<Element>& children, GameObject& object,
+                     const std::string& path, const TemplateScope* scope, int depth);
+    // A property's value, when present, read as a field of type T named `key`.
     template <class T>
-    bool ReadProperty(Element entry, const char* key, T& out) {
-        const std::optional<Element> found = Find(entry, key);
-        if (!found) return false;
-        where_ = key;
-        return FieldCodec<T>::Read(ToJson(*found), out, *this);
+    bool ReadProperty(const std::optional<Element>& value, std::string_view key, T& out) {
+        if (!value) return false;
+        where_.assign(key);
+        return FieldCodec<T>::Read(ToJson(*value), out, *this);
     }
 
     ContentLibrary& content_;
@@ -165,9 +194,10 @@ GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::str
         Error("expected an object");
         return nullptr;
     }
+    const EntryKeys keys = ReadKeys(entry, kEntryKeys);
     std::shared_ptr<const SceneDocument> base;
     std::string templateName;
-    if (const std::optional<Element> named = Find(entry, "template")) {
+    if (const std::optional<Element>& named = keys[kTemplate]) {
         At(parentPath, "template");
         std::string error;
         if (!named->is_string()) {
@@ -193,11 +223,12 @@ GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::str
         if (!base) return nullptr;
     }
 
+    const EntryKeys baseKeys = base ? ReadKeys(base->root(), kEntryKeys) : EntryKeys{};
     std::string baseName = "GameObject";
     At(parentPath, "name");
-    if (base) ReadProperty(base->root(), "name", baseName);
+    ReadProperty(baseKeys[kName], "name", baseName);
     std::string name = baseName;
-    ReadProperty(entry, "name", name);
+    ReadProperty(keys[kName], "name", name);
     GameObject& object = scene_.CreateObject(name, parent);
     const std::string path = objects_.Add(parentPath, name, &object);
     ++objectsBuilt_;
@@ -207,32 +238,35 @@ GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::str
         const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
         scope_ = &own;
         expanding_.push_back(templateName);
-        ApplyProperties(base->root(), object, path);
-        AddComponents(base->root(), object, path, &own, false);
-        AddChildren(base->root(), object, path, &own, depth + 1);
+        ApplyProperties(baseKeys, object, path);
+        AddComponents(baseKeys[kComponents], object, path, &own, false);
+        AddChildren(baseKeys[kChildren], object, path, &own, depth + 1);
         expanding_.pop_back();
         scope_ = scope;
     }
-    ApplyProperties(entry, object, path);
-    AddComponents(entry, object, path, scope, base != nullptr);
-    AddChildren(entry, object, path, scope, depth);
+    ApplyProperties(keys, object, path);
+    AddComponents(keys[kComponents], object, path, scope, base != nullptr);
+    AddChildren(keys[kChildren], object, path, scope, depth);
     --objectDepth_;
     return &object;
 }
 
-void TreeBuilder::ApplyProperties(Element entry, GameObject& object, const std::string& path) {
-    objectPath_ = path;
-    for (const auto& [key, value] : Fields(entry)) {
-        if (!IsOneOf(key, {"name", "template", "tag", "layer", "active", "transform", "components",
-                           "children"})) {
-            where_.assign(key);
-            Error("unknown key");
-        }
+void TreeBuilder::ReportUnknownKeys(const std::vector<std::string_view>& keys,
+                                    std::string_view prefix) {
+    for (std::string_view key : keys) {
+        where_.assign(prefix).append(key);
+        Error("unknown key");
     }
+}
+
+void TreeBuilder::ApplyProperties(const EntryKeys& entry, GameObject& object,
+                                  const std::string& path) {
+    objectPath_ = path;
+    ReportUnknownKeys(entry.unknown, "");
     std::string tag;
-    if (ReadProperty(entry, "tag", tag)) object.SetTag(std::move(tag));
+    if (ReadProperty(entry[kTag], "tag", tag)) object.SetTag(std::move(tag));
     int layer = 0;
-    if (ReadProperty(entry, "layer", layer)) {
+    if (ReadProperty(entry[kLayer], "layer", layer)) {
         if (layer < 0 || layer > 31) {
             Error("expected a layer from 0 to 31");
         } else {
@@ -240,10 +274,8 @@ void TreeBuilder::ApplyProperties(Element entry, GameObject& object, const std::
         }
     }
     bool active = true;
-    if (ReadProperty(entry, "active", active)) object.SetActive(active);
-    if (const std::optional<Element> transform = Find(entry, "transform")) {
-        ApplyTransform(*transform, object);
-    }
+    if (ReadProperty(entry[kActive], "active", active)) object.SetActive(active);
+    if (entry[kTransform]) ApplyTransform(*entry[kTransform], object);
 }
 
 void TreeBuilder::ApplyTransform(Element transform, GameObject& object) {
@@ -252,26 +284,22 @@ void TreeBuilder::ApplyTransform(Element transform, GameObject& object) {
         Error("expected { \"position\", \"rotation\", \"scale\" }");
         return;
     }
-    for (const auto& [key, value] : Fields(transform)) {
-        if (!IsOneOf(key, {"position", "rotation", "scale"})) {
-            where_ = fmt::format("transform.{}", key);
-            Error("unknown key");
-        }
-    }
+    const auto keys = ReadKeys(transform, kTransformKeys);
+    ReportUnknownKeys(keys.unknown, "transform.");
     glm::vec3 position{0.0f}, scale{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    if (ReadProperty(transform, "position", position)) {
+    if (ReadProperty(keys[kPosition], "position", position)) {
         object.transform().SetLocalPosition(position);
     }
-    if (ReadProperty(transform, "rotation", rotation)) {
+    if (ReadProperty(keys[kRotation], "rotation", rotation)) {
         object.transform().SetLocalRotation(rotation);
     }
-    if (ReadProperty(transform, "scale", scale)) object.transform().SetLocalScale(scale);
+    if (ReadProperty(keys[kScale], "scale", scale)) object.transform().SetLocalScale(scale);
 }
 
-void TreeBuilder::AddComponents(Element entry, GameObject& object, const std::string& path,
-                                const TemplateScope* scope, bool overrideTemplate) {
-    const std::optional<Element> list = Find(entry, "components");
+void TreeBuilder::AddComponents(const std::optional<Element>& list, GameObject& object,
+                                const std::string& path, const TemplateScope* scope,
+                                bool overrideTemplate) {
     if (!list) return;
     At(path, "components");
     if (!list->is_array()) {
@@ -280,8 +308,9 @@ void TreeBuilder::AddComponents(Element entry, GameObject& object, const std::st
     }
     for (Element item : Items(*list)) {
         At(path, "components");
-        const std::optional<Element> typeName =
-            item.is_object() ? Find(item, "type") : std::optional<Element>();
+        const auto keys =
+            item.is_object() ? ReadKeys(item, kComponentKeys) : Keys<kComponentKeys.size()>{};
+        const std::optional<Element>& typeName = keys[kType];
         if (!typeName || !typeName->is_string()) {
             Error("expected { \"type\": name, \"fields\": { ... } }");
             continue;
@@ -293,12 +322,7 @@ void TreeBuilder::AddComponents(Element entry, GameObject& object, const std::st
             Error("unknown component type");
             continue;
         }
-        for (const auto& [key, value] : Fields(item)) {
-            if (!IsOneOf(key, {"type", "enabled", "fields"})) {
-                where_ = fmt::format("{}.{}", name, key);
-                Error("unknown key");
-            }
-        }
+        ReportUnknownKeys(keys.unknown, name + ".");
         Component* component = nullptr;
         if (overrideTemplate) {
             for (const auto& existing : object.components()) {
@@ -307,9 +331,8 @@ void TreeBuilder::AddComponents(Element entry, GameObject& object, const std::st
         }
         if (!component) component = &type->AddTo(object);
         bool enabled = true;
-        where_ = name;
-        if (ReadProperty(item, "enabled", enabled)) component->SetEnabled(enabled);
-        if (const std::optional<Element> fields = Find(item, "fields")) {
+        if (ReadProperty(keys[kEnabled], "enabled", enabled)) component->SetEnabled(enabled);
+        if (const std::optional<Element>& fields = keys[kFields]) {
             where_.assign(name).append(".fields");
             if (fields->is_object()) {
                 pending_.push_back({component, type, *fields, path, scope});
@@ -320,9 +343,8 @@ void TreeBuilder::AddComponents(Element entry, GameObject& object, const std::st
     }
 }
 
-void TreeBuilder::AddChildren(Element entry, GameObject& object, const std::string& path,
-                              const TemplateScope* scope, int depth) {
-    const std::optional<Element> children = Find(entry, "children");
+void TreeBuilder::AddChildren(const std::optional<Element>& children, GameObject& object,
+                              const std::string& path, const TemplateScope* scope, int depth) {
     if (!children) return;
     if (!children->is_array()) {
         At(path, "children");
@@ -364,7 +386,8 @@ void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
     TreeBuilder builder(content_, document.file, scene);
     const Element root = document.root();
     const std::optional<Element> objects =
-        root.is_object() ? Find(root, "objects") : std::optional<Element>();
+        root.is_object() ? ReadKeys(root, std::array<std::string_view, 1>{"objects"})[0]
+                         : std::nullopt;
     if (!objects || !objects->is_array()) {
         builder.FileError("expected { \"objects\": [ ... ] }");
         return;

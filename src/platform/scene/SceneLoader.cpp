@@ -47,7 +47,7 @@ struct PendingFields {
     Component* component;
     const ComponentType* type;
     Element fields;
-    std::string objectPath;
+    const std::string* objectPath;
     const TemplateScope* scope;
 };
 
@@ -163,6 +163,8 @@ class TreeBuilder final : public ContentFieldContext {
     ObjectPaths<GameObject> objects_;
     std::vector<PendingFields> pending_;
     std::deque<TemplateScope> scopes_;
+    // Every built object's path, kept once for the fields read after the build.
+    std::deque<std::string> paths_;
     std::string objectPath_, where_;
     // The template whose content is being built or read, if any.
     const TemplateScope* scope_ = nullptr;
@@ -230,7 +232,7 @@ GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::str
     std::string name = baseName;
     ReadProperty(keys[kName], "name", name);
     GameObject& object = scene_.CreateObject(name, parent);
-    const std::string path = objects_.Add(parentPath, name, &object);
+    const std::string& path = paths_.emplace_back(objects_.Add(parentPath, name, &object));
     ++objectsBuilt_;
     ++objectDepth_;
 
@@ -335,7 +337,7 @@ void TreeBuilder::AddComponents(const std::optional<Element>& list, GameObject& 
         if (const std::optional<Element>& fields = keys[kFields]) {
             where_.assign(name).append(".fields");
             if (fields->is_object()) {
-                pending_.push_back({component, type, *fields, path, scope});
+                pending_.push_back({component, type, *fields, &path, scope});
             } else {
                 Error("expected { field: value, ... }");
             }
@@ -359,7 +361,7 @@ void TreeBuilder::ReadFields() {
     for (const PendingFields& pending : pending_) {
         scope_ = pending.scope;
         for (const auto& [key, value] : Fields(pending.fields)) {
-            At(pending.objectPath, pending.type->name());
+            At(*pending.objectPath, pending.type->name());
             where_.append(".").append(key);
             if (const ComponentField* field = pending.type->FindField(key)) {
                 field->read(*pending.component, ToJson(value), *this);

@@ -112,7 +112,8 @@ const std::string& ContentDirectory() {
     return directory;
 }
 
-// Reading, parsing, building and creating, as a scene load does at the end of a frame.
+// Reading, parsing, building and creating, as a scene load does at the end of a frame;
+// bytes_per_second is the scene file's size over the whole load.
 void MeasureLoad(benchmark::State& state, const std::string& directory) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -126,6 +127,8 @@ void MeasureLoad(benchmark::State& state, const std::string& directory) {
         engine.reset();
         state.ResumeTiming();
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(
+                                                     directory + "/scenes/Big.json")));
 }
 
 void BM_LoadWorldScene(benchmark::State& state) {
@@ -205,13 +208,15 @@ void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Reading and parsing alone.
+// Reading and parsing alone; bytes_per_second is the file's size over that time.
 void BM_ParseSceneFile(benchmark::State& state) {
     const std::string path = ContentDirectory() + "/scenes/Big.json";
     std::string error;
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine::ContentLibrary::Read(path, error));
     }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_ParseSceneFile)->Unit(benchmark::kMillisecond);
 

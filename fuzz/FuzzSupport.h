@@ -44,12 +44,17 @@ inline std::string WriteInput(const std::string& name, const uint8_t* data, std:
     return path;
 }
 
-// The input parsed as a content file, with every engine component type and asset kind
-// registered (once, on the shipped content) so that its values can be read.
-inline std::optional<engine::Json> ContentJson(const uint8_t* data, std::size_t size) {
+// Every engine component type and asset kind registered (once, on the shipped content), so that
+// a content file's values can be read.
+inline void RegisterContent() {
     static const bool registered =
         (Folder(), engine::RegisterEngineComponents(WEBHERO_CONTENT_DIR), true);
     (void)registered;
+}
+
+// The input parsed as a content file, with the content registered.
+inline std::optional<engine::Json> ContentJson(const uint8_t* data, std::size_t size) {
+    RegisterContent();
     std::string error;
     return engine::ParseJson<engine::Json>(Text(data, size), error);
 }

@@ -7,16 +7,17 @@
 #include "platform/scene/SceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    std::optional<engine::Json> json = fuzz::ContentJson(data, size);
-    if (!json) return 0;
-    engine::SceneDocument document{"fuzz.json", std::move(*json)};
+    fuzz::RegisterContent();
+    std::string error;
+    const auto document = engine::SceneDocument::Parse("fuzz.json", fuzz::Text(data, size), error);
+    if (!document) return 0;
     engine::Engine engine;
     engine::ContentLibrary content(WEBHERO_CONTENT_DIR);
     engine::SceneLoader loader(content);
 #ifdef WEBHERO_FUZZ_TEMPLATE
-    loader.LoadTemplate(document, engine.activeScene(), nullptr);
+    loader.LoadTemplate(*document, engine.activeScene(), nullptr);
 #else
-    loader.LoadScene(document, engine.activeScene());
+    loader.LoadScene(*document, engine.activeScene());
 #endif
     return 0;
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/file/FileReading.h"
 #include "platform/scene/AssetFile.h"
 #include "platform/scene/SceneDocument.h"
@@ -27,7 +25,7 @@ std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view n
     }
     const std::string path = TemplatePath(name);
     auto document = Read(path, error);
-    if (document && !document->json.is_object()) {
+    if (document && !document->root().is_object()) {
         error = fmt::format("{}: a template is one object", path);
         document = nullptr;
     }
@@ -37,14 +35,11 @@ std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view n
 
 std::shared_ptr<const SceneDocument> ContentLibrary::Read(const std::string& path,
                                                           std::string& error) {
-    std::optional<Json> json = ReadJsonFile<Json>(path, error);
-    if (!json) {
-        error = fmt::format("{}: {}", path, error);
-        return nullptr;
+    std::shared_ptr<SceneDocument> document;
+    if (const std::optional<std::string> text = ReadRegularFile(path, error)) {
+        document = SceneDocument::Parse(path, *text, error);
     }
-    auto document = std::make_shared<SceneDocument>();
-    document->json = std::move(*json);
-    document->file = path;
+    if (!document) error = fmt::format("{}: {}", path, error);
     return document;
 }
 

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -38,20 +41,72 @@ struct TemplateScope {
     std::string file;
 };
 
+using Element = simdjson::dom::element;
+
 struct PendingFields {
     Component* component;
     const ComponentType* type;
-    const Json* fields;
-    std::string objectPath;
+    Element fields;
+    const std::string* objectPath;
     const TemplateScope* scope;
 };
 
-bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
-    for (std::string_view known : keys) {
-        if (key == known) return true;
-    }
-    return false;
+std::string_view Text(Element value) {
+    return value.get_string().value_unsafe();
 }
+
+// The keys and values of an object, the items of a list (the element is known to be one).
+simdjson::dom::object Fields(Element value) {
+    return value.get_object().value_unsafe();
+}
+
+simdjson::dom::array Items(Element value) {
+    return value.get_array().value_unsafe();
+}
+
+// The values of the keys an object may have, found in one pass over it (the last of a repeated
+// key wins), and the keys it may not have.
+template <std::size_t N>
+struct Keys {
+    std::array<std::optional<Element>, N> values{};
+    std::vector<std::string_view> unknown;
+
+    const std::optional<Element>& operator[](std::size_t index) const { return values[index]; }
+};
+
+template <std::size_t N>
+Keys<N> ReadKeys(Element object, const std::array<std::string_view, N>& names) {
+    Keys<N> keys;
+    for (const auto& [key, value] : Fields(object)) {
+        const auto known = std::ranges::find(names, key);
+        if (known == names.end()) {
+            keys.unknown.push_back(key);
+        } else {
+            keys.values[static_cast<std::size_t>(known - names.begin())] = value;
+        }
+    }
+    return keys;
+}
+
+enum EntryKey : std::size_t {
+    kName,
+    kTemplate,
+    kTag,
+    kLayer,
+    kActive,
+    kTransform,
+    kComponents,
+    kChildren
+};
+constexpr std::array<std::string_view, 8> kEntryKeys = {
+    "name", "template", "tag", "layer", "active", "transform", "components", "children"};
+using EntryKeys = Keys<kEntryKeys.size()>;
+
+enum TransformKey : std::size_t { kPosition, kRotation, kScale };
+constexpr std::array<std::string_view, 3> kTransformKeys = {"position", "rotation", "scale"};
+
+enum ComponentKey : std::size_t { kType, kEnabled, kFields };
+constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
 
 // Builds one file's objects in two passes: first every object and component, so references may
 // point forwards, then every field.
@@ -60,7 +115,7 @@ class TreeBuilder final : public ContentFieldContext {
     TreeBuilder(ContentLibrary& content, std::string file, Scene& scene)
         : content_(content), file_(std::move(file)), scene_(scene) {}
 
-    GameObject* Build(const Json& entry, GameObject* parent, const std::string& parentPath,
+    GameObject* Build(Element entry, GameObject* parent, const std::string& parentPath,
                       const TemplateScope* scope, int depth);
     void ReadFields();
     void FileError(std::string_view message) { Log::Error("{}: {}", file_, message); }
@@ -80,24 +135,26 @@ class TreeBuilder final : public ContentFieldContext {
     ContentLibrary& content() override { return content_; }
 
   private:
-    void At(const std::string& objectPath, std::string where) {
+    // Assigned, not built afresh: set for every object and field, they keep their buffers.
+    void At(const std::string& objectPath, std::string_view where) {
         objectPath_ = objectPath;
-        where_ = std::move(where);
+        where_.assign(where);
     }
-    void ApplyProperties(const Json& entry, GameObject& object, const std::string& path);
-    void ApplyTransform(const Json& transform, GameObject& object);
+    void ReportUnknownKeys(const std::vector<std::string_view>& keys, std::string_view prefix);
+    void ApplyProperties(const EntryKeys& entry, GameObject& object, const std::string& path);
+    void ApplyTransform(Element transform, GameObject& object);
     // Components of an entry. On a template's instance, a type the template already put on the
     // object is not added again: the entry's fields override the template's.
-    void AddComponents(const Json& entry, GameObject& object, const std::string& path,
-                       const TemplateScope* scope, bool overrideTemplate);
-    void AddChildren(const Json& entry, GameObject& object, const std::string& path,
-                     const TemplateScope* scope, int depth);
+    void AddComponents(const std::optional<Element>& list, GameObject& object,
+                       const std::string& path, const TemplateScope* scope, bool overrideTemplate);
+    void AddChildren(const std::optional<Element>& children, GameObject& object,
+                     const std::string& path, const TemplateScope* scope, int depth);
+    // A property's value, when present, read as a field of type T named `key`.
     template <class T>
-    bool ReadProperty(const Json& entry, const char* key, T& out) {
-        auto found = entry.find(key);
-        if (found == entry.end()) return false;
-        where_ = key;
-        return FieldCodec<T>::Read(*found, out, *this);
+    bool ReadProperty(const std::optional<Element>& value, std::string_view key, T& out) {
+        if (!value) return false;
+        where_.assign(key);
+        return FieldCodec<T>::Read(ToJson(*value), out, *this);
     }
 
     ContentLibrary& content_;
@@ -106,6 +163,8 @@ class TreeBuilder final : public ContentFieldContext {
     ObjectPaths<GameObject> objects_;
     std::vector<PendingFields> pending_;
     std::deque<TemplateScope> scopes_;
+    // Every built object's path, kept once for the fields read after the build.
+    std::deque<std::string> paths_;
     std::string objectPath_, where_;
     // The template whose content is being built or read, if any.
     const TemplateScope* scope_ = nullptr;
@@ -117,7 +176,7 @@ class TreeBuilder final : public ContentFieldContext {
     std::map<std::string, int, std::less<>> templateBuilds_;
 };
 
-GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std::string& parentPath,
+GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::string& parentPath,
                                const TemplateScope* scope, int depth) {
     if (budgetSpent_) return nullptr;
     if (objectsBuilt_ >= kMaxObjectsPerLoad) {
@@ -137,14 +196,15 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
         Error("expected an object");
         return nullptr;
     }
+    const EntryKeys keys = ReadKeys(entry, kEntryKeys);
     std::shared_ptr<const SceneDocument> base;
     std::string templateName;
-    if (auto named = entry.find("template"); named != entry.end()) {
+    if (const std::optional<Element>& named = keys[kTemplate]) {
         At(parentPath, "template");
         std::string error;
         if (!named->is_string()) {
             Error("expected a template name");
-        } else if (templateName = named->get<std::string>();
+        } else if (templateName = Text(*named);
                    std::ranges::find(expanding_, templateName) != expanding_.end()) {
             // Caught here, not by the depth limit: a template holding itself twice would
             // double at every level before reaching it.
@@ -165,13 +225,14 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
         if (!base) return nullptr;
     }
 
+    const EntryKeys baseKeys = base ? ReadKeys(base->root(), kEntryKeys) : EntryKeys{};
     std::string baseName = "GameObject";
     At(parentPath, "name");
-    if (base) ReadProperty(base->json, "name", baseName);
+    ReadProperty(baseKeys[kName], "name", baseName);
     std::string name = baseName;
-    ReadProperty(entry, "name", name);
+    ReadProperty(keys[kName], "name", name);
     GameObject& object = scene_.CreateObject(name, parent);
-    const std::string path = objects_.Add(parentPath, name, &object);
+    const std::string& path = paths_.emplace_back(objects_.Add(parentPath, name, &object));
     ++objectsBuilt_;
     ++objectDepth_;
 
@@ -179,32 +240,35 @@ GameObject* TreeBuilder::Build(const Json& entry, GameObject* parent, const std:
         const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
         scope_ = &own;
         expanding_.push_back(templateName);
-        ApplyProperties(base->json, object, path);
-        AddComponents(base->json, object, path, &own, false);
-        AddChildren(base->json, object, path, &own, depth + 1);
+        ApplyProperties(baseKeys, object, path);
+        AddComponents(baseKeys[kComponents], object, path, &own, false);
+        AddChildren(baseKeys[kChildren], object, path, &own, depth + 1);
         expanding_.pop_back();
         scope_ = scope;
     }
-    ApplyProperties(entry, object, path);
-    AddComponents(entry, object, path, scope, base != nullptr);
-    AddChildren(entry, object, path, scope, depth);
+    ApplyProperties(keys, object, path);
+    AddComponents(keys[kComponents], object, path, scope, base != nullptr);
+    AddChildren(keys[kChildren], object, path, scope, depth);
     --objectDepth_;
     return &object;
 }
 
-void TreeBuilder::ApplyProperties(const Json& entry, GameObject& object, const std::string& path) {
-    objectPath_ = path;
-    for (const auto& [key, value] : entry.items()) {
-        if (!IsOneOf(key, {"name", "template", "tag", "layer", "active", "transform", "components",
-                           "children"})) {
-            where_ = key;
-            Error("unknown key");
-        }
+void TreeBuilder::ReportUnknownKeys(const std::vector<std::string_view>& keys,
+                                    std::string_view prefix) {
+    for (std::string_view key : keys) {
+        where_.assign(prefix).append(key);
+        Error("unknown key");
     }
+}
+
+void TreeBuilder::ApplyProperties(const EntryKeys& entry, GameObject& object,
+                                  const std::string& path) {
+    objectPath_ = path;
+    ReportUnknownKeys(entry.unknown, "");
     std::string tag;
-    if (ReadProperty(entry, "tag", tag)) object.SetTag(std::move(tag));
+    if (ReadProperty(entry[kTag], "tag", tag)) object.SetTag(std::move(tag));
     int layer = 0;
-    if (ReadProperty(entry, "layer", layer)) {
+    if (ReadProperty(entry[kLayer], "layer", layer)) {
         if (layer < 0 || layer > 31) {
             Error("expected a layer from 0 to 31");
         } else {
@@ -212,64 +276,55 @@ void TreeBuilder::ApplyProperties(const Json& entry, GameObject& object, const s
         }
     }
     bool active = true;
-    if (ReadProperty(entry, "active", active)) object.SetActive(active);
-    if (auto transform = entry.find("transform"); transform != entry.end()) {
-        ApplyTransform(*transform, object);
-    }
+    if (ReadProperty(entry[kActive], "active", active)) object.SetActive(active);
+    if (entry[kTransform]) ApplyTransform(*entry[kTransform], object);
 }
 
-void TreeBuilder::ApplyTransform(const Json& transform, GameObject& object) {
+void TreeBuilder::ApplyTransform(Element transform, GameObject& object) {
     where_ = "transform";
     if (!transform.is_object()) {
         Error("expected { \"position\", \"rotation\", \"scale\" }");
         return;
     }
-    for (const auto& [key, value] : transform.items()) {
-        if (!IsOneOf(key, {"position", "rotation", "scale"})) {
-            where_ = "transform." + key;
-            Error("unknown key");
-        }
-    }
+    const auto keys = ReadKeys(transform, kTransformKeys);
+    ReportUnknownKeys(keys.unknown, "transform.");
     glm::vec3 position{0.0f}, scale{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    if (ReadProperty(transform, "position", position)) {
+    if (ReadProperty(keys[kPosition], "position", position)) {
         object.transform().SetLocalPosition(position);
     }
-    if (ReadProperty(transform, "rotation", rotation)) {
+    if (ReadProperty(keys[kRotation], "rotation", rotation)) {
         object.transform().SetLocalRotation(rotation);
     }
-    if (ReadProperty(transform, "scale", scale)) object.transform().SetLocalScale(scale);
+    if (ReadProperty(keys[kScale], "scale", scale)) object.transform().SetLocalScale(scale);
 }
 
-void TreeBuilder::AddComponents(const Json& entry, GameObject& object, const std::string& path,
-                                const TemplateScope* scope, bool overrideTemplate) {
-    auto list = entry.find("components");
-    if (list == entry.end()) return;
+void TreeBuilder::AddComponents(const std::optional<Element>& list, GameObject& object,
+                                const std::string& path, const TemplateScope* scope,
+                                bool overrideTemplate) {
+    if (!list) return;
     At(path, "components");
     if (!list->is_array()) {
         Error("expected a list");
         return;
     }
-    for (const Json& item : *list) {
+    for (Element item : Items(*list)) {
         At(path, "components");
-        auto typeName = item.is_object() ? item.find("type") : item.end();
-        if (!item.is_object() || typeName == item.end() || !typeName->is_string()) {
+        const auto keys =
+            item.is_object() ? ReadKeys(item, kComponentKeys) : Keys<kComponentKeys.size()>{};
+        const std::optional<Element>& typeName = keys[kType];
+        if (!typeName || !typeName->is_string()) {
             Error("expected { \"type\": name, \"fields\": { ... } }");
             continue;
         }
-        const std::string& name = typeName->get_ref<const std::string&>();
+        const std::string name(Text(*typeName));
         where_ = name;
         const ComponentType* type = ComponentRegistry::Global().Find(name);
         if (!type) {
             Error("unknown component type");
             continue;
         }
-        for (const auto& [key, value] : item.items()) {
-            if (!IsOneOf(key, {"type", "enabled", "fields"})) {
-                where_ = name + "." + key;
-                Error("unknown key");
-            }
-        }
+        ReportUnknownKeys(keys.unknown, name + ".");
         Component* component = nullptr;
         if (overrideTemplate) {
             for (const auto& existing : object.components()) {
@@ -278,12 +333,11 @@ void TreeBuilder::AddComponents(const Json& entry, GameObject& object, const std
         }
         if (!component) component = &type->AddTo(object);
         bool enabled = true;
-        where_ = name;
-        if (ReadProperty(item, "enabled", enabled)) component->SetEnabled(enabled);
-        if (auto fields = item.find("fields"); fields != item.end()) {
-            where_ = name + ".fields";
+        if (ReadProperty(keys[kEnabled], "enabled", enabled)) component->SetEnabled(enabled);
+        if (const std::optional<Element>& fields = keys[kFields]) {
+            where_.assign(name).append(".fields");
             if (fields->is_object()) {
-                pending_.push_back({component, type, &*fields, path, scope});
+                pending_.push_back({component, type, *fields, &path, scope});
             } else {
                 Error("expected { field: value, ... }");
             }
@@ -291,26 +345,26 @@ void TreeBuilder::AddComponents(const Json& entry, GameObject& object, const std
     }
 }
 
-void TreeBuilder::AddChildren(const Json& entry, GameObject& object, const std::string& path,
-                              const TemplateScope* scope, int depth) {
-    auto children = entry.find("children");
-    if (children == entry.end()) return;
+void TreeBuilder::AddChildren(const std::optional<Element>& children, GameObject& object,
+                              const std::string& path, const TemplateScope* scope, int depth) {
+    if (!children) return;
     if (!children->is_array()) {
         At(path, "children");
         Error("expected a list");
         return;
     }
-    for (const Json& child : *children)
+    for (Element child : Items(*children))
         Build(child, &object, path, scope, depth);
 }
 
 void TreeBuilder::ReadFields() {
     for (const PendingFields& pending : pending_) {
         scope_ = pending.scope;
-        for (const auto& [key, value] : pending.fields->items()) {
-            At(pending.objectPath, pending.type->name() + "." + key);
+        for (const auto& [key, value] : Fields(pending.fields)) {
+            At(*pending.objectPath, pending.type->name());
+            where_.append(".").append(key);
             if (const ComponentField* field = pending.type->FindField(key)) {
-                field->read(*pending.component, value, *this);
+                field->read(*pending.component, ToJson(value), *this);
             } else {
                 Error("unknown field");
             }
@@ -332,12 +386,15 @@ GameObject* TreeBuilder::FindObject(std::string_view path) {
 void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
     Engine::CreationBatch batch(scene.engine());
     TreeBuilder builder(content_, document.file, scene);
-    auto objects = document.json.is_object() ? document.json.find("objects") : document.json.end();
-    if (objects == document.json.end() || !objects->is_array()) {
+    const Element root = document.root();
+    const std::optional<Element> objects =
+        root.is_object() ? ReadKeys(root, std::array<std::string_view, 1>{"objects"})[0]
+                         : std::nullopt;
+    if (!objects || !objects->is_array()) {
         builder.FileError("expected { \"objects\": [ ... ] }");
         return;
     }
-    for (const Json& entry : *objects)
+    for (Element entry : Items(*objects))
         builder.Build(entry, nullptr, "", nullptr, 0);
     builder.ReadFields();
 }
@@ -346,7 +403,7 @@ GameObject* SceneLoader::LoadTemplate(const SceneDocument& document, Scene& scen
                                       GameObject* parent) {
     Engine::CreationBatch batch(scene.engine());
     TreeBuilder builder(content_, document.file, scene);
-    GameObject* root = builder.Build(document.json, parent, "", nullptr, 0);
+    GameObject* root = builder.Build(document.root(), parent, "", nullptr, 0);
     builder.ReadFields();
     return root;
 }

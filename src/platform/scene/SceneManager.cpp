@@ -8,6 +8,7 @@
 #include <future>
 
 #include "platform/core/Engine.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/TemplateRef.h"
@@ -38,12 +39,13 @@ void ReportUnknownKeys(const std::string& path, const std::string& entry, const 
 void SceneManager::ReadManifest() {
     const std::string path = content_.directory() + "/scenes.json";
     std::string error;
-    auto document = ContentLibrary::Read(path, error);
-    if (!document) {
-        Log::Error("{}", error);
+    // A short list, read into Json values as the other small files are.
+    const std::optional<Json> manifest = ReadJsonFile<Json>(path, error);
+    if (!manifest) {
+        Log::Error("{}: {}", path, error);
         return;
     }
-    const Json& json = document->json;
+    const Json& json = *manifest;
     auto scenes = json.is_object() ? json.find("scenes") : json.end();
     if (scenes == json.end() || !scenes->is_array()) {
         Log::Error("{}: expected {{ \"scenes\": [ ... ] }}", path);

@@ -103,11 +103,31 @@ INSTANTIATE_TEST_SUITE_P(
         UnparsableCase{"NumberBeyondADouble",
                        R"({"objects": [{"transform": {"position": [1e400, 0, 0]}}]})",
                        "is not valid JSON"},
+        UnparsableCase{"CutOffMidObject", R"({"objects": [{"name": "A")", "is not valid JSON"},
+        UnparsableCase{"OneLevelTooDeep", Nested(129, "[", "]"), "deeper than 128 levels"},
         UnparsableCase{"TenThousandNestedLists", Nested(10000, "[", "]"), "deeper than 128 levels"},
         UnparsableCase{"TenThousandNestedChildren",
                        R"({"objects": [)" + Nested(10000, R"({"children": [)", "]}") + "]}",
                        "deeper than 128 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostileContentTest, AFileNestedToTheDepthLimitLoads) {
+    Write("scenes/Hostile.json",
+          R"({"objects": [{"name": "Deep"}], "padding": )" + Nested(127, "[", "]") + "}");
+    engine::Scene& scene = Load();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_NE(scene.Find("Deep"), nullptr);
+}
+
+// A key written twice in one object takes its last value, as in a file saved over an edit.
+TEST_F(HostileContentTest, ARepeatedKeyTakesItsLastValue) {
+    Write("scenes/Hostile.json", R"({"objects": [{"name": "First", "name": "Last",
+        "components": [{"type": "Mover", "fields": {"speed": 1, "speed": 4}}]}]})");
+    engine::Scene& scene = Load();
+    EXPECT_EQ(scene.Find("First"), nullptr);
+    ASSERT_NE(scene.Find("Last"), nullptr);
+    EXPECT_EQ(scene.Find("Last")->GetComponent<Mover>()->speed, 4.0f);
+}
 
 TEST_F(HostileContentTest, AnUnparsableTemplateIsReportedByNameAndLeftOut) {
     Write("templates/Huge.json", R"({"name": "Huge", "transform": {"scale": [1e400, 1, 1]}})");

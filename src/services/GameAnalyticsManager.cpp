@@ -41,4 +41,10 @@ void GameAnalyticsManager::PushDesigneEvent(const std::string& DesigneEvent) {
     designEvents.push_back(DesigneEvent);
 }
 
+void GameAnalyticsManager::PushAdEvent(AdAction action, AdType type) {
+    Log::Info("VexloAnalytic : Send Ad Event {} {}", static_cast<int>(action),
+              static_cast<int>(type));
+    adEvents.emplace_back(action, type);
+}
+
 }  // namespace game

@@ -1,7 +1,12 @@
 #include "ui/UiComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "ui/LevelSlider.h"
+#include "ui/ProgressPanel.h"
+#include "ui/Score.h"
 #include "ui/UI.h"
+#include "ui/UILevelPanel.h"
+#include "ui/VsBar.h"
 
 namespace game {
 
@@ -15,17 +20,67 @@ void RegisterUiComponents() {
         .Field("winPanel", &UI::winPanel)
         .Field("gameOverPanel", &UI::gameOverPanel)
         .Field("pausePanel", &UI::pausePanel)
+        .Field("coinPanel", &UI::coinPanel)
+        .Field("noButton", &UI::noButton)
+        .Field("rewardPanel", &UI::rewardPanel)
+        .Field("newsPanel", &UI::newsPanel)
+        .Field("randomNewsPanel", &UI::randomNewsPanel)
+        .Field("bossPanel", &UI::bossPanel)
+        .Field("bossIconsPanel", &UI::bossIconsPanel)
+        .Field("bossScrollPanel", &UI::bossScrollPanel)
+        .Field("bossSliderPanel", &UI::bossSliderPanel)
+        .Field("bossSlider", &UI::bossSlider)
+        .Field("bossText", &UI::bossText)
         .Field("vsPanel", &UI::vsPanel)
+        .Field("levelPanel", &UI::levelPanel)
+        .Field("levelsPanel", &UI::levelsPanel)
+        .Field("bonusText", &UI::bonusText)
+        .Field("coins", &UI::coins)
         .Field("coinText", &UI::coinText)
+        .Field("coinsAnimation", &UI::coinsAnimation)
         .Field("thisLevelText", &UI::thisLevelText)
         .Field("nextLevelText", &UI::nextLevelText)
         .Field("levelSlider", &UI::levelSlider)
+        .Field("time", &UI::time)
+        .Field("keys", &UI::keys)
+        .Field("score", &UI::score)
         .Field("deathEffect", &UI::deathEffect)
+        .Field("bossLevel", &UI::bossLevel)
         .Field("headshot", &UI::headshot)
+        .Field("getSkin", &UI::getSkin)
+        .Field("coinToAdd", &UI::coinToAdd)
+        .Field("skinClaim", &UI::skinClaim)
+        .Field("getMoreCoin", &UI::getMoreCoin)
+        .Field("cardReward", &UI::cardReward)
+        .Field("tab", &UI::tab)
         .Operation("GameStarted", &UI::GameStarted)
         .Operation("Next", &UI::Next)
         .Operation("Restart", &UI::Restart)
-        .Operation("Pause", &UI::Pause);
+        .Operation("Revive", &UI::Revive)
+        .Operation("Pause", &UI::Pause)
+        .Operation("ShopPanel", &UI::ShopPanel)
+        .Operation("ShowLevelPanel", &UI::ShowLevelPanel)
+        .Operation("Back", &UI::Back)
+        .Operation("Boss", &UI::Boss)
+        .Operation("BossBruteTutorial", &UI::BossBruteTutorial)
+        .Operation("Keys", &UI::Keys)
+        .Operation("GetReward", &UI::GetReward);
+    registry.Register<Score>("Score").Field("starts", &Score::starts);
+    registry.Register<VsBar>("VsBar")
+        .Field("playerIcon", &VsBar::playerIcon)
+        .Field("playerSkins", &VsBar::playerSkins)
+        .Field("leftBar", &VsBar::leftBar)
+        .Field("rightBar", &VsBar::rightBar)
+        .Field("vsBar", &VsBar::vsBar)
+        .Operation("LevelStart", &VsBar::LevelStart)
+        .Operation("Hide", &VsBar::Hide);
+    registry.Register<ProgressPanel>("ProgressPanel")
+        .Field("levelBar", &ProgressPanel::levelBar)
+        .Field("bossBar", &ProgressPanel::bossBar);
+    registry.Register<LevelSlider>("LevelSlider").Field("progression", &LevelSlider::progression);
+    registry.Register<UILevelPanel>("UILevelPanel")
+        .Field("LevelPanel", &UILevelPanel::LevelPanel)
+        .Field("HoldeTime", &UILevelPanel::HoldeTime);
 }
 
 }  // namespace game

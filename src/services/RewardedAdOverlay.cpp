@@ -92,7 +92,8 @@ void RewardedAdOverlay::OnUpdate() {
 void RewardedAdOverlay::ShowSecondsLeft() {
     if (countdownText)
         countdownText->text =
-            "奖励倒计时 " + std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f))));
+            "奖励倒计时 " +
+            std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f))));
 }
 
 void RewardedAdOverlay::Skip() {

@@ -38,8 +38,8 @@ void UI::SetupUI() {
     SetShown(startPanel, true);
     SetShown(winPanel, false);
     SetShown(shopPanel, true);
-    for (const auto& hidden : {HandCamera, pausePanel, bossIconsPanel, rewardPanel,
-                               bossScrollPanel, gameplayPanel, vsPanel, bossPanel})
+    for (const auto& hidden : {HandCamera, pausePanel, bossIconsPanel, rewardPanel, bossScrollPanel,
+                               gameplayPanel, vsPanel, bossPanel})
         SetShown(hidden, false);
     SetShown(coins, true);
     SetShown(bossSliderPanel, false);
@@ -64,8 +64,7 @@ void UI::OnUpdate() {
     const GameManager* manager = GameManager::Instance.Get();
     if (manager && manager->world == 1 && manager->level == 1) SetShown(noButton, false);
     if (Shown(winPanel)) SetShown(gameplayPanel, false);
-    if (time)
-        time->text = fmt::format(" {:02}", std::lround(engine().time().unscaledTime()));
+    if (time) time->text = fmt::format(" {:02}", std::lround(engine().time().unscaledTime()));
     // Development aid on a desktop: W wins the level at once.
     if (engine().keyboard().held('w')) {
         if (Player* player = Player::Instance.Get()) player->RealWin();

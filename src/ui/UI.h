@@ -50,8 +50,8 @@ class UI : public engine::Component {
     engine::Handle<engine::Text> thisLevelText;
     engine::Handle<engine::Text> nextLevelText;
     engine::Handle<engine::Image> levelSlider;
-    engine::Handle<engine::Text> time;            // seconds since the app started
-    engine::Handle<engine::GameObject> keys;      // one child icon per key
+    engine::Handle<engine::Text> time;        // seconds since the app started
+    engine::Handle<engine::GameObject> keys;  // one child icon per key
     engine::Handle<Score> score;
     std::vector<engine::TemplateRef> deathEffect;  // handed out to enemies; the last never is
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -315,6 +316,50 @@ TEST_F(HudTest, TheLevelPaysTwiceItsAuthoredCoinsAndTheTimeShowsTheSeconds) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], ' ');
     EXPECT_EQ(std::stoi(shown), static_cast<int>(std::lround(engine.time().unscaledTime())));
+}
+
+}  // namespace
+
+namespace {
+
+// The start scene's loading bar: the world's load, its set-up and a last grace second make a
+// third of the bar each, and the bar's text runs from 00% to 100%.
+class LoadingBarTest : public testing_support::PlayedWorldFixture {};
+
+TEST_F(LoadingBarTest, TheBarFillsByThirdsFromNoneToFull) {
+    app::GameRun run;
+    run.headless = true;
+    run.contentDir = CONTENT_DIR;
+    run.dataDir = (std::filesystem::path(testing::TempDir()) / "hud-loading-bar").string();
+    std::filesystem::remove_all(run.dataDir);
+    ASSERT_TRUE(app::StartGame(engine, run));
+    engine.Step();
+    game::GameManager* loader = nullptr;
+    for (game::GameManager* manager : engine.FindObjectsOfType<game::GameManager>())
+        if (manager->startScene) loader = manager;
+    ASSERT_NE(loader, nullptr);
+    const engine::Handle<engine::Text> text = loader->loadingText;
+    const engine::Handle<engine::Image> bar = loader->loadingSlider;
+    ASSERT_TRUE(text && bar);
+    std::vector<std::string> texts{text->text};
+    float fill = bar->fillAmount;
+    bool aThirdOnceLoaded = false;
+    // Read after each frame, as the frame's picture shows them.
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        engine.Step();
+        if (!text) break;
+        if (texts.back() != text->text) texts.push_back(text->text);
+        EXPECT_GE(bar->fillAmount + 1e-6f, fill) << "the bar never goes back";
+        fill = bar->fillAmount;
+        if (loader->isLoadingDone && loader->delayTime == 0.0f && fill >= 0.33f && fill < 0.67f)
+            aThirdOnceLoaded = true;
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "00%");
+    EXPECT_EQ(texts.back(), "100%") << "full before the start scene goes";
+    EXPECT_TRUE(aThirdOnceLoaded) << "a loaded world alone fills a third";
+    EXPECT_FALSE(text) << "the start scene unloads itself";
+    std::filesystem::remove_all(run.dataDir);
 }
 
 }  // namespace

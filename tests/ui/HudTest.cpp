@@ -308,6 +308,17 @@ TEST_F(HudTest, TheLevelDotsShowTheLevelsPlayedAndTheBossLevelShowsTheBossBar) {
             << "dot " << i;
 }
 
+TEST_F(HudTest, TheShopButtonSwapsTheStartMenuAndTheShopView) {
+    Open("World1V1", {}, {}, false);
+    engine::GameObject& view = *ui().shopPanel->child(0);
+    ui().ShopPanel();
+    EXPECT_TRUE(view.activeSelf());
+    EXPECT_FALSE(ui().startPanel->activeSelf());
+    ui().ShopPanel();
+    EXPECT_FALSE(view.activeSelf());
+    EXPECT_TRUE(ui().startPanel->activeSelf());
+}
+
 TEST_F(HudTest, TheLevelPaysTwiceItsAuthoredCoinsAndTheTimeShowsTheSeconds) {
     Open("World1V1");
     EXPECT_EQ(ui().coinToAdd, 50);

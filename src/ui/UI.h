@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/render/Material.h"
 #include "platform/scene/TemplateRef.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -54,6 +56,8 @@ class UI : public engine::Component {
     engine::Handle<engine::GameObject> keys;  // one child icon per key
     engine::Handle<Score> score;
     std::vector<engine::TemplateRef> deathEffect;  // handed out to enemies; the last never is
+    // The web on a webbed enemy, one material per skin: the skin picked up, else the one worn.
+    std::vector<std::shared_ptr<engine::Material>> webEnemy;
 
     std::vector<engine::Handle<engine::Image>> keysImage;
     bool bossLevel = false;

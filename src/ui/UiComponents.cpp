@@ -45,6 +45,7 @@ void RegisterUiComponents() {
         .Field("keys", &UI::keys)
         .Field("score", &UI::score)
         .Field("deathEffect", &UI::deathEffect)
+        .Field("webEnemy", &UI::webEnemy)
         .Field("bossLevel", &UI::bossLevel)
         .Field("headshot", &UI::headshot)
         .Field("getSkin", &UI::getSkin)

@@ -17,13 +17,19 @@ namespace {
 // Over every other canvas, so the advert is what the pointer hits.
 constexpr int kAdvertSortingOrder = 1000;
 
-engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 size,
-                             glm::vec2 position) {
+void Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = anchor;
     rect.sizeDelta = size;
     rect.anchoredPosition = position;
-    return rect;
+}
+
+// Over the whole of its parent.
+void Stretch(engine::GameObject& object) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
 }
 
 engine::Text& Label(engine::GameObject& object, std::string text, float size) {
@@ -43,10 +49,7 @@ void RewardedAdOverlay::OnCreate() {
     gameObject().AddComponent<engine::Canvas>().sortingOrder = kAdvertSortingOrder;
 
     engine::GameObject& shade = scene.CreateObject("Shade", &gameObject());
-    auto& fill = shade.AddComponent<engine::RectTransform>();
-    fill.anchorMin = {0, 0};
-    fill.anchorMax = {1, 1};
-    fill.sizeDelta = {0, 0};
+    Stretch(shade);
     shade.AddComponent<engine::Image>().color = {0.04f, 0.05f, 0.09f, 0.96f};
 
     engine::GameObject& title = scene.CreateObject("Title", &gameObject());
@@ -66,10 +69,7 @@ void RewardedAdOverlay::OnCreate() {
     button.pressedColor = {0.32f, 0.35f, 0.46f, 1.0f};
     button.onClick.AddListener(*this, [this] { Skip(); });
     engine::GameObject& skipLabel = scene.CreateObject("Label", &skip);
-    auto& labelRect = skipLabel.AddComponent<engine::RectTransform>();
-    labelRect.anchorMin = {0, 0};
-    labelRect.anchorMax = {1, 1};
-    labelRect.sizeDelta = {0, 0};
+    Stretch(skipLabel);
     Label(skipLabel, "跳过", 32.0f);
 
     // The game waits behind the advert, as it would behind a store's advert player.

@@ -218,6 +218,12 @@ void GameManager::LoadAsynchronusy() {
 
 void GameManager::LoadingUpdate() {
     if (!operation) return;
+    if (delayTime >= 1.0f) {
+        isLoading = false;
+        if (engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>())
+            scenes->UnloadSceneAsync(0);
+        return;
+    }
     if (loadingSlider && !cacheColor) {
         barColor = loadingSlider->color;
         barColor.a = 0.0f;
@@ -242,9 +248,9 @@ void GameManager::LoadingUpdate() {
     if (ScriptsSequenceOrderTime <= 0.95f) return;
     delayTime = std::min(1.0f, delayTime + deltaTime);
     if (delayTime < 1.0f) return;
-    isLoading = false;
-    if (engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>())
-        scenes->UnloadSceneAsync(0);
+    // The full bar gets a frame of its own; the start scene goes at the next one.
+    if (loadingSlider) loadingSlider->fillAmount = 1.0f;
+    if (loadingText) loadingText->text = "100%";
 }
 
 void GameManager::OnUpdate() {

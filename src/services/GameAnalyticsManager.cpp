@@ -45,4 +45,10 @@ void GameAnalyticsManager::SendDesignEvent(const std::string& DesigneEvent) {
     if (GameAnalyticsManager* analytics = Instance.Get()) analytics->PushDesigneEvent(DesigneEvent);
 }
 
+void GameAnalyticsManager::PushAdEvent(AdAction action, AdType type) {
+    Log::Info("VexloAnalytic : Send Ad Event {} {}", static_cast<int>(action),
+              static_cast<int>(type));
+    adEvents.emplace_back(action, type);
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -8,6 +9,10 @@
 #include "services/LevelProgression.h"
 
 namespace game {
+
+// Advert event codes: what happened to an advert, and its type.
+enum class AdAction { Clicked = 1, Shown = 2, FailedToShow = 3, RewardReceived = 4 };
+enum class AdType { RewardedVideo = 2 };
 
 // Queues level progression records from anywhere and sends them in order, every half second
 // of unscaled time, while the one live manager runs.
@@ -29,6 +34,9 @@ class GameAnalyticsManager : public engine::Component {
     static void SendDesignEvent(const std::string& DesigneEvent);
 
     std::vector<std::string> designEvents;
+    // An advert event, sent at once; kept in `adEvents`, the local event log.
+    void PushAdEvent(AdAction action, AdType type);
+    std::vector<std::pair<AdAction, AdType>> adEvents;
 
   protected:
     void OnCreate() override;

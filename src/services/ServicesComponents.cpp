@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/RewardedAdOverlay.h"
 #include "services/VexloManager.h"
 
 namespace game {
@@ -13,6 +14,9 @@ void RegisterServicesComponents() {
     registry.Register<CrosspromoHandler>("CrosspromoHandler");
     registry.Register<VexloManager>("VexloManager")
         .Field("amazonWaitTimer", &VexloManager::amazonWaitTimer);
+    registry.Register<RewardedAdOverlay>("RewardedAdOverlay")
+        .Field("secondsLeft", &RewardedAdOverlay::secondsLeft)
+        .Operation("Skip", &RewardedAdOverlay::Skip);
 }
 
 }  // namespace game

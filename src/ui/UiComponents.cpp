@@ -4,11 +4,16 @@
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
 #include "ui/AudioController.h"
+#include "ui/LevelSlider.h"
+#include "ui/ProgressPanel.h"
 #include "ui/ScaleAnimation.h"
+#include "ui/Score.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/SwitchToggle.h"
 #include "ui/UI.h"
+#include "ui/UILevelPanel.h"
+#include "ui/VsBar.h"
 
 namespace game {
 
@@ -23,17 +28,52 @@ void RegisterUiComponents() {
         .Field("gameOverPanel", &UI::gameOverPanel)
         .Field("pausePanel", &UI::pausePanel)
         .Field("settingPanel", &UI::settingPanel)
+        .Field("coinPanel", &UI::coinPanel)
+        .Field("noButton", &UI::noButton)
+        .Field("rewardPanel", &UI::rewardPanel)
+        .Field("newsPanel", &UI::newsPanel)
+        .Field("randomNewsPanel", &UI::randomNewsPanel)
+        .Field("bossPanel", &UI::bossPanel)
+        .Field("bossIconsPanel", &UI::bossIconsPanel)
+        .Field("bossScrollPanel", &UI::bossScrollPanel)
+        .Field("bossSliderPanel", &UI::bossSliderPanel)
+        .Field("bossSlider", &UI::bossSlider)
+        .Field("bossText", &UI::bossText)
         .Field("vsPanel", &UI::vsPanel)
+        .Field("levelPanel", &UI::levelPanel)
+        .Field("levelsPanel", &UI::levelsPanel)
+        .Field("bonusText", &UI::bonusText)
+        .Field("coins", &UI::coins)
         .Field("coinText", &UI::coinText)
+        .Field("coinsAnimation", &UI::coinsAnimation)
         .Field("thisLevelText", &UI::thisLevelText)
         .Field("nextLevelText", &UI::nextLevelText)
         .Field("levelSlider", &UI::levelSlider)
+        .Field("time", &UI::time)
+        .Field("keys", &UI::keys)
+        .Field("score", &UI::score)
         .Field("deathEffect", &UI::deathEffect)
+        .Field("webEnemy", &UI::webEnemy)
+        .Field("bossLevel", &UI::bossLevel)
         .Field("headshot", &UI::headshot)
+        .Field("getSkin", &UI::getSkin)
+        .Field("coinToAdd", &UI::coinToAdd)
+        .Field("skinClaim", &UI::skinClaim)
+        .Field("getMoreCoin", &UI::getMoreCoin)
+        .Field("cardReward", &UI::cardReward)
+        .Field("tab", &UI::tab)
         .Operation("GameStarted", &UI::GameStarted)
         .Operation("Next", &UI::Next)
         .Operation("Restart", &UI::Restart)
+        .Operation("Revive", &UI::Revive)
         .Operation("Pause", &UI::Pause)
+        .Operation("ShopPanel", &UI::ShopPanel)
+        .Operation("ShowLevelPanel", &UI::ShowLevelPanel)
+        .Operation("Back", &UI::Back)
+        .Operation("Boss", &UI::Boss)
+        .Operation("BossBruteTutorial", &UI::BossBruteTutorial)
+        .Operation("Keys", &UI::Keys)
+        .Operation("GetReward", &UI::GetReward)
         .Operation("Setting", &UI::Setting);
     registry.Register<SoundManager>("SoundManager")
         .Field("Steps", &SoundManager::Steps)
@@ -78,6 +118,22 @@ void RegisterUiComponents() {
     registry.Register<ScaleAnimation>("ScaleAnimation")
         .Field("linear", &ScaleAnimation::linear)
         .Field("scaleSpeed", &ScaleAnimation::scaleSpeed);
+    registry.Register<Score>("Score").Field("starts", &Score::starts);
+    registry.Register<VsBar>("VsBar")
+        .Field("playerIcon", &VsBar::playerIcon)
+        .Field("playerSkins", &VsBar::playerSkins)
+        .Field("leftBar", &VsBar::leftBar)
+        .Field("rightBar", &VsBar::rightBar)
+        .Field("vsBar", &VsBar::vsBar)
+        .Operation("LevelStart", &VsBar::LevelStart)
+        .Operation("Hide", &VsBar::Hide);
+    registry.Register<ProgressPanel>("ProgressPanel")
+        .Field("levelBar", &ProgressPanel::levelBar)
+        .Field("bossBar", &ProgressPanel::bossBar);
+    registry.Register<LevelSlider>("LevelSlider").Field("progression", &LevelSlider::progression);
+    registry.Register<UILevelPanel>("UILevelPanel")
+        .Field("LevelPanel", &UILevelPanel::LevelPanel)
+        .Field("HoldeTime", &UILevelPanel::HoldeTime);
 }
 
 }  // namespace game

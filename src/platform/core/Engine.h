@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Time.h"
+#include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
 
@@ -54,6 +55,7 @@ class Engine {
     Time& time() { return time_; }
     Random& random() { return random_; }
     Pointer& pointer() { return pointer_; }
+    Keyboard& keyboard() { return keyboard_; }
     Screen& screen() { return screen_; }
     KeyValueStore& store() { return *store_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -156,6 +158,7 @@ class Engine {
     Time time_;
     Random random_;
     Pointer pointer_;
+    Keyboard keyboard_;
     Screen screen_;
     std::unique_ptr<KeyValueStore> store_;
     Scheduler scheduler_;

@@ -129,6 +129,12 @@ void Window::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat) screenshotRequested_ = true;
+            if (event.key.keysym.sym < 128)
+                engine_.keyboard().Press(static_cast<char>(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym < 128)
+                engine_.keyboard().Release(static_cast<char>(event.key.keysym.sym));
             break;
         // Touches also arrive as synthetic mouse events: those are left to the finger events.
         case SDL_MOUSEBUTTONDOWN:

@@ -28,6 +28,7 @@
 #include "remote/ABTestHandler.h"
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
+#include "ui/UI.h"
 
 namespace game {
 
@@ -73,6 +74,10 @@ bool Boss::Redesigned() const {
 void Boss::OnStart() {
     r_player = Player::Instance;
     if (!_anim) _anim = gameObject().GetComponentInChildren<engine::Animator>(true);
+    if (const UI* hud = UI::Instance.Get()) {
+        healthBar = hud->bossSlider;
+        slider = hud->bossSliderPanel;
+    }
     if (Redesigned()) {
         health = 1.0f;
         if (bossCheckG0) bossCheckG0->SetActive(true);
@@ -114,6 +119,7 @@ void Boss::OnStart() {
 
 void Boss::StartRunning() {
     run = true;
+    if (UI* hud = UI::Instance.Get()) hud->Boss();
     if (glider) SetTrigger("Taunt");
     Invoke("Go", 1.4f);
     if (gunner || shootBox) SetBool("Shoot", true);
@@ -122,6 +128,9 @@ void Boss::StartRunning() {
 void Boss::Go() {
     // A group started twice must not double the boss's throws and shots.
     const bool first = !_startRuning;
+    if (Redesigned()) {
+        if (UI* hud = UI::Instance.Get()) hud->BossBruteTutorial();
+    }
     _startRuning = true;
     if (shield) {
         shield->SetActive(true);

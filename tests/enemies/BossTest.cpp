@@ -427,6 +427,9 @@ TEST_F(BossWorldTest, WorldTwosPushBackBruteIsWebbedBackOntoItsStopLine) {
     EXPECT_TRUE(line->flag) << "pushed back into its stop line";
     EXPECT_EQ(brute->speed, 0.0f);
     EXPECT_FALSE(brute->killed);
+    ASSERT_TRUE(line->bossFinishText);
+    EXPECT_TRUE(line->bossFinishText->activeInHierarchy()) << "the hint to finish it shows";
+    EXPECT_EQ(line->bossFinishText->child(0)->GetComponent<engine::Text>()->text, "用网球干掉他!");
 }
 
 TEST_F(BossWorldTest, TheBossShoutsAtEveryWebAndHook) {

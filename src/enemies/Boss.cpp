@@ -50,10 +50,6 @@ bool LevelRunning() {
     return manager && manager->start;
 }
 
-void PushAudioToPlay(clip id, int index) {
-    if (SoundManager* sound = SoundManager::Instance.Get()) sound->PushAudioToPlay(id, index);
-}
-
 // A small effect made larger and turned like every smoke of a decoy.
 void DressSmoke(engine::GameObject* smoke) {
     if (!smoke) return;
@@ -225,7 +221,7 @@ void Boss::RunStep() {
     const float dt = engine().time().deltaTime();
     if (!_oneTime2) {
         _oneTime2 = true;
-        PushAudioToPlay(clip::BossScreams, BossScreemSoundIndex);
+        PlaySound(clip::BossScreams);
     }
     if (_stuck) {
         if (Redesigned() && backPos) {
@@ -579,7 +575,7 @@ void Boss::Stuck(const std::string& part) {
         return;
     }
     if (!run) return;
-    PushAudioToPlay(clip::BossShout, 0);
+    PlaySound(clip::BossShout);
     if (_dizzy) PinToWall();
     if (!Redesigned()) {
         Invoke("Back", kStunSeconds);
@@ -641,7 +637,7 @@ void Boss::GetHit(bool isWebBallHit) {
     } else {
         SetBool("Get Hit", true);
     }
-    PushAudioToPlay(clip::BossShout, 0);
+    PlaySound(clip::BossShout);
     Invoke("StopHit", 1.0f);
     if (++_gitBoxHit > 3) {
         _gitBoxHit = 2;
@@ -662,7 +658,7 @@ void Boss::Dizzy() {
 }
 
 void Boss::Back() {
-    if (engine().random().Range(0, 5) == 3) PushAudioToPlay(clip::BossLaught, 0);
+    if (engine().random().Range(0, 5) == 3) PlaySound(clip::BossLaught);
     _stuck = false;
     _dizzy = false;
     for (const char* name : {"Leg", "Hips", "Head", "Dizzy"})
@@ -673,7 +669,7 @@ void Boss::Slow() {
     if (Redesigned() || speed <= 0.0f) return;
     // Stopped means standing still: a speed below zero would walk it backwards.
     speed = std::max(speed - _speedSlow, 0.0f);
-    PushAudioToPlay(clip::BossShout, 0);
+    PlaySound(clip::BossShout);
     if (speed <= 0.0f) SetBool("Stop", true);
 }
 

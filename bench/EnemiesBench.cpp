@@ -7,19 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameStart.h"
+#include "GameBench.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyLayers.h"
-#include "flow/GameManager.h"
-#include "flow/ScriptsSequenceOrder.h"
-#include "hero/Player.h"
-#include "platform/core/Engine.h"
-#include "platform/log/Log.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/tween/TweenSystem.h"
 #include "props/MyObject.h"
 
 namespace {
@@ -29,50 +19,22 @@ const char* const kFigures[] = {"Enemy", "EnemyMelee", "EnemyGunman", "EnemyShoo
 
 // Three groups of ten enemies of mixed designs, started, the hero far enough away that they run
 // for the whole measurement.
-struct Stop {
-    engine::Engine engine;
+struct ThirtyEnemies : bench::Stop {
     std::vector<game::EnemiesParent*> groups;
-    game::GameManager* manager = nullptr;
 
-    Stop() {
-        engine::Log::SetEnabled(false);
-        app::RegisterGameComponents(CONTENT_DIR);
-        engine.AddSystem<engine::TweenSystem>(engine);
-        game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
-        auto& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
-        engine::Scene& scene = engine.activeScene();
+    ThirtyEnemies() : Stop({0.0f, 1.0f, -5000.0f}, {200.0f, 1.0f, 12000.0f}) {
         {
             engine::Engine::CreationBatch batch(engine);
-            game::ScriptsSequenceOrder& sequencer =
-                scene.CreateObject("Sequencer").AddComponent<game::ScriptsSequenceOrder>();
-            sequencer.CPUDelay = 0;
-            // A start-scene controller picks no level.
-            manager = &scene.CreateObject("GameManager").AddComponent<game::GameManager>();
-            manager->startScene = true;
-            engine::GameObject& hero = scene.CreateObject("Hero");
-            hero.transform().SetPosition({0.0f, 1.0f, -5000.0f});
-            hero.AddComponent<game::Player>();
-            engine::GameObject& street = scene.CreateObject("Street");
-            street.transform().SetPosition({0.0f, -0.5f, 0.0f});
-            street.AddComponent<engine::BoxCollider>().size = {200.0f, 1.0f, 12000.0f};
             for (int g = 0; g < 3; ++g) {
-                engine::GameObject& group = scene.CreateObject("Enemies " + std::to_string(g + 1));
+                engine::GameObject& group =
+                    engine.activeScene().CreateObject("Enemies " + std::to_string(g + 1));
                 groups.push_back(&group.AddComponent<game::EnemiesParent>());
                 groups.back()->num = g + 1;
-                for (int i = 0; i < 10; ++i) {
-                    std::string error;
-                    const std::string name = kFigures[(g * 10 + i) % 5];
-                    const engine::TemplateRef source(name, scenes.content().Template(name, error));
-                    const glm::vec3 at{(i - 4.5f) * 2.0f, 0.0f, g * 6.0f};
-                    scenes.Instantiate(source, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &group);
-                }
+                for (int i = 0; i < 10; ++i)
+                    Place(kFigures[(g * 10 + i) % 5], {(i - 4.5f) * 2.0f, 0.0f, g * 6.0f}, &group);
             }
         }
-        engine.Run(3);  // creation, the start-up sequence, the first frames
-        // Its loading screen is not wanted here: it stays the level controller.
-        manager->IsFirstInitiateLoaded = false;
-        game::GameManager::Instance = manager;
-        manager->start = true;
+        Begin();
         for (game::EnemiesParent* group : groups)
             group->StarRunning();
         engine.Run(30);
@@ -80,7 +42,7 @@ struct Stop {
 };
 
 void BM_ThirtyRunningEnemiesFrame(benchmark::State& state) {
-    Stop stop;
+    ThirtyEnemies stop;
     for (auto _ : state)
         stop.engine.Step();
     state.counters["enemies"] =
@@ -93,7 +55,7 @@ BENCHMARK(BM_ThirtyRunningEnemiesFrame)->Unit(benchmark::kMicrosecond);
 void BM_GroupDiesIntoRagdolls(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto stop = std::make_unique<Stop>();
+        auto stop = std::make_unique<ThirtyEnemies>();
         state.ResumeTiming();
         stop->groups[0]->kill = true;
         stop->engine.Step();
@@ -111,12 +73,9 @@ void BM_BarrelExplodesAmongThirty(benchmark::State& state) {
     int caught = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto stop = std::make_unique<Stop>();
-        auto& scenes = *stop->engine.GetSystem<engine::SceneManager>();
-        std::string error;
-        const engine::TemplateRef barrel("Barrel", scenes.content().Template("Barrel", error));
-        game::MyObject& object = *scenes.Instantiate(barrel, {0.0f, 0.45f, 6.0f}, {1, 0, 0, 0})
-                                      ->GetComponent<game::MyObject>();
+        auto stop = std::make_unique<ThirtyEnemies>();
+        game::MyObject& object =
+            *stop->Place("Barrel", {0.0f, 0.45f, 6.0f})->GetComponent<game::MyObject>();
         stop->engine.Step();
         state.ResumeTiming();
         object.ManualExplosion(true);

@@ -3,11 +3,7 @@
 // physics and UI, through the game's own start-up).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/AutoPlayBot.h"
-#include "app/GameRun.h"
-#include "app/GameStart.h"
+#include "GameBench.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
 #include "platform/core/Engine.h"
@@ -56,26 +52,11 @@ void BM_PathFollowerWithTwentySectors(benchmark::State& state) {
 BENCHMARK(BM_PathFollowerWithTwentySectors)->Unit(benchmark::kMicrosecond);
 
 void BM_BotPlayedLevelFrame(benchmark::State& state) {
-    engine::Log::SetEnabled(false);
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / "webhero-travel-bench";
-    std::filesystem::remove_all(data);
-    engine::EngineConfig config;
-    config.storePath = (data / "store.db").string();
-    engine::Engine engine(std::move(config));
-    app::GameRun run;
-    run.headless = true;
-    run.contentDir = CONTENT_DIR;
-    run.dataDir = data.string();
-    app::StartGame(engine, run);
-    engine.AddSystem<app::AutoPlayBot>(engine, 4);
-    engine.Run(120);  // the start scene and its loading bar
-    for (auto _ : state) {
-        if (!engine.quitRequested()) engine.Step();
-    }
-    state.counters["levels"] =
-        static_cast<double>(engine.GetSystem<app::AutoPlayBot>()->results().size());
-    std::filesystem::remove_all(data);
+    bench::BotPlayedGame game("travel-bench", "", {}, 4);
+    game.engine().Run(120);  // the start scene and its loading bar
+    for (auto _ : state)
+        game.Step();
+    state.counters["levels"] = static_cast<double>(game.results().size());
 }
 // World 1's four levels take about 5,600 frames.
 BENCHMARK(BM_BotPlayedLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(5000);

@@ -6,69 +6,35 @@
 #include <memory>
 #include <string>
 
-#include "app/GameStart.h"
+#include "GameBench.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyLayers.h"
-#include "flow/GameManager.h"
-#include "flow/ScriptsSequenceOrder.h"
-#include "hero/Player.h"
-#include "platform/core/Engine.h"
-#include "platform/log/Log.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/tween/TweenSystem.h"
 #include "webs/WebBall.h"
 
 namespace {
 
 // Three rows of ten enemies 1.5 units apart on a street, and a fired ball among them whose
 // sphere holds more colliders than the scan's buffer.
-struct Stop {
-    engine::Engine engine;
+struct BallAmongThirty : bench::Stop {
     game::WebBall* ball = nullptr;
 
-    Stop() {
-        engine::Log::SetEnabled(false);
-        app::RegisterGameComponents(CONTENT_DIR);
-        engine.AddSystem<engine::TweenSystem>(engine);
-        game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
-        auto& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
-        engine::Scene& scene = engine.activeScene();
+    BallAmongThirty() : Stop({0.0f, 1.0f, -20.0f}, {100.0f, 1.0f, 100.0f}) {
         {
             engine::Engine::CreationBatch batch(engine);
-            scene.CreateObject("Sequencer").AddComponent<game::ScriptsSequenceOrder>().CPUDelay = 0;
-            auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
-            manager.startScene = true;
-            engine::GameObject& hero = scene.CreateObject("Hero");
-            hero.transform().SetPosition({0.0f, 1.0f, -20.0f});
-            hero.AddComponent<game::Player>();
-            engine::GameObject& street = scene.CreateObject("Street");
-            street.transform().SetPosition({0.0f, -0.5f, 0.0f});
-            street.AddComponent<engine::BoxCollider>().size = {100.0f, 1.0f, 100.0f};
-            engine::GameObject& group = scene.CreateObject("Enemies");
+            engine::GameObject& group = engine.activeScene().CreateObject("Enemies");
             group.AddComponent<game::EnemiesParent>().num = 1;
-            std::string error;
-            const engine::TemplateRef enemy("Enemy", scenes.content().Template("Enemy", error));
-            for (int i = 0; i < 30; ++i) {
-                const glm::vec3 at{(i % 10 - 4.5f) * 1.5f, 0.0f, (i / 10) * 1.5f};
-                scenes.Instantiate(enemy, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &group);
-            }
-            const engine::TemplateRef webBall("WebBall",
-                                              scenes.content().Template("WebBall", error));
-            engine::GameObject* object =
-                scenes.Instantiate(webBall, {0.0f, 1.2f, 1.5f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-            ball = object->GetComponent<game::WebBall>();
+            for (int i = 0; i < 30; ++i)
+                Place("Enemy", {(i % 10 - 4.5f) * 1.5f, 0.0f, (i / 10) * 1.5f}, &group);
+            ball = Place("WebBall", {0.0f, 1.2f, 1.5f})->GetComponent<game::WebBall>();
         }
-        engine.Run(3);  // creation, the start-up sequence, the first frames
+        Begin();
         ball->_shoot = true;
         ball->range = 2.0f;
     }
 };
 
 void BM_WebBallScanPassingOverHeldEnemies(benchmark::State& state) {
-    Stop stop;
+    BallAmongThirty stop;
     for (game::Enemy* enemy : stop.engine.FindObjectsOfType<game::Enemy>())
         stop.ball->firstEnemy.emplace_back(enemy);
     for (auto _ : state)
@@ -80,7 +46,7 @@ BENCHMARK(BM_WebBallScanPassingOverHeldEnemies)->Unit(benchmark::kMicrosecond);
 void BM_WebBallScanThatCatches(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto stop = std::make_unique<Stop>();
+        auto stop = std::make_unique<BallAmongThirty>();
         state.ResumeTiming();
         stop->ball->FindEnemies(false);
         state.PauseTiming();

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "props/Debris.h"
+#include "props/FallingManager.h"
 #include "props/MyObject.h"
 
 namespace game {
@@ -28,6 +29,21 @@ void RegisterPropsComponents() {
         .Operation("Down", &MyObject::Down)
         .Operation("Stope", &MyObject::Stope);
     registry.Register<Debris>("Debris").Operation("FallThrough", &Debris::FallThrough);
+    registry.Register<FallingManager>("FallingManager")
+        .Field("falling", &FallingManager::falling)
+        .Field("people", &FallingManager::people)
+        .Field("peoplePoints", &FallingManager::peoplePoints)
+        .Field("dropPoint", &FallingManager::dropPoint)
+        .Field("skin", &FallingManager::skin)
+        .Field("key", &FallingManager::key)
+        .Field("fire", &FallingManager::fire)
+        .Field("mask", &FallingManager::mask)
+        .Field("web", &FallingManager::web)
+        .Operation("Fire", &FallingManager::Fire)
+        .Operation("Fall", &FallingManager::Fall)
+        .Operation("MakeKey", &FallingManager::MakeKey)
+        .Operation("MakeSkin", &FallingManager::MakeSkin)
+        .Operation("EndGame", &FallingManager::EndGame);
 }
 
 }  // namespace game

@@ -36,12 +36,14 @@ BotRun RunBot(const std::string& name, const std::string& arguments) {
     return run;
 }
 
-// From the start scene, world 1's four levels in a row, its boss fight last.
+// From the start scene, world 1's five levels in a row (its boss fight, then its bonus level),
+// and on into world 2.
 TEST(AutoPlayBotTest, TheBotWinsWorldOnesLevelsInARow) {
-    const BotRun run = RunBot("world-1", "--levels 4");
+    const BotRun run = RunBot("world-1", "--levels 6");
     EXPECT_EQ(run.status, 0) << run.printed;
-    for (int level = 1; level <= 4; ++level) {
-        const std::string line = "bot: world 1 level " + std::to_string(level) + " won";
+    for (const char* level :
+         {"1 level 1", "1 level 2", "1 level 3", "1 level 4", "1 level 5", "2 level 1"}) {
+        const std::string line = std::string("bot: world ") + level + " won";
         EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
     }
 }

@@ -48,6 +48,13 @@ TEST(AutoPlayBotTest, TheBotWinsWorldOnesLevelsInARow) {
     }
 }
 
+// Without the first-time levels, world 1 opens on its ordinary first level instead.
+TEST(AutoPlayBotTest, TheBotWinsWorldOnesOrdinaryFirstLevel) {
+    const BotRun run = RunBot("world-1-ordinary", "--scene World1V1 --set Level=1 --remote FTUE=0");
+    EXPECT_EQ(run.status, 0) << run.printed;
+    EXPECT_NE(run.printed.find("bot: world 1 level 1 won"), std::string::npos) << run.printed;
+}
+
 struct BossFight {
     std::string name;
     int world;

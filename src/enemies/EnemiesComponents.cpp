@@ -193,8 +193,7 @@ void RegisterWeapons(engine::ComponentRegistry& registry) {
         .Operation("StartShooting", &MiniIronArm::StartShooting)
         .Operation("BoxShow", &MiniIronArm::BoxShow)
         .Operation("BoxShoot", &MiniIronArm::BoxShoot)
-        .Operation("Kill", &MiniIronArm::Kill)
-        .Operation("RemoveBox", &MiniIronArm::RemoveBox);
+        .Operation("Kill", &MiniIronArm::Kill);
     registry.Register<ArmBoss>("ArmBoss")
         .Field("boss", &ArmBoss::boss)
         .Field("rightPoint", &ArmBoss::rightPoint)

@@ -28,8 +28,6 @@ class MiniIronArm : public engine::Component {
     void BoxShow();
     void BoxShoot();
     void Kill();
-    // The arm was torn off.
-    void RemoveBox() {}
 
   protected:
     void OnUpdate() override;

@@ -46,6 +46,8 @@ class GameManager : public engine::Component {
     bool win = false;
     engine::Handle<Boss> _boss;
     bool bonus = false;
+    // Whether the running level is the bonus level; false with no level controller.
+    static bool InBonusLevel() { return Instance && Instance->bonus; }
     int _maxLevel = 32;
     engine::Handle<engine::GameObject> canvas;
     engine::Handle<engine::Text> _levelText;

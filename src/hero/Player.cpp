@@ -420,7 +420,7 @@ void Player::FirstShoot() {
         aimed = AutoAimRay::AimRayCast(ray.origin, ray.direction, castRaduis, maxDistanceCast,
                                        enemyLayer);
         if (!aimed) {
-            const bool bonusLevel = InBonusLevel();
+            const bool bonusLevel = GameManager::InBonusLevel();
             aimed = AutoAimRay::AimRayCast(ray.origin, ray.direction,
                                            bonusLevel ? 2.0f * castRaduis : castRaduis,
                                            maxDistanceCast, bonusLevel ? ignoreInBonus : ignore);
@@ -513,7 +513,7 @@ void Player::FirstShoot() {
         if (Shield* shield = hit->GetComponent<Shield>())
             shield->rope = _hookRope ? &_hookRope->gameObject() : nullptr;
     }
-    if (OnLayer(hit, 18) && _hookRope) StartRoutine(DestroyAfter(&_hookRope->gameObject(), 0.5f));
+    if (OnLayer(hit, 18) && _hookRope) engine().Destroy(_hookRope->gameObject(), 0.5f);
     SetAnimatorBool("Idle", false);
     if (!jumpReset && _fall) {
         _back = true;
@@ -573,7 +573,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
         if (Clone* decoy = objectGet->GetComponent<Clone>()) decoy->Smoke();
         RemoveShoot();
     }
-    if (objectGet->layer() == 8 && !InBonusLevel()) {
+    if (objectGet->layer() == 8 && !GameManager::InBonusLevel()) {
         if (MyObject* object = objectGet->GetComponent<MyObject>()) Grab(*object);
     }
     // A projectile that the web reached goes off in the air, harmlessly for a bomb.
@@ -661,11 +661,6 @@ void Player::FireHookRope(engine::GameObject* firstStep, engine::GameObject& to,
         webTip);
 }
 
-bool Player::InBonusLevel() const {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->bonus;
-}
-
 void Player::RemoveShoot() {
     _bomb = false;
     _getEnemy = false;
@@ -750,12 +745,7 @@ engine::GameObject* Player::Spawn(const engine::TemplateRef& source, const glm::
 void Player::SpawnEffect(const engine::TemplateRef& effect, const glm::vec3& position,
                          float seconds) {
     if (engine::GameObject* instance = Spawn(effect, position))
-        StartRoutine(DestroyAfter(instance, seconds));
-}
-
-engine::Routine Player::DestroyAfter(engine::Handle<engine::GameObject> object, float seconds) {
-    co_await engine::WaitSeconds{seconds};
-    if (object) engine().Destroy(*object);
+        engine().Destroy(*instance, seconds);
 }
 
 // ---- Travel along the path, stops, jumps and the camera.
@@ -820,7 +810,7 @@ void Player::ForceStop() {
     if (jump && vfxPoint) {
         if (engine::GameObject* effect = Spawn(vfx, vfxPoint->transform().position())) {
             effect->transform().SetLocalScale(glm::vec3(0.3f));
-            StartRoutine(DestroyAfter(effect, 2.0f));
+            engine().Destroy(*effect, 2.0f);
         }
     }
     jump = _endJump = fast = oneTime9 = false;

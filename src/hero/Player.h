@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/LayerMask.h"
-#include "platform/core/Routine.h"
 #include "platform/physics/CollisionListener.h"
 #include "platform/scene/TemplateRef.h"
 
@@ -248,7 +247,6 @@ class Player : public engine::Component, public engine::CollisionListener {
                        const glm::vec3& normal);
     void FireHookRope(engine::GameObject* firstStep, engine::GameObject& to, const glm::vec3& point,
                       const glm::vec3& normal);
-    bool InBonusLevel() const;
     void PullRewardSkin();
     void GrabArrival();
     // An object the first shot's rope reached starts flying to the hand (or blows up).
@@ -265,7 +263,6 @@ class Player : public engine::Component, public engine::CollisionListener {
     engine::GameObject* Spawn(const engine::TemplateRef& source, const glm::vec3& position,
                               engine::GameObject* parent = nullptr);
     void SpawnEffect(const engine::TemplateRef& effect, const glm::vec3& position, float seconds);
-    engine::Routine DestroyAfter(engine::Handle<engine::GameObject> object, float seconds);
 
     int sectorSubscription_ = 0;
 };

@@ -28,17 +28,12 @@ constexpr float kArrivalDistance = 0.2f;
 constexpr float kHitRadius = 1.0f;       // a thrown object hits the enemy it lands within
 constexpr float kBombFuseRadius = 0.5f;  // a breaking object sets off bombs this close
 
-bool InBonusLevel() {
-    const GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->bonus;
-}
-
 }  // namespace
 
 void MyObject::OnStart() {
     _rb = GetComponent<engine::Rigidbody>();
     _collider = GetComponent<engine::Collider>();
-    if (InBonusLevel()) return;
+    if (GameManager::InBonusLevel()) return;
     if (_rb) _rb->mass = 9.0f;
     gameObject().SetLayer(8);
 }
@@ -197,7 +192,7 @@ void MyObject::Explosion(bool isBarrelExplosion) {
         for (engine::Rigidbody* piece : _cracks->GetComponentsInChildren<engine::Rigidbody>())
             piece->AddExplosionForce(50.0f, centre, _raduis);
     }
-    if (InBonusLevel() && safe) {
+    if (GameManager::InBonusLevel() && safe) {
         if (safeCells) {
             safeCells->SetActive(true);
             safeCells->SetParent(nullptr);

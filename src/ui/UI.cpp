@@ -48,8 +48,7 @@ void UI::SetupUI() {
     getSkin = 0;
     SetShown(noButton, false);
     onUIStartFunctionFinished.Raise();
-    const GameManager* manager = GameManager::Instance.Get();
-    const bool bonus = manager && manager->bonus;
+    const bool bonus = GameManager::InBonusLevel();
     SetShown(bonusText, bonus);
     SetShown(levelsPanel, !bonus);
     keysImage.clear();
@@ -162,12 +161,7 @@ void UI::ShowLevelPanel() {
 void UI::Boss() {
     if (!bossPanel) return;
     bossPanel->SetActive(true);
-    StartRoutine(DestroyLater(bossPanel, 2.0f));
-}
-
-engine::Routine UI::DestroyLater(engine::Handle<engine::GameObject> object, float seconds) {
-    co_await engine::WaitSeconds{seconds};
-    if (object) engine().Destroy(*object);
+    engine().Destroy(*bossPanel, 2.0f);
 }
 
 void UI::BossBruteTutorial() {

@@ -109,7 +109,6 @@ class UI : public engine::Component {
 
   private:
     void SetupUI();
-    engine::Routine DestroyLater(engine::Handle<engine::GameObject> object, float seconds);
 };
 
 }  // namespace game

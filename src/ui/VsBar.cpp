@@ -48,16 +48,11 @@ void VsBar::OnUpdate() {
 }
 
 void VsBar::LevelStart() {
-    StartRoutine(DestroyPanel());
+    engine().Destroy(gameObject(), 3.0f);
     const int skin = engine().store().GetInt("Skin Selected 10", 0);
     if (playerIcon && skin >= 0 && skin < static_cast<int>(playerSkins.size()))
         playerIcon->sprite = playerSkins[static_cast<size_t>(skin)];
     Invoke("Hide", 2.0f);
-}
-
-engine::Routine VsBar::DestroyPanel() {
-    co_await engine::WaitSeconds{3.0f};
-    engine().Destroy(gameObject());
 }
 
 }  // namespace game

@@ -33,7 +33,6 @@ class VsBar : public engine::Component {
     void OnUpdate() override;
 
   private:
-    engine::Routine DestroyPanel();
 };
 
 }  // namespace game

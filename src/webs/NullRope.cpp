@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Routine.h"
 #include "platform/math/Interpolation.h"
 
 namespace game {
@@ -40,7 +39,7 @@ void NullRope::Start(engine::GameObject& emittefrom, std::function<void()> onRea
     isEmitting = true;
     isFinished = false;
     onFinished = std::move(onReachedDst);
-    StartRoutine(DestroyLater());
+    engine().Destroy(gameObject(), 10.0f);
 }
 
 void NullRope::StartEmitting(engine::GameObject& emittefrom, const glm::vec3& direction,
@@ -135,11 +134,6 @@ void NullRope::LayLine(float progress) {
         line->SetPosition(i, tail + (tip - tail) * along +
                                  WaveOffset(i, count, progress, progress, t_TravellDirection));
     }
-}
-
-engine::Routine NullRope::DestroyLater() {
-    co_await engine::WaitSeconds{10.0f};
-    engine().Destroy(gameObject());
 }
 
 }  // namespace game

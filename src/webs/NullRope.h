@@ -57,7 +57,6 @@ class NullRope : public Rope {
     void Start(engine::GameObject& emittefrom, std::function<void()> onReachedDst);
     void MoveTip(float deltaTime);
     void LayLine(float progress);
-    engine::Routine DestroyLater();
 };
 
 }  // namespace game

@@ -145,7 +145,7 @@ void WebBall::Land(engine::GameObject& surface, const glm::vec3& point, const gl
     landing.transform().SetPosition(point);
     _target = &landing;
     _hitNormal = facing;
-    if (surface.layer() == kMissOnlyLayer) StartRoutine(DestroyAfter(kMissDestroySeconds));
+    if (surface.layer() == kMissOnlyLayer) engine().Destroy(gameObject(), kMissDestroySeconds);
     range *= transform().localScale().x;
 }
 
@@ -272,11 +272,6 @@ void WebBall::KeepVisualSize() {
     engine::GameObject* grown = gameObject().child(1);
     if (ScaleAnimation* animation = grown ? grown->GetComponent<ScaleAnimation>() : nullptr)
         engine().Destroy(*animation);
-}
-
-engine::Routine WebBall::DestroyAfter(float seconds) {
-    co_await engine::WaitSeconds{seconds};
-    engine().Destroy(gameObject());
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/LayerMask.h"
-#include "platform/core/Routine.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/TemplateRef.h"
 
@@ -83,7 +82,6 @@ class WebBall : public engine::Component {
     // The anchor every enemy this ball catches is sprung to, placed at the last pinning hit.
     engine::Rigidbody& Anchor(const glm::quat& facing);
     void KeepVisualSize();
-    engine::Routine DestroyAfter(float seconds);
 
     // The scan's buffer, reused: a catch scan allocates nothing.
     std::array<engine::Handle<engine::Collider>, kScanBuffer> found_;

@@ -1,9 +1,10 @@
-// An uncapped frame of world 1 as the game draws it: the game's own start-up in a 540 x 960
-// window with the renderer and the UI overlay, on the fixed clock so every run sees the same
-// picture. Without a GPU this measures Mesa's software renderer (SDL_VIDEODRIVER=offscreen); run
-// it under `taskset -c 0,1` for a two-core phone's budget. "CPU" is the time of every thread of
-// the process, the software renderer's included: on a loaded machine it tells the work a frame
-// takes better than the wall clock does.
+// An uncapped frame of world 1 as the game draws it, at each render quality: world 1 opened
+// straight away (the start scene's loading screen would cover it) in a 540 x 960 window with the
+// renderer and the UI overlay, its first level behind the start panel, on the fixed clock so
+// every run sees the same picture. Without a GPU this measures Mesa's software renderer
+// (SDL_VIDEODRIVER=offscreen); run it under `taskset -c 0,1` for a two-core phone's budget. "CPU"
+// is the time of every thread of the process, the software renderer's included: on a loaded machine
+// it tells the work a frame takes better than the wall clock does.
 //
 // Counters of the last frame: draw calls, and on a desktop core context with
 // GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI included:
@@ -59,12 +60,14 @@ class FrameStatistics {
 
 void BM_WorldOneFrame(benchmark::State& state) {
     const bool core = state.range(0) != 0;
+    const auto quality = engine::RenderQuality(state.range(1));
     const auto engine = bench::WindowedEngine();
     engine::WindowOptions options{540, 960};
     options.glES = !core;
     auto& window = engine->AddSystem<engine::Window>(*engine, options);
     if (!window.isOpen()) return state.SkipWithError("no window");
     auto& renderer = engine->AddSystem<engine::RenderSystem>(*engine, window);
+    renderer.SetQuality(quality);
     engine->AddSystem<engine::UiOverlay>(*engine, window, renderer);
 
     const auto data = std::filesystem::temp_directory_path() /
@@ -73,9 +76,10 @@ void BM_WorldOneFrame(benchmark::State& state) {
     app::GameRun run;
     run.contentDir = CONTENT_DIR;
     run.dataDir = data.string();
+    run.scene = "World1V1";
     engine::Log::SetEnabled(false);  // start-up's lines are not what is measured
     if (!app::StartGame(*engine, run)) return state.SkipWithError("world 1 did not open");
-    engine->Run(30);  // the scene is built, the level has started, the shadow map is warm
+    engine->Run(30);  // the scene is built, the start panel is up, the shadow map is warm
     for (auto _ : state) {
         engine->Step();
         glFinish();
@@ -97,9 +101,10 @@ void BM_WorldOneFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_WorldOneFrame)
-    ->ArgName("core")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"core", "quality"})
+    ->ArgsProduct({{0, 1},
+                   {int(engine::RenderQuality::Low), int(engine::RenderQuality::Medium),
+                    int(engine::RenderQuality::High)}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
     ->MeasureProcessCPUTime()

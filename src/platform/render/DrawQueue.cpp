@@ -13,15 +13,11 @@
 namespace engine {
 namespace {
 
-// Whether the near plane may cut into the mesh's box: the box's closest point to the near
-// plane's centre lies within the near plane's ball. The ball around the box answers most.
-bool CutOpen(const Mesh& mesh, const glm::mat4& model, const glm::vec3& centre, float radius,
-             const NearPlane& nearPlane) {
-    if (glm::distance(centre, nearPlane.centre) > radius + nearPlane.radius) return false;
-    const glm::vec3 local = glm::inverse(model) * glm::vec4(nearPlane.centre, 1.0f);
-    const glm::vec3 closest = glm::clamp(local, mesh.boundsMin, mesh.boundsMax);
-    return glm::distance(glm::vec3(model * glm::vec4(closest, 1.0f)), nearPlane.centre) <=
-           nearPlane.radius;
+// The point of the mesh's box, placed by `model` (`toLocal` is its inverse), closest to `point`.
+glm::vec3 ClosestPoint(const Mesh& mesh, const glm::mat4& model, const glm::mat4& toLocal,
+                       const glm::vec3& point) {
+    const glm::vec3 local = toLocal * glm::vec4(point, 1.0f);
+    return model * glm::vec4(glm::clamp(local, mesh.boundsMin, mesh.boundsMax), 1.0f);
 }
 
 }  // namespace
@@ -63,16 +59,24 @@ void DrawQueue::Collect(const std::vector<MeshRenderer*>& renderers, const glm::
         if (!renderer->mesh) continue;
         const Mesh& mesh = *renderer->mesh;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
-        const glm::vec3 toCentre =
-            glm::vec3(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f)) - eye;
-        const float distance = glm::dot(toCentre, toCentre);
+        const glm::vec3 centre = model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f);
+        float distance = glm::dot(centre - eye, centre - eye);
         Faces faces = Faces::Both;
         if (!seeThrough) {
             const glm::mat3 linear(model);
             const float stretch =
                 std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
             const float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * stretch;
-            if (!CutOpen(mesh, model, toCentre + eye, radius, nearPlane))
+            const glm::mat4 toLocal = glm::inverse(model);
+            const glm::vec3 nearest = ClosestPoint(mesh, model, toLocal, eye);
+            distance = glm::dot(nearest - eye, nearest - eye);
+            // A box the near plane cuts into: its closest point to the near plane's centre lies
+            // within the near plane's ball (which the ball round the box mostly rules out).
+            const bool cutOpen =
+                glm::distance(centre, nearPlane.centre) <= radius + nearPlane.radius &&
+                glm::distance(ClosestPoint(mesh, model, toLocal, nearPlane.centre),
+                              nearPlane.centre) <= nearPlane.radius;
+            if (!cutOpen)
                 faces = glm::determinant(linear) < 0.0f ? Faces::FrontMirrored : Faces::Front;
         }
         int pass = 0;

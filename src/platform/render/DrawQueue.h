@@ -43,11 +43,12 @@ struct DrawBatch {
 };
 
 // A frame's mesh renderers sorted into instanced draws. Opaque draws go front to back, so that
-// nearer surfaces hide what lies behind them before it is shaded: copies of one mesh in one
-// material draw together, the batch placed by its nearest copy. See-through draws go back to
-// front, so each blends over what is behind it. A renderer's second and later materials are
-// passes over its first, drawn after every first pass. Shadow casters are batched by mesh alone.
-// The lists keep their memory from frame to frame.
+// nearer surfaces hide what lies behind them before it is shaded: by the nearest point of each
+// copy's box (a street goes before the wider ground it lies on, whose centre may be nearer);
+// copies of one mesh in one material draw together, the batch placed by its nearest copy.
+// See-through draws go back to front by their centres, so each blends over what is behind it. A
+// renderer's second and later materials are passes over its first, drawn after every first pass.
+// Shadow casters are batched by mesh alone. The lists keep their memory from frame to frame.
 class DrawQueue {
   public:
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
@@ -69,7 +70,7 @@ class DrawQueue {
         MeshRenderer* renderer;
         const Material* material;
         int pass;        // the material's place on its renderer
-        float distance;  // squared, from the eye to the mesh's centre
+        float distance;  // squared, from the eye to the box (opaque) or its centre
         Faces faces;
     };
 

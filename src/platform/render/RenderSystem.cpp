@@ -23,6 +23,7 @@
 #include "platform/render/QualityWarmUp.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/SkyArea.h"
 #include "platform/render/StillCasters.h"
 #include "platform/window/Window.h"
 
@@ -396,26 +397,35 @@ struct RenderSystem::Gpu {
     explicit Gpu(bool glES)
         : reducedPrecision(!SoftwareRenderer()),
           lit(glES, WithFrame(shaders::kLitVertex), WithFrame(shaders::kLitFragment)),
+          litTextured(glES, WithFrame(shaders::kLitVertex),
+                      WithFrame(shaders::kLitFragment, "#define TEXTURED\n")),
           depth(glES, shaders::kDepthVertex, shaders::kDepthFragment),
           color(glES, WithFrame(shaders::kColorVertex), WithFrame(shaders::kColorFragment)),
           sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)) {
-        for (ShaderProgram* program : {&lit, &color, &sky})
+        for (ShaderProgram* program : {&lit, &litTextured, &color, &sky})
             program->BindBlock("Frame", kFrameBinding);
-        lit.Use();
-        glUniform1i(lit.Location("uMainTexture"), 0);
-        glUniform1i(lit.Location("uShadowMap"), 1);
-        glUniform1i(lit.Location("uMovingShadowMap"), 2);
+        for (ShaderProgram* program : {&lit, &litTextured}) {
+            program->Use();
+            glUniform1i(program->Location("uMainTexture"), 0);
+            glUniform1i(program->Location("uShadowMap"), 1);
+            glUniform1i(program->Location("uMovingShadowMap"), 2);
+        }
         glGenBuffers(1, &frameBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
         glGenBuffers(1, &instanceBuffer);
-        glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamBuffer);
         glBindVertexArray(streamVao);
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
         FloatAttribute(0, 3, sizeof(ColorVertex), offsetof(ColorVertex, position));
         FloatAttribute(1, 4, sizeof(ColorVertex), offsetof(ColorVertex, color));
+        glGenVertexArrays(1, &skyVao);
+        glGenBuffers(1, &skyBuffer);
+        glBindVertexArray(skyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(SkyArea::corners), nullptr, GL_STREAM_DRAW);
+        FloatAttribute(0, 2, sizeof(glm::vec2), 0);
         glBindVertexArray(0);
 
         const uint8_t white[4] = {255, 255, 255, 255};
@@ -430,9 +440,10 @@ struct RenderSystem::Gpu {
     }
 
     ~Gpu() {
-        glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &streamVao);
         glDeleteBuffers(1, &streamBuffer);
+        glDeleteVertexArrays(1, &skyVao);
+        glDeleteBuffers(1, &skyBuffer);
         glDeleteBuffers(1, &frameBuffer);
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteTextures(1, &whiteTexture);
@@ -441,7 +452,7 @@ struct RenderSystem::Gpu {
         target.Release();
     }
 
-    bool ok() const { return lit.ok() && depth.ok() && color.ok() && sky.ok(); }
+    bool ok() const { return lit.ok() && litTextured.ok() && depth.ok() && color.ok() && sky.ok(); }
 
     GpuMesh& MeshOf(const std::shared_ptr<const Mesh>& mesh) {
         return meshes.Get(mesh, [](const Mesh& m) { return Upload(m); });
@@ -458,9 +469,10 @@ struct RenderSystem::Gpu {
         return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
     }
 
-    std::string WithFrame(const char* source) const {
-        return std::string("#define COLOR_PRECISION ") + (reducedPrecision ? "mediump" : "highp") +
-               "\n" + shaders::kFrameBlock + source;
+    // `defines` go in front: lines of "#define NAME".
+    std::string WithFrame(const char* source, const char* defines = "") const {
+        return std::string(defines) + "#define COLOR_PRECISION " +
+               (reducedPrecision ? "mediump" : "highp") + "\n" + shaders::kFrameBlock + source;
     }
 
     void UploadFrame(const FrameUniforms& uniforms, const std::vector<InstanceRecord>& instances) {
@@ -487,14 +499,15 @@ struct RenderSystem::Gpu {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    // Opaque meshes, then the sky where they left the far plane, then see-through meshes.
-    void DrawScene(const DrawQueue& queue) {
+    // Opaque meshes, then the sky where they left the far plane, then see-through meshes. The
+    // frame starts in the sky's horizon colour, which is the sky below the horizon.
+    void DrawScene(const DrawQueue& queue, const SkyArea& skyArea, const Color& horizon) {
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
+        glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        lit.Use();
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, stillShadows.texture);
         glActiveTexture(GL_TEXTURE2);
@@ -502,27 +515,31 @@ struct RenderSystem::Gpu {
         glActiveTexture(GL_TEXTURE0);
         DrawBatches(queue.opaque());
 
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        sky.Use();
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++drawCalls;
-        glDepthFunc(GL_LESS);
-        glDepthMask(GL_TRUE);
+        if (skyArea.count > 0) {
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);
+            sky.Use();
+            glBindVertexArray(skyVao);
+            glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(skyArea.count * sizeof(glm::vec2)),
+                            skyArea.corners.data());
+            glDrawArrays(GL_TRIANGLE_FAN, 0, skyArea.count);
+            ++drawCalls;
+            glDepthFunc(GL_LESS);
+            glDepthMask(GL_TRUE);
+        }
 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        lit.Use();
         DrawBatches(queue.seeThrough());
         glDisable(GL_BLEND);
     }
 
-    // One instanced draw a batch, in the material when it has one (the lit program is in use
-    // then, the depth program otherwise).
+    // One instanced draw a batch: in its material, by the lit program that fits it, when it has
+    // one; by the program in use otherwise (the depth pass's).
     void DrawBatches(const std::vector<DrawBatch>& batches) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        ShaderProgram* inUse = nullptr;
         for (const DrawBatch& batch : batches) {
             const GpuMesh& mesh = MeshOf(*batch.mesh);
             glBindVertexArray(mesh.vao);
@@ -540,12 +557,19 @@ struct RenderSystem::Gpu {
             }
             CullFor(batch.faces);
             if (const Material* material = batch.material) {
-                glUniform4fv(lit.Location("uBaseColor"), 1,
+                const auto texture = material->mainTexture();
+                ShaderProgram& program = texture ? litTextured : lit;
+                if (inUse != &program) {
+                    program.Use();
+                    inUse = &program;
+                }
+                glUniform4fv(program.Location("uBaseColor"), 1,
                              glm::value_ptr(Rgba(material->color())));
-                glUniform3fv(lit.Location("uEmission"), 1,
+                glUniform3fv(program.Location("uEmission"), 1,
                              glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
-                glUniform1f(lit.Location("uSmoothness"), material->GetFloat(Material::kSmoothness));
-                glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture()));
+                glUniform1f(program.Location("uSmoothness"),
+                            material->GetFloat(Material::kSmoothness));
+                if (texture) glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
             }
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                     batch.count);
@@ -614,11 +638,11 @@ struct RenderSystem::Gpu {
     }
 
     const bool reducedPrecision;
-    ShaderProgram lit, depth, color, sky;
+    ShaderProgram lit, litTextured, depth, color, sky;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
-    GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
+    GLuint streamVao = 0, streamBuffer = 0, skyVao = 0, skyBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
     DrawQueue queue;
     // Both maps see through the same light view: one is kept while its casters stand still, the
@@ -749,7 +773,9 @@ void RenderSystem::Render() {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
         glViewport(0, 0, offscreen ? width : screen.width, offscreen ? height : screen.height);
-        gpu.DrawScene(gpu.queue);
+        gpu.DrawScene(gpu.queue,
+                      SkyArea::Of(glm::inverse(frame.viewProjection), frame.cameraPosition),
+                      environment.skyHorizonColor);
         gpu.DrawLinesAndParticles(lines_, particles_, frame);
         if (offscreen) gpu.target.CopyToWindow(screen.width, screen.height);
         glViewport(0, 0, screen.width, screen.height);

@@ -46,6 +46,8 @@ void main() {
 }
 )";
 
+// TEXTURED, when defined in front, multiplies the base colour by the main texture; materials
+// without one skip the sample.
 inline constexpr const char* kLitFragment = R"(
 precision COLOR_PRECISION float;
 precision COLOR_PRECISION sampler2DShadow;
@@ -61,7 +63,11 @@ uniform sampler2DShadow uShadowMap;        // the casters that stand still
 uniform sampler2DShadow uMovingShadowMap;  // the casters that move
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 albedo = uBaseColor * texture(uMainTexture, vUv);
+#else
+    vec4 albedo = uBaseColor;
+#endif
     vec3 normal = normalize(vNormal);
     vec3 toLight = -uLightDirection.xyz;
     float diffuse = max(dot(normal, toLight), 0.0);
@@ -121,13 +127,16 @@ void main() {
 }
 )";
 
-// The sky: one triangle over the screen at the far plane, drawn after the opaque meshes where
-// they left the depth buffer clear, coloured by the height of the view direction.
+// The sky: the part of the screen above the horizon (the renderer cuts it out of the screen's
+// square, in clip space, at the far plane), drawn after the opaque meshes where they left the
+// depth buffer clear, coloured by the height of the view direction. Below the horizon the sky is
+// its horizon colour, which the frame is cleared to.
 inline constexpr const char* kSkyVertex = R"(
+layout(location = 0) in vec2 aClip;
 out vec2 vClip;
 void main() {
-    vClip = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    gl_Position = vec4(vClip, 1.0, 1.0);
+    vClip = aClip;
+    gl_Position = vec4(aClip, 1.0, 1.0);
 }
 )";
 

@@ -61,6 +61,19 @@ TEST_F(DrawQueueTest, OpaqueCopiesOfAMeshInAMaterialDrawTogetherNearestBatchFirs
     EXPECT_TRUE(queue.seeThrough().empty());
 }
 
+// The street lies on a wider ground whose centre is nearer to the eye than the street's: the
+// street, nearer by its surface, must draw first to hide the ground under it.
+TEST_F(DrawQueueTest, OpaqueDrawsGoByTheNearestPointOfTheirBox) {
+    engine::MeshRenderer& ground = Add(PrimitiveType::Plane, 20, moss);
+    ground.transform().SetPosition({0, -0.02f, 20});
+    ground.transform().SetLocalScale({8, 1, 14});
+    engine::MeshRenderer& street = Add(PrimitiveType::Box, 25, stone);
+    street.transform().SetPosition({0, -0.5f, 25});
+    street.transform().SetLocalScale({12, 1, 70});
+    queue.Build(renderers, {0, 1.6f, 0}, {{0, 1.6f, 0.3f}, 0.2f});
+    EXPECT_EQ(ZOf(queue.opaque()), (Depths{{25}, {20}}));
+}
+
 TEST_F(DrawQueueTest, SeeThroughDrawsFarthestFirstAfterTheOpaqueOnes) {
     Add(PrimitiveType::Box, 10, glass);
     Add(PrimitiveType::Box, 30, glass);

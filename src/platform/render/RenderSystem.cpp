@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <unordered_map>
@@ -36,6 +37,8 @@ constexpr GLsizei kShadowMapSize = 1024;
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalMatrixAttribute = 7;
 constexpr GLuint kFrameBinding = 0;
+// The lit program's variants, as bits.
+constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4;
 
 // The Frame uniform block of the shaders, in std140 layout.
 struct FrameUniforms {
@@ -395,21 +398,16 @@ Texture ReadFrame(const Screen& screen) {
 
 struct RenderSystem::Gpu {
     explicit Gpu(bool glES)
-        : reducedPrecision(!SoftwareRenderer()),
-          lit(glES, WithFrame(shaders::kLitVertex), WithFrame(shaders::kLitFragment)),
-          litTextured(glES, WithFrame(shaders::kLitVertex),
-                      WithFrame(shaders::kLitFragment, "#define TEXTURED\n")),
+        : glES(glES),
+          reducedPrecision(!SoftwareRenderer()),
           depth(glES, shaders::kDepthVertex, shaders::kDepthFragment),
           color(glES, WithFrame(shaders::kColorVertex), WithFrame(shaders::kColorFragment)),
           sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)) {
-        for (ShaderProgram* program : {&lit, &litTextured, &color, &sky})
+        for (ShaderProgram* program : {&color, &sky})
             program->BindBlock("Frame", kFrameBinding);
-        for (ShaderProgram* program : {&lit, &litTextured}) {
-            program->Use();
-            glUniform1i(program->Location("uMainTexture"), 0);
-            glUniform1i(program->Location("uShadowMap"), 1);
-            glUniform1i(program->Location("uMovingShadowMap"), 2);
-        }
+        // What the game's content draws with, made now so that a failure shows at once.
+        for (unsigned variant : {0u, kShadowed, kVertexLit})
+            Lit(variant);
         glGenBuffers(1, &frameBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), nullptr, GL_DYNAMIC_DRAW);
@@ -452,7 +450,32 @@ struct RenderSystem::Gpu {
         target.Release();
     }
 
-    bool ok() const { return lit.ok() && litTextured.ok() && depth.ok() && color.ok() && sky.ok(); }
+    bool ok() const {
+        return lit[0]->ok() && lit[kShadowed]->ok() && lit[kVertexLit]->ok() && depth.ok() &&
+               color.ok() && sky.ok();
+    }
+
+    // The lit program of a variant: for materials with or without a main texture, in frames
+    // with or without shadows, lit per fragment or at the vertices. What a frame does not use is
+    // left out of the shader, not skipped by a branch, which a software rasterizer would run
+    // anyway. Each is made when first asked for.
+    ShaderProgram& Lit(unsigned variant) {
+        std::unique_ptr<ShaderProgram>& program = lit[variant];
+        if (program) return *program;
+        std::string defines;
+        if (variant & kTextured) defines += "#define TEXTURED\n";
+        if (variant & kShadowed) defines += "#define SHADOWED\n";
+        if (variant & kVertexLit) defines += "#define VERTEX_LIT\n";
+        program = std::make_unique<ShaderProgram>(
+            glES, WithFrame(shaders::kLitVertex, defines) + shaders::kSunlight,
+            WithFrame(shaders::kLitFragment, defines) + shaders::kSunlight);
+        program->BindBlock("Frame", kFrameBinding);
+        program->Use();
+        glUniform1i(program->Location("uMainTexture"), 0);
+        glUniform1i(program->Location("uShadowMap"), 1);
+        glUniform1i(program->Location("uMovingShadowMap"), 2);
+        return *program;
+    }
 
     GpuMesh& MeshOf(const std::shared_ptr<const Mesh>& mesh) {
         return meshes.Get(mesh, [](const Mesh& m) { return Upload(m); });
@@ -470,9 +493,9 @@ struct RenderSystem::Gpu {
     }
 
     // `defines` go in front: lines of "#define NAME".
-    std::string WithFrame(const char* source, const char* defines = "") const {
-        return std::string(defines) + "#define COLOR_PRECISION " +
-               (reducedPrecision ? "mediump" : "highp") + "\n" + shaders::kFrameBlock + source;
+    std::string WithFrame(const char* source, const std::string& defines = {}) const {
+        return defines + "#define COLOR_PRECISION " + (reducedPrecision ? "mediump" : "highp") +
+               "\n" + shaders::kFrameBlock + source;
     }
 
     void UploadFrame(const FrameUniforms& uniforms, const std::vector<InstanceRecord>& instances) {
@@ -500,8 +523,10 @@ struct RenderSystem::Gpu {
     }
 
     // Opaque meshes, then the sky where they left the far plane, then see-through meshes. The
-    // frame starts in the sky's horizon colour, which is the sky below the horizon.
-    void DrawScene(const DrawQueue& queue, const SkyArea& skyArea, const Color& horizon) {
+    // frame starts in the sky's horizon colour, which is the sky below the horizon. `variant`
+    // says how the frame lights (kShadowed, kVertexLit).
+    void DrawScene(const DrawQueue& queue, unsigned variant, const SkyArea& skyArea,
+                   const Color& horizon) {
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -513,7 +538,7 @@ struct RenderSystem::Gpu {
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, movingShadows.texture);
         glActiveTexture(GL_TEXTURE0);
-        DrawBatches(queue.opaque());
+        DrawBatches(queue.opaque(), variant);
 
         if (skyArea.count > 0) {
             glDepthFunc(GL_LEQUAL);
@@ -531,13 +556,13 @@ struct RenderSystem::Gpu {
 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        DrawBatches(queue.seeThrough());
+        DrawBatches(queue.seeThrough(), variant);
         glDisable(GL_BLEND);
     }
 
-    // One instanced draw a batch: in its material, by the lit program that fits it, when it has
-    // one; by the program in use otherwise (the depth pass's).
-    void DrawBatches(const std::vector<DrawBatch>& batches) {
+    // One instanced draw a batch: in its material, by the lit program of the frame's `variant`
+    // that fits it, when it has one; by the program in use otherwise (the depth pass's).
+    void DrawBatches(const std::vector<DrawBatch>& batches, unsigned variant = 0) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         ShaderProgram* inUse = nullptr;
         for (const DrawBatch& batch : batches) {
@@ -558,7 +583,7 @@ struct RenderSystem::Gpu {
             CullFor(batch.faces);
             if (const Material* material = batch.material) {
                 const auto texture = material->mainTexture();
-                ShaderProgram& program = texture ? litTextured : lit;
+                ShaderProgram& program = Lit(variant | (texture ? kTextured : 0u));
                 if (inUse != &program) {
                     program.Use();
                     inUse = &program;
@@ -637,8 +662,10 @@ struct RenderSystem::Gpu {
         ++drawCalls;
     }
 
+    const bool glES;
     const bool reducedPrecision;
-    ShaderProgram lit, litTextured, depth, color, sky;
+    std::array<std::unique_ptr<ShaderProgram>, 8> lit;  // by variant
+    ShaderProgram depth, color, sky;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
@@ -774,6 +801,7 @@ void RenderSystem::Render() {
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
         glViewport(0, 0, offscreen ? width : screen.width, offscreen ? height : screen.height);
         gpu.DrawScene(gpu.queue,
+                      (shadows ? kShadowed : 0u) | (level.vertexLighting ? kVertexLit : 0u),
                       SkyArea::Of(glm::inverse(frame.viewProjection), frame.cameraPosition),
                       environment.skyHorizonColor);
         gpu.DrawLinesAndParticles(lines_, particles_, frame);

@@ -25,7 +25,23 @@ layout(std140) uniform Frame {
 };
 )";
 
-// Meshes are drawn instanced: the model and normal matrices come per copy.
+// The sun on a surface, the diffuse light in x and the highlight in y: appended to both stages
+// of the lit program, which declare it first.
+inline constexpr const char* kSunlight = R"(
+vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness) {
+    vec3 toLight = -uLightDirection.xyz;
+    float diffuse = max(dot(normal, toLight), 0.0);
+    float highlight = smoothness *
+        pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), 8.0 + 56.0 * smoothness);
+    return vec2(diffuse, highlight * diffuse);
+}
+)";
+
+// Meshes are drawn instanced: the model and normal matrices come per copy. Defined in front of
+// both stages: TEXTURED multiplies the base colour by the main texture (materials without one
+// skip the sample); SHADOWED darkens what the shadow maps hide; VERTEX_LIT lights the corners and
+// blends the light across (exact on flat faces, softer highlights on curved ones), which costs a
+// fragment far less.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -35,57 +51,74 @@ layout(location = 7) in mat3 aNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+#ifdef SHADOWED
 out vec4 vShadow;
+#endif
+#ifdef VERTEX_LIT
+uniform COLOR_PRECISION float uSmoothness;
+out vec2 vSun;
+#endif
+vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness);
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+#ifdef SHADOWED
     vShadow = uShadowMatrix * world;
+#endif
+#ifdef VERTEX_LIT
+    vSun = Sunlight(normalize(vNormal), normalize(uCameraPosition.xyz - vWorld), uSmoothness);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// TEXTURED, when defined in front, multiplies the base colour by the main texture; materials
-// without one skip the sample.
 inline constexpr const char* kLitFragment = R"(
 precision COLOR_PRECISION float;
 precision COLOR_PRECISION sampler2DShadow;
 in highp vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+#ifdef SHADOWED
 in highp vec4 vShadow;
+#endif
+#ifdef VERTEX_LIT
+in vec2 vSun;
+#endif
 uniform vec4 uBaseColor;
 uniform vec3 uEmission;
-uniform float uSmoothness;
+uniform COLOR_PRECISION float uSmoothness;
 uniform sampler2D uMainTexture;
 uniform sampler2DShadow uShadowMap;        // the casters that stand still
 uniform sampler2DShadow uMovingShadowMap;  // the casters that move
 out vec4 fragColor;
+vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness);
 void main() {
 #ifdef TEXTURED
     vec4 albedo = uBaseColor * texture(uMainTexture, vUv);
 #else
     vec4 albedo = uBaseColor;
 #endif
-    vec3 normal = normalize(vNormal);
-    vec3 toLight = -uLightDirection.xyz;
-    float diffuse = max(dot(normal, toLight), 0.0);
+    highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
+#ifdef VERTEX_LIT
+    vec2 sun = vSun;
+#else
+    vec2 sun = Sunlight(normalize(vNormal), normalize(-fromCamera), uSmoothness);
+#endif
     float lit = 1.0;
+#ifdef SHADOWED
     highp vec3 shadow = vShadow.xyz / vShadow.w;
     if (uShadow.x > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
         all(lessThan(shadow, vec3(1.0)))) {
-        highp float bias = uShadow.y * (2.0 + 8.0 * (1.0 - diffuse));
+        highp float bias = uShadow.y * (2.0 + 8.0 * (1.0 - sun.x));
         highp vec3 point = vec3(shadow.xy, shadow.z - bias);
         lit = mix(1.0, min(texture(uShadowMap, point), texture(uMovingShadowMap, point)),
                   uShadow.x);
     }
-    highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
-    vec3 toCamera = normalize(-fromCamera);
-    float highlight = uSmoothness *
-        pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), 8.0 + 56.0 * uSmoothness);
-    vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse * lit) +
-                 uLightColor.rgb * highlight * lit * diffuse + uEmission;
+#endif
+    vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * sun.x * lit) +
+                 uLightColor.rgb * sun.y * lit + uEmission;
     float fog = uFog.z * clamp((length(fromCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001),
                                0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor.rgb, fog), albedo.a);

@@ -346,6 +346,49 @@ ShadowView LightViewProjection(const Light& light, const std::vector<MeshRendere
     return {glm::ortho(-radius, radius, -radius, radius, 0.0f, reach * 2.0f) * view, reach * 2.0f};
 }
 
+// A rectangle of shadow map texels, from x0, y0 up to x1, y1 (not included).
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    static TexelRect Whole() { return {0, 0, kShadowMapSize, kShadowMapSize}; }
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    TexelRect Join(const TexelRect& other) const {
+        if (empty()) return other;
+        if (other.empty()) return *this;
+        return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1),
+                std::max(y1, other.y1)};
+    }
+};
+
+// The texels the boxes of the casters' copies cover in the light's view, grown by a texel for
+// the filtered look-ups round them.
+TexelRect CoveredTexels(const std::vector<DrawBatch>& casters,
+                        const std::vector<InstanceRecord>& instances, const ShadowView& shadow) {
+    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const DrawBatch& batch : casters) {
+        const Mesh& mesh = **batch.mesh;
+        for (int copy = batch.first; copy < batch.first + batch.count; ++copy) {
+            const glm::mat4 toMap = shadow.viewProjection * instances[std::size_t(copy)].model;
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec4 point =
+                    toMap * glm::vec4(corner & 1 ? mesh.boundsMax.x : mesh.boundsMin.x,
+                                      corner & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                                      corner & 4 ? mesh.boundsMax.z : mesh.boundsMin.z, 1.0f);
+                low = glm::min(low, glm::vec2(point));
+                high = glm::max(high, glm::vec2(point));
+            }
+        }
+    }
+    if (low.x > high.x) return {};
+    // The light's view is orthographic: clip space is [-1, 1] across the map.
+    const auto texel = [](float clip) {
+        return int(std::floor((std::clamp(clip, -1.0f, 1.0f) * 0.5f + 0.5f) * kShadowMapSize));
+    };
+    const int size = kShadowMapSize;
+    return {std::max(texel(low.x) - 1, 0), std::max(texel(low.y) - 1, 0),
+            std::min(texel(high.x) + 2, size), std::min(texel(high.y) + 2, size)};
+}
+
 // `shadow` is null when the light casts no shadows.
 FrameUniforms FrameUniformsOf(const FrameView& frame, const EnvironmentSettings& environment,
                               const Light* light, const ShadowView* shadow) {
@@ -433,7 +476,7 @@ struct RenderSystem::Gpu {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-        shadowsWork = stillShadows.Create() && movingShadows.Create();
+        shadowsWork = stillShadows.Create() && frameShadows.Create();
         if (!shadowsWork) Log::Warning("Render: no shadow map on this driver; shadows are off");
     }
 
@@ -446,7 +489,7 @@ struct RenderSystem::Gpu {
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteTextures(1, &whiteTexture);
         stillShadows.Release();
-        movingShadows.Release();
+        frameShadows.Release();
         target.Release();
     }
 
@@ -473,7 +516,6 @@ struct RenderSystem::Gpu {
         program->Use();
         glUniform1i(program->Location("uMainTexture"), 0);
         glUniform1i(program->Location("uShadowMap"), 1);
-        glUniform1i(program->Location("uMovingShadowMap"), 2);
         return *program;
     }
 
@@ -507,18 +549,29 @@ struct RenderSystem::Gpu {
                      instances.data(), GL_STREAM_DRAW);
     }
 
+    // Draws `casters` into `map`, over what it holds unless `clear`.
     void DrawShadowMap(const ShadowMap& map, const std::vector<DrawBatch>& casters,
-                       const ShadowView& shadow) {
+                       const ShadowView& shadow, bool clear) {
         glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
         glViewport(0, 0, kShadowMapSize, kShadowMapSize);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        if (clear) glClear(GL_DEPTH_BUFFER_BIT);
         depth.Use();
         glUniformMatrix4fv(depth.Location("uLightViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(shadow.viewProjection));
         DrawBatches(casters);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // Copies `texels` of the still casters' map into the frame's.
+    void CopyStillShadows(const TexelRect& texels) const {
+        if (texels.empty()) return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadows.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameShadows.framebuffer);
+        glBlitFramebuffer(texels.x0, texels.y0, texels.x1, texels.y1, texels.x0, texels.y0,
+                          texels.x1, texels.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
@@ -534,9 +587,7 @@ struct RenderSystem::Gpu {
         glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, stillShadows.texture);
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, movingShadows.texture);
+        glBindTexture(GL_TEXTURE_2D, frameShadows.texture);
         glActiveTexture(GL_TEXTURE0);
         DrawBatches(queue.opaque(), variant);
 
@@ -672,9 +723,12 @@ struct RenderSystem::Gpu {
     GLuint streamVao = 0, streamBuffer = 0, skyVao = 0, skyBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
     DrawQueue queue;
-    // Both maps see through the same light view: one is kept while its casters stand still, the
-    // other holds the casters that move, drawn every frame; a point is lit where both let it.
-    ShadowMap stillShadows, movingShadows;
+    // Both maps see through the same light view. One holds the casters that stand still and is
+    // kept while they do; the frame's map is a copy of it with the casters that move drawn in,
+    // so that shading looks up one map. Each frame the texels the moving casters covered
+    // (`movingTexels`) are copied back from the still map before they are drawn again.
+    ShadowMap stillShadows, frameShadows;
+    TexelRect movingTexels;
     SceneTarget target;
     StillCasters stillCasters;
     bool shadowsWork = false;
@@ -795,8 +849,13 @@ void RenderSystem::Render() {
         gpu.UploadFrame(FrameUniformsOf(frame, environment, light, shadows ? &shadow : nullptr),
                         gpu.queue.instances());
         if (shadows) {
-            if (redrawStill) gpu.DrawShadowMap(gpu.stillShadows, gpu.queue.stillCasters(), shadow);
-            gpu.DrawShadowMap(gpu.movingShadows, gpu.queue.movingCasters(), shadow);
+            if (redrawStill)
+                gpu.DrawShadowMap(gpu.stillShadows, gpu.queue.stillCasters(), shadow, true);
+            const TexelRect moving =
+                CoveredTexels(gpu.queue.movingCasters(), gpu.queue.instances(), shadow);
+            gpu.CopyStillShadows(redrawStill ? TexelRect::Whole() : moving.Join(gpu.movingTexels));
+            gpu.DrawShadowMap(gpu.frameShadows, gpu.queue.movingCasters(), shadow, false);
+            gpu.movingTexels = moving;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
         glViewport(0, 0, offscreen ? width : screen.width, offscreen ? height : screen.height);

@@ -90,8 +90,7 @@ uniform vec4 uBaseColor;
 uniform vec3 uEmission;
 uniform COLOR_PRECISION float uSmoothness;
 uniform sampler2D uMainTexture;
-uniform sampler2DShadow uShadowMap;        // the casters that stand still
-uniform sampler2DShadow uMovingShadowMap;  // the casters that move
+uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness);
 void main() {
@@ -113,8 +112,7 @@ void main() {
         all(lessThan(shadow, vec3(1.0)))) {
         highp float bias = uShadow.y * (2.0 + 8.0 * (1.0 - sun.x));
         highp vec3 point = vec3(shadow.xy, shadow.z - bias);
-        lit = mix(1.0, min(texture(uShadowMap, point), texture(uMovingShadowMap, point)),
-                  uShadow.x);
+        lit = mix(1.0, texture(uShadowMap, point), uShadow.x);
     }
 #endif
     vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * sun.x * lit) +

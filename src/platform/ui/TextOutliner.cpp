@@ -1,0 +1,135 @@
+#include "platform/ui/TextOutliner.h"
+
+#include "platform/render/ShaderProgram.h"
+
+// ShaderProgram brings in epoxy, which must come before any other GL header.
+#include <imgui.h>
+
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+// ImGui's vertex layout, at fixed locations: the callback points them at the backend's buffer.
+constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 Position;
+layout(location = 1) in vec2 UV;
+layout(location = 2) in vec4 Color;
+uniform mat4 ProjMtx;
+out vec2 Frag_UV;
+out vec4 Frag_Color;
+void main() {
+    Frag_UV = UV;
+    Frag_Color = Color;
+    gl_Position = ProjMtx * vec4(Position, 0.0, 1.0);
+}
+)";
+
+// The outline is what eight copies of the glyph, offset round a ring and blended one over
+// another, would leave; the fill goes over it. UVs stay highp: a large atlas needs every texel.
+constexpr const char* kFragment = R"(
+precision highp float;
+uniform sampler2D Texture;
+uniform vec4 OutlineColor;
+uniform vec2 OutlineRadius;
+in vec2 Frag_UV;
+in vec4 Frag_Color;
+layout(location = 0) out vec4 Out_Color;
+const vec2 kRing[8] = vec2[8](vec2(1.0, 0.0), vec2(-1.0, 0.0), vec2(0.0, 1.0), vec2(0.0, -1.0),
+                              vec2(0.7, 0.7), vec2(-0.7, 0.7), vec2(0.7, -0.7), vec2(-0.7, -0.7));
+void main() {
+    float fill = Frag_Color.a * texture(Texture, Frag_UV).a;
+    float bare = 1.0;
+    for (int i = 0; i < 8; ++i)
+        bare *= 1.0 - OutlineColor.a * texture(Texture, Frag_UV + kRing[i] * OutlineRadius).a;
+    float outline = (1.0 - bare) * (1.0 - fill);
+    float alpha = fill + outline;
+    vec3 color = Frag_Color.rgb * fill + OutlineColor.rgb * outline;
+    Out_Color = vec4(alpha > 0.0 ? color / alpha : color, alpha);
+}
+)";
+
+}  // namespace
+
+TextOutliner::TextOutliner(bool glES)
+    : program_(std::make_unique<ShaderProgram>(glES, kVertex, kFragment)) {}
+
+TextOutliner::~TextOutliner() = default;
+
+void TextOutliner::NewFrame() {
+    styles_.clear();
+}
+
+void TextOutliner::Begin(ImDrawList& list, const ImFont& face, float size, const Color& outline,
+                         float width) {
+    width_ = width;
+    // Without the program the glyphs still show, through ImGui's own, unoutlined.
+    if (!program_->ok()) return;
+    // Screen pixels to atlas texels, then to UV units.
+    const float texels = width * face.FontSize / size;
+    const ImVec2 uvScale = face.ContainerAtlas->TexUvScale;
+    styles_.push_back({this,
+                       {outline.r, outline.g, outline.b, outline.a},
+                       {texels * uvScale.x, texels * uvScale.y}});
+    list.AddCallback(&TextOutliner::Apply, &styles_.back());
+}
+
+void TextOutliner::AddLine(ImDrawList& list, const ImFont& face, float size, const ImVec2& at,
+                           uint32_t fill, const char* begin, const char* end) {
+    const int first = list.VtxBuffer.Size;
+    list.AddText(&face, size, at, fill, begin, end);
+    // Each glyph is a quad of four vertices, corners 0 and 2 opposite; it grows by the outline on
+    // every side, its UVs with it, so the outline is drawn from the atlas padding round the glyph.
+    const float grow = width_ * face.FontSize / size;
+    const ImVec2 uvGrow(grow * face.ContainerAtlas->TexUvScale.x,
+                        grow * face.ContainerAtlas->TexUvScale.y);
+    for (int quad = first; quad + 4 <= list.VtxBuffer.Size; quad += 4) {
+        ImDrawVert* corners = &list.VtxBuffer[quad];
+        const ImVec2 middle((corners[0].pos.x + corners[2].pos.x) * 0.5f,
+                            (corners[0].pos.y + corners[2].pos.y) * 0.5f);
+        for (int i = 0; i < 4; ++i) {
+            ImDrawVert& vertex = corners[i];
+            const float x = vertex.pos.x < middle.x ? -1.0f : 1.0f;
+            const float y = vertex.pos.y < middle.y ? -1.0f : 1.0f;
+            vertex.pos.x += x * width_;
+            vertex.pos.y += y * width_;
+            vertex.uv.x += x * uvGrow.x;
+            vertex.uv.y += y * uvGrow.y;
+        }
+    }
+}
+
+void TextOutliner::End(ImDrawList& list) {
+    if (program_->ok()) list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+}
+
+void TextOutliner::Apply(const ImDrawList*, const ImDrawCmd* command) {
+    const Style& style = *static_cast<const Style*>(command->UserCallbackData);
+    ShaderProgram& program = *style.outliner->program_;
+    // The backend's program is current, with its projection of the draw data.
+    GLint backend = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &backend);
+    GLfloat projection[16];
+    glGetUniformfv(static_cast<GLuint>(backend),
+                   glGetUniformLocation(static_cast<GLuint>(backend), "ProjMtx"), projection);
+    program.Use();
+    glUniformMatrix4fv(program.Location("ProjMtx"), 1, GL_FALSE, projection);
+    glUniform1i(program.Location("Texture"), 0);
+    glUniform4fv(program.Location("OutlineColor"), 1, style.color);
+    glUniform2fv(program.Location("OutlineRadius"), 1, style.radius);
+    // The backend's vertex buffer is bound; its attribute locations need not be ours.
+    const auto attribute = [](GLuint location, GLint count, GLenum type, GLboolean normalized,
+                              size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, normalized, sizeof(ImDrawVert),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(kPosition, 2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, pos));
+    attribute(kUv, 2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, uv));
+    attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(ImDrawVert, col));
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "platform/core/Color.h"
+
+struct ImDrawCmd;
+struct ImDrawList;
+struct ImFont;
+struct ImVec2;
+
+namespace engine {
+
+class ShaderProgram;
+
+// Outlined text in one pass: each glyph is drawn once, its quad grown by the outline width, by a
+// program that takes the fill from the glyph's coverage and the outline from the coverage round
+// it, composited as eight outline copies under the fill would be. The text's draw commands sit
+// between two callbacks in the ImGui draw list: the first switches the OpenGL3 backend's state to
+// the program, the second gives it back.
+// Needs the window's GL context current for construction, rendering and destruction.
+class TextOutliner {
+  public:
+    explicit TextOutliner(bool glES);
+    ~TextOutliner();
+    TextOutliner(const TextOutliner&) = delete;
+    TextOutliner& operator=(const TextOutliner&) = delete;
+
+    // Forgets the outlines of the frame drawn last; call before filling a frame's draw lists.
+    void NewFrame();
+    // The lines added until End are drawn with an outline `width` screen pixels wide, for glyphs
+    // of `face` at `size` pixels.
+    void Begin(ImDrawList& list, const ImFont& face, float size, const Color& outline, float width);
+    // One line of text filled with `fill`.
+    void AddLine(ImDrawList& list, const ImFont& face, float size, const ImVec2& at, uint32_t fill,
+                 const char* begin, const char* end);
+    void End(ImDrawList& list);
+
+  private:
+    // The uniforms of one outlined text, read by the draw list's callback at render time.
+    struct Style {
+        TextOutliner* outliner;
+        float color[4];
+        // The outline width in atlas UV units, across and down.
+        float radius[2];
+    };
+
+    static void Apply(const ImDrawList* list, const ImDrawCmd* command);
+
+    std::unique_ptr<ShaderProgram> program_;
+    // A deque, so the callbacks' pointers stay valid while a frame adds styles.
+    std::deque<Style> styles_;
+    float width_ = 0.0f;
+};
+
+}  // namespace engine

@@ -5,28 +5,9 @@
 // ShaderProgram brings in epoxy, which must come before any other GL header.
 #include <imgui.h>
 
-#include <cstddef>
-
 namespace engine {
 
 namespace {
-
-// ImGui's vertex layout, at fixed locations: the callback points them at the backend's buffer.
-constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
-
-constexpr const char* kVertex = R"(
-layout(location = 0) in vec2 Position;
-layout(location = 1) in vec2 UV;
-layout(location = 2) in vec4 Color;
-uniform mat4 ProjMtx;
-out vec2 Frag_UV;
-out vec4 Frag_Color;
-void main() {
-    Frag_UV = UV;
-    Frag_Color = Color;
-    gl_Position = ProjMtx * vec4(Position, 0.0, 1.0);
-}
-)";
 
 // The outline is what eight copies of the glyph, offset round a ring and blended one over
 // another, would leave; the fill goes over it. UVs stay highp: a large atlas needs every texel.
@@ -54,10 +35,7 @@ void main() {
 
 }  // namespace
 
-TextOutliner::TextOutliner(bool glES)
-    : program_(std::make_unique<ShaderProgram>(glES, kVertex, kFragment)) {}
-
-TextOutliner::~TextOutliner() = default;
+TextOutliner::TextOutliner(bool glES) : program_(glES, kFragment) {}
 
 void TextOutliner::NewFrame() {
     styles_.clear();
@@ -67,7 +45,7 @@ void TextOutliner::Begin(ImDrawList& list, const ImFont& face, float size, const
                          float width) {
     width_ = width;
     // Without the program the glyphs still show, through ImGui's own, unoutlined.
-    if (!program_->ok()) return;
+    if (!program_.ok()) return;
     // Screen pixels to atlas texels, then to UV units.
     const float texels = width * face.FontSize / size;
     const ImVec2 uvScale = face.ContainerAtlas->TexUvScale;
@@ -103,33 +81,14 @@ void TextOutliner::AddLine(ImDrawList& list, const ImFont& face, float size, con
 }
 
 void TextOutliner::End(ImDrawList& list) {
-    if (program_->ok()) list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+    if (program_.ok()) list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
 }
 
 void TextOutliner::Apply(const ImDrawList*, const ImDrawCmd* command) {
     const Style& style = *static_cast<const Style*>(command->UserCallbackData);
-    ShaderProgram& program = *style.outliner->program_;
-    // The backend's program is current, with its projection of the draw data.
-    GLint backend = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &backend);
-    GLfloat projection[16];
-    glGetUniformfv(static_cast<GLuint>(backend),
-                   glGetUniformLocation(static_cast<GLuint>(backend), "ProjMtx"), projection);
-    program.Use();
-    glUniformMatrix4fv(program.Location("ProjMtx"), 1, GL_FALSE, projection);
-    glUniform1i(program.Location("Texture"), 0);
+    ShaderProgram& program = style.outliner->program_.Switch();
     glUniform4fv(program.Location("OutlineColor"), 1, style.color);
     glUniform2fv(program.Location("OutlineRadius"), 1, style.radius);
-    // The backend's vertex buffer is bound; its attribute locations need not be ours.
-    const auto attribute = [](GLuint location, GLint count, GLenum type, GLboolean normalized,
-                              size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, count, type, normalized, sizeof(ImDrawVert),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(kPosition, 2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, pos));
-    attribute(kUv, 2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, uv));
-    attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(ImDrawVert, col));
 }
 
 }  // namespace engine

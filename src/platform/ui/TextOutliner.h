@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 
 #include "platform/core/Color.h"
+#include "platform/ui/UiProgram.h"
 
 struct ImDrawCmd;
 struct ImDrawList;
@@ -13,20 +13,14 @@ struct ImVec2;
 
 namespace engine {
 
-class ShaderProgram;
-
 // Outlined text in one pass: each glyph is drawn once, its quad grown by the outline width, by a
 // program that takes the fill from the glyph's coverage and the outline from the coverage round
 // it, composited as eight outline copies under the fill would be. The text's draw commands sit
-// between two callbacks in the ImGui draw list: the first switches the OpenGL3 backend's state to
-// the program, the second gives it back.
-// Needs the window's GL context current for construction, rendering and destruction.
+// between two callbacks in the ImGui draw list: the first switches to the program, the second
+// gives the backend its state back.
 class TextOutliner {
   public:
     explicit TextOutliner(bool glES);
-    ~TextOutliner();
-    TextOutliner(const TextOutliner&) = delete;
-    TextOutliner& operator=(const TextOutliner&) = delete;
 
     // Forgets the outlines of the frame drawn last; call before filling a frame's draw lists.
     void NewFrame();
@@ -49,7 +43,7 @@ class TextOutliner {
 
     static void Apply(const ImDrawList* list, const ImDrawCmd* command);
 
-    std::unique_ptr<ShaderProgram> program_;
+    UiProgram program_;
     // A deque, so the callbacks' pointers stay valid while a frame adds styles.
     std::deque<Style> styles_;
     float width_ = 0.0f;

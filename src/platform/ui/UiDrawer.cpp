@@ -14,6 +14,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RoundedRectFiller.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextOutliner.h"
 #include "platform/ui/UiFont.h"
@@ -41,6 +42,7 @@ struct UiDrawer::Impl {
     UiLayout layout;
     std::unique_ptr<UiFont> font;
     std::unique_ptr<TextOutliner> outliner;
+    std::unique_ptr<RoundedRectFiller> roundedRects;
     UiTextureCache textures;
     std::vector<glm::vec2> fan;
     std::vector<std::pair<const char*, const char*>> lines;
@@ -80,6 +82,7 @@ UiDrawer::UiDrawer(SDL_Window* window, void* glContext, bool glES)
     io.LogFilename = nullptr;
     impl_->font = std::make_unique<UiFont>(*io.Fonts);
     impl_->outliner = std::make_unique<TextOutliner>(glES);
+    impl_->roundedRects = std::make_unique<RoundedRectFiller>(glES);
     // The backend picks its shaders by this version line.
     ImGui_ImplOpenGL3_Init(glES ? "#version 300 es" : "#version 330 core");
 }
@@ -88,6 +91,7 @@ UiDrawer::~UiDrawer() {
     impl_->MakeCurrent();
     ImGui::SetCurrentContext(impl_->context);
     impl_->outliner.reset();
+    impl_->roundedRects.reset();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(impl_->context);
 }
@@ -117,6 +121,7 @@ void UiDrawer::Draw(Engine& engine) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     impl.outliner->NewFrame();
+    impl.roundedRects->NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     for (const UiNode& node : impl.layout.nodes())
         impl.DrawNode(list, node);
@@ -172,7 +177,7 @@ void UiDrawer::Impl::DrawImage(ImDrawList& list, const UiNode& node, const Image
         list.AddImageRounded(ToTextureId(texture), topLeft, bottomRight, ImVec2(uv.min.x, uv.min.y),
                              ImVec2(uv.max.x, uv.max.y), color, rounding);
     } else {
-        list.AddRectFilled(topLeft, bottomRight, color, rounding);
+        roundedRects->Add(list, topLeft, bottomRight, color, rounding);
     }
     list.PopClipRect();
 }

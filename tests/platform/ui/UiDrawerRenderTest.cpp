@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawer.h"
@@ -182,6 +185,64 @@ TEST_F(UiDrawerRenderTest, LongTextsWrapInsideTheirRectOrRunPastIt) {
     EXPECT_EQ(LitIn(170, 600, 370, 630) + LitIn(170, 670, 370, 700), 0);  // one centred row
 }
 
+// A drawer test on the context a case names: ES, or the desktop core fallback.
+template <class Case>
+class ContextTest : public UiDrawerRenderTest, public testing::WithParamInterface<Case> {
+  protected:
+    ContextTest() : UiDrawerRenderTest(testing::WithParamInterface<Case>::GetParam().glES) {}
+};
+
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+struct RoundedCase {
+    const char* name;
+    bool glES;
+    glm::vec2 size;
+    float cornerRadius;
+};
+
+class RoundedImageTest : public ContextTest<RoundedCase> {};
+
+// A red shape over black: its red is its coverage, the pixel's share inside the rounded
+// rectangle (corners of at most half the shorter side, less a pixel), smoothed over one pixel
+// across the edge.
+TEST_P(RoundedImageTest, CoversThePixelsOfItsRoundedShapeWithASmoothEdge) {
+    const RoundedCase& test = GetParam();
+    const glm::vec2 corner(100, 300);
+    Box("Shape", corner, test.size, {1, 0, 0, 1}).cornerRadius = test.cornerRadius;
+    DrawFrame();
+    EXPECT_EQ(renderer->glErrors(), 0);
+
+    const glm::vec2 half = test.size * 0.5f;
+    const glm::vec2 centre = corner + half;
+    const float radius = std::min({test.cornerRadius, half.x - 1, half.y - 1});
+    int wrong = 0, worst = 0;
+    for (int y = static_cast<int>(corner.y) - 3; y < corner.y + test.size.y + 3; ++y)
+        for (int x = static_cast<int>(corner.x) - 3; x < corner.x + test.size.x + 3; ++x) {
+            const glm::vec2 beyond =
+                glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - centre) - (half - std::max(radius, 0.0f));
+            const float distance = glm::length(glm::max(beyond, 0.0f)) +
+                                   std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+            const int expected =
+                static_cast<int>(std::lround(255 * std::clamp(0.5f - distance, 0.0f, 1.0f)));
+            const int error = std::abs(Pixel(x, y).r - expected);
+            wrong += error > 12;
+            worst = std::max(worst, error);
+        }
+    EXPECT_EQ(wrong, 0) << "worst by " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RoundedImageTest,
+                         testing::Values(RoundedCase{"Card", true, {200, 100}, 12},
+                                         RoundedCase{"CardOnCore", false, {200, 100}, 12},
+                                         RoundedCase{"Pill", true, {300, 110}, 80},
+                                         RoundedCase{"Circle", true, {72, 72}, 36},
+                                         RoundedCase{"SquareCorners", true, {120, 60}, 0}),
+                         CaseName<RoundedCase>);
+
 struct OutlineCase {
     const char* name;
     bool glES;
@@ -191,12 +252,9 @@ struct OutlineCase {
 
 // A white text with a red outline over black: the outline shows in red alone, so the green of
 // every pixel is the fill's, as the same text drawn plain gives it.
-class OutlinedTextTest : public UiDrawerRenderTest,
-                         public testing::WithParamInterface<OutlineCase> {
+class OutlinedTextTest : public ContextTest<OutlineCase> {
   protected:
     static constexpr int kBottom = 420, kTop = 560;
-
-    OutlinedTextTest() : UiDrawerRenderTest(GetParam().glES) {}
 
     // The text's band of the frame, rows from the bottom.
     std::vector<Rgb> Band() const {
@@ -276,8 +334,6 @@ INSTANTIATE_TEST_SUITE_P(Outlines, OutlinedTextTest,
                                          OutlineCase{"TitleOnCore", false, 80, 3},
                                          OutlineCase{"SmallHint", true, 28, 2},
                                          OutlineCase{"HeaviestOutline", true, 22, 2}),
-                         [](const testing::TestParamInfo<OutlineCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName<OutlineCase>);
 
 }  // namespace

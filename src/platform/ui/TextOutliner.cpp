@@ -44,14 +44,14 @@ void TextOutliner::NewFrame() {
 void TextOutliner::Begin(ImDrawList& list, const ImFont& face, float size, const Color& outline,
                          float width) {
     width_ = width;
-    // Without the program the glyphs still show, through ImGui's own, unoutlined.
-    if (!program_.ok()) return;
     // Screen pixels to atlas texels, then to UV units.
     const float texels = width * face.FontSize / size;
-    const ImVec2 uvScale = face.ContainerAtlas->TexUvScale;
-    styles_.push_back({this,
-                       {outline.r, outline.g, outline.b, outline.a},
-                       {texels * uvScale.x, texels * uvScale.y}});
+    uvWidth_[0] = texels * face.ContainerAtlas->TexUvScale.x;
+    uvWidth_[1] = texels * face.ContainerAtlas->TexUvScale.y;
+    // Without the program the glyphs still show, through ImGui's own, unoutlined.
+    if (!program_.ok()) return;
+    styles_.push_back(
+        {this, {outline.r, outline.g, outline.b, outline.a}, {uvWidth_[0], uvWidth_[1]}});
     list.AddCallback(&TextOutliner::Apply, &styles_.back());
 }
 
@@ -61,9 +61,6 @@ void TextOutliner::AddLine(ImDrawList& list, const ImFont& face, float size, con
     list.AddText(&face, size, at, fill, begin, end);
     // Each glyph is a quad of four vertices, corners 0 and 2 opposite; it grows by the outline on
     // every side, its UVs with it, so the outline is drawn from the atlas padding round the glyph.
-    const float grow = width_ * face.FontSize / size;
-    const ImVec2 uvGrow(grow * face.ContainerAtlas->TexUvScale.x,
-                        grow * face.ContainerAtlas->TexUvScale.y);
     for (int quad = first; quad + 4 <= list.VtxBuffer.Size; quad += 4) {
         ImDrawVert* corners = &list.VtxBuffer[quad];
         const ImVec2 middle((corners[0].pos.x + corners[2].pos.x) * 0.5f,
@@ -74,8 +71,8 @@ void TextOutliner::AddLine(ImDrawList& list, const ImFont& face, float size, con
             const float y = vertex.pos.y < middle.y ? -1.0f : 1.0f;
             vertex.pos.x += x * width_;
             vertex.pos.y += y * width_;
-            vertex.uv.x += x * uvGrow.x;
-            vertex.uv.y += y * uvGrow.y;
+            vertex.uv.x += x * uvWidth_[0];
+            vertex.uv.y += y * uvWidth_[1];
         }
     }
 }

@@ -37,7 +37,7 @@ class TextOutliner {
     struct Style {
         TextOutliner* outliner;
         float color[4];
-        // The outline width in atlas UV units, across and down.
+        // The outline's width in atlas UV units, across and down.
         float radius[2];
     };
 
@@ -46,7 +46,9 @@ class TextOutliner {
     UiProgram program_;
     // A deque, so the callbacks' pointers stay valid while a frame adds styles.
     std::deque<Style> styles_;
+    // The current text's outline width in screen pixels, and in atlas UV units.
     float width_ = 0.0f;
+    float uvWidth_[2] = {};
 };
 
 }  // namespace engine

@@ -204,12 +204,12 @@ struct RoundedCase {
     float cornerRadius;
 };
 
-class RoundedImageTest : public ContextTest<RoundedCase> {};
+class RoundedImageRenderTest : public ContextTest<RoundedCase> {};
 
 // A red shape over black: its red is its coverage, the pixel's share inside the rounded
 // rectangle (corners of at most half the shorter side, less a pixel), smoothed over one pixel
 // across the edge.
-TEST_P(RoundedImageTest, CoversThePixelsOfItsRoundedShapeWithASmoothEdge) {
+TEST_P(RoundedImageRenderTest, CoversThePixelsOfItsRoundedShapeWithASmoothEdge) {
     const RoundedCase& test = GetParam();
     const glm::vec2 corner(100, 300);
     Box("Shape", corner, test.size, {1, 0, 0, 1}).cornerRadius = test.cornerRadius;
@@ -235,7 +235,7 @@ TEST_P(RoundedImageTest, CoversThePixelsOfItsRoundedShapeWithASmoothEdge) {
     EXPECT_EQ(wrong, 0) << "worst by " << worst;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RoundedImageTest,
+INSTANTIATE_TEST_SUITE_P(Shapes, RoundedImageRenderTest,
                          testing::Values(RoundedCase{"Card", true, {200, 100}, 12},
                                          RoundedCase{"CardOnCore", false, {200, 100}, 12},
                                          RoundedCase{"Pill", true, {300, 110}, 80},
@@ -252,7 +252,7 @@ struct OutlineCase {
 
 // A white text with a red outline over black: the outline shows in red alone, so the green of
 // every pixel is the fill's, as the same text drawn plain gives it.
-class OutlinedTextTest : public ContextTest<OutlineCase> {
+class OutlinedTextRenderTest : public ContextTest<OutlineCase> {
   protected:
     static constexpr int kBottom = 420, kTop = 560;
 
@@ -285,7 +285,7 @@ class OutlinedTextTest : public ContextTest<OutlineCase> {
     }
 };
 
-TEST_P(OutlinedTextTest, OutlinesSurroundTheFillEvenlyAndStayUnderIt) {
+TEST_P(OutlinedTextRenderTest, OutlinesSurroundTheFillEvenlyAndStayUnderIt) {
     const OutlineCase& test = GetParam();
     engine::GameObject& object = Label("Title", "蜘蛛侠 Hero", kBottom);
     auto& rect = *object.GetComponent<engine::RectTransform>();
@@ -329,7 +329,7 @@ TEST_P(OutlinedTextTest, OutlinesSurroundTheFillEvenlyAndStayUnderIt) {
     EXPECT_EQ(gaps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, OutlinedTextTest,
+INSTANTIATE_TEST_SUITE_P(Outlines, OutlinedTextRenderTest,
                          testing::Values(OutlineCase{"TitleOnGlEs", true, 80, 3},
                                          OutlineCase{"TitleOnCore", false, 80, 3},
                                          OutlineCase{"SmallHint", true, 28, 2},

@@ -40,13 +40,19 @@ bool UiProgram::ok() const {
 }
 
 ShaderProgram& UiProgram::Switch() const {
-    GLint backend = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &backend);
-    const auto backendProgram = static_cast<GLuint>(backend);
-    GLfloat projection[16];
-    glGetUniformfv(backendProgram, glGetUniformLocation(backendProgram, "ProjMtx"), projection);
+    // The backend's projection of the draw data, worked out again rather than read back from its
+    // program: a query of GL state can stall a phone's driver.
+    const ImDrawData& data = *ImGui::GetDrawData();
+    const float left = data.DisplayPos.x, right = left + data.DisplaySize.x;
+    const float top = data.DisplayPos.y, bottom = top + data.DisplaySize.y;
+    const GLfloat projection[4][4] = {
+        {2.0f / (right - left), 0.0f, 0.0f, 0.0f},
+        {0.0f, 2.0f / (top - bottom), 0.0f, 0.0f},
+        {0.0f, 0.0f, -1.0f, 0.0f},
+        {(right + left) / (left - right), (top + bottom) / (bottom - top), 0.0f, 1.0f},
+    };
     program_->Use();
-    glUniformMatrix4fv(program_->Location("ProjMtx"), 1, GL_FALSE, projection);
+    glUniformMatrix4fv(program_->Location("ProjMtx"), 1, GL_FALSE, &projection[0][0]);
     glUniform1i(program_->Location("Texture"), 0);
     // The backend's vertex buffer is bound; its attribute locations need not be ours.
     const auto attribute = [](GLuint location, GLint count, GLenum type, GLboolean normalized,

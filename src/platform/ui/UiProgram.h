@@ -20,8 +20,8 @@ class UiProgram {
     UiProgram& operator=(const UiProgram&) = delete;
 
     bool ok() const;
-    // From inside a draw-list callback, while the backend's program is current: makes this one
-    // current in its place. Returns it for its uniforms.
+    // From inside a draw-list callback, while ImGui renders its draw data: makes this program
+    // current in the backend's place. Returns it for its uniforms.
     ShaderProgram& Switch() const;
 
   private:

@@ -18,8 +18,8 @@
 
 namespace {
 
-// `panels` panels of a rounded background, a button with a label and a filled bar each: four
-// elements per panel, spread over a 540 x 960 canvas.
+// `panels` panels of a rounded background, a button with an outlined label and a filled bar
+// each: four elements per panel, spread over a 540 x 960 canvas.
 void BuildMenu(engine::Engine& engine, int panels) {
     engine::Scene& scene = engine.activeScene();
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
@@ -41,6 +41,7 @@ void BuildMenu(engine::Engine& engine, int panels) {
         auto& text = label.AddComponent<engine::Text>();
         text.text = "开始 " + std::to_string(i);
         text.alignment = engine::Text::Anchor::MiddleCenter;
+        text.outlineWidth = 2;
         engine::GameObject& bar = scene.CreateObject("Bar", &panel);
         bar.AddComponent<engine::RectTransform>().sizeDelta = {200, 10};
         auto& fill = bar.AddComponent<engine::Image>();

@@ -14,7 +14,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RoundedRectFiller.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextOutliner.h"
 #include "platform/ui/UiFont.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTextureCache.h"
@@ -39,6 +41,8 @@ struct UiDrawer::Impl {
     ImGuiContext* context;
     UiLayout layout;
     std::unique_ptr<UiFont> font;
+    std::unique_ptr<TextOutliner> outliner;
+    std::unique_ptr<RoundedRectFiller> roundedRects;
     UiTextureCache textures;
     std::vector<glm::vec2> fan;
     std::vector<std::pair<const char*, const char*>> lines;
@@ -77,6 +81,8 @@ UiDrawer::UiDrawer(SDL_Window* window, void* glContext, bool glES)
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     impl_->font = std::make_unique<UiFont>(*io.Fonts);
+    impl_->outliner = std::make_unique<TextOutliner>(glES);
+    impl_->roundedRects = std::make_unique<RoundedRectFiller>(glES);
     // The backend picks its shaders by this version line.
     ImGui_ImplOpenGL3_Init(glES ? "#version 300 es" : "#version 330 core");
 }
@@ -84,6 +90,8 @@ UiDrawer::UiDrawer(SDL_Window* window, void* glContext, bool glES)
 UiDrawer::~UiDrawer() {
     impl_->MakeCurrent();
     ImGui::SetCurrentContext(impl_->context);
+    impl_->outliner.reset();
+    impl_->roundedRects.reset();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(impl_->context);
 }
@@ -112,6 +120,8 @@ void UiDrawer::Draw(Engine& engine) {
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+    impl.outliner->NewFrame();
+    impl.roundedRects->NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     for (const UiNode& node : impl.layout.nodes())
         impl.DrawNode(list, node);
@@ -123,8 +133,11 @@ void UiDrawer::Impl::LoadGlyphs() {
     bool grew = false;
     for (const UiNode& node : layout.nodes()) {
         for (const auto& component : node.object->components()) {
-            if (typeid(*component) == typeid(Text))
-                grew = font->Want(static_cast<const Text&>(*component).text) || grew;
+            if (typeid(*component) != typeid(Text)) continue;
+            const auto& text = static_cast<const Text&>(*component);
+            grew = font->Want(text.text) || grew;
+            grew =
+                font->WantOutline(UiFont::OutlineTexels(text.outlineWidth, text.fontSize)) || grew;
         }
     }
     if (!grew) return;
@@ -164,7 +177,7 @@ void UiDrawer::Impl::DrawImage(ImDrawList& list, const UiNode& node, const Image
         list.AddImageRounded(ToTextureId(texture), topLeft, bottomRight, ImVec2(uv.min.x, uv.min.y),
                              ImVec2(uv.max.x, uv.max.y), color, rounding);
     } else {
-        list.AddRectFilled(topLeft, bottomRight, color, rounding);
+        roundedRects->Add(list, topLeft, bottomRight, color, rounding);
     }
     list.PopClipRect();
 }
@@ -231,8 +244,11 @@ void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& 
     const ImU32 color = ToImGui(drawn);
     Color outline = text.outlineColor;
     outline.a *= drawn.a;
-    const ImU32 outlineColor = ToImGui(outline);
-    const float outlineWidth = text.outlineWidth * node.space.scale.y;
+    // The width the atlas has room for, in screen pixels.
+    const float outlineWidth =
+        UiFont::OutlineTexels(text.outlineWidth, text.fontSize) * size / face->FontSize;
+    const bool outlined = outlineWidth > 0.0f && outline.a > 0.0f;
+    if (outlined) outliner->Begin(list, *face, size, outline, outlineWidth);
 
     // Lines are aligned one by one, so centred text stays centred line by line.
     for (size_t line = 0; line < lines.size(); ++line) {
@@ -240,19 +256,12 @@ void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& 
         const float width = face->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
         const float x = text.AlignedCorner(node.screenRect, {width, blockHeight}).x;
         const ImVec2 at = Flip({x, blockTop - size * static_cast<float>(line)});
-        if (outlineWidth > 0.0f) {
-            static constexpr float kRing[8][2] = {{1, 0},        {-1, 0},       {0, 1},
-                                                  {0, -1},       {0.7f, 0.7f},  {-0.7f, 0.7f},
-                                                  {0.7f, -0.7f}, {-0.7f, -0.7f}};
-            for (const auto& offset : kRing) {
-                list.AddText(
-                    face, size,
-                    ImVec2(at.x + offset[0] * outlineWidth, at.y + offset[1] * outlineWidth),
-                    outlineColor, begin, end);
-            }
-        }
-        list.AddText(face, size, at, color, begin, end);
+        if (outlined)
+            outliner->AddLine(list, *face, size, at, color, begin, end);
+        else
+            list.AddText(face, size, at, color, begin, end);
     }
+    if (outlined) outliner->End(list);
 }
 
 }  // namespace engine

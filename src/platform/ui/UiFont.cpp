@@ -5,6 +5,8 @@
 #include <imgui_freetype.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 
@@ -99,6 +101,19 @@ bool UiFont::Want(std::string_view text) {
     return added;
 }
 
+float UiFont::OutlineTexels(float outlineWidth, float fontSize) {
+    if (outlineWidth <= 0.0f || fontSize <= 0.0f) return 0.0f;
+    return std::min(outlineWidth / fontSize * kRasterSize, kMaxOutlineTexels);
+}
+
+bool UiFont::WantOutline(float texels) {
+    if (texels <= 0.0f) return false;
+    const int padding = static_cast<int>(std::ceil(2.0f * texels)) + 2;
+    if (padding <= padding_) return false;
+    padding_ = padding;
+    return true;
+}
+
 void UiFont::Rebuild() {
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(atlas_.GetGlyphRangesDefault());
@@ -111,6 +126,7 @@ void UiFont::Rebuild() {
     ranges_.assign(ranges.begin(), ranges.end());
 
     atlas_.Clear();
+    atlas_.TexGlyphPadding = padding_;
     atlas_.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     if (fontData_.empty()) {
         ImFontConfig config;

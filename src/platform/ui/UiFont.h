@@ -16,11 +16,21 @@ class UiFont {
   public:
     // Pixel height the glyphs are rasterised at; texts are scaled from it.
     static constexpr float kRasterSize = 64.0f;
+    // The widest outline drawn, in atlas texels; wider ones are drawn this wide, so a thin
+    // text's heavy outline cannot spread the atlas without bound.
+    static constexpr float kMaxOutlineTexels = 8.0f;
+
+    // The atlas texels an outline of `outlineWidth` round a text of `fontSize` spans (both in the
+    // same units), within kMaxOutlineTexels.
+    static float OutlineTexels(float outlineWidth, float fontSize);
 
     explicit UiFont(ImFontAtlas& atlas);
 
     // Notes the characters of a UTF-8 text; true when some are not in the atlas yet.
     bool Want(std::string_view text);
+    // Notes an outline `texels` wide round some text; true when the glyphs need more room round
+    // them than the atlas has.
+    bool WantOutline(float texels);
     // Rasterises the atlas again with every character wanted so far. The caller uploads it.
     void Rebuild();
 
@@ -37,6 +47,10 @@ class UiFont {
     ImFont* font_ = nullptr;
     std::string path_;
     int faceIndex_ = 0;
+    // Transparent texels between glyphs: an outlined glyph is sampled up to twice its outline
+    // beyond its edge (its quad grows by the outline, the ring reaches as far again), plus one
+    // for filtering.
+    int padding_ = 1;
     std::vector<unsigned char> fontData_;
     std::vector<bool> wanted_;
     std::vector<unsigned short> ranges_;

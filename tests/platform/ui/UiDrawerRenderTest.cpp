@@ -5,10 +5,14 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,7 +27,8 @@ class UiDrawerRenderTest : public testing_support::UiRenderFixture {
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 
-    UiDrawerRenderTest() : testing_support::UiRenderFixture(true, kWidth, kHeight) {
+    explicit UiDrawerRenderTest(bool glES = true)
+        : testing_support::UiRenderFixture(glES, kWidth, kHeight) {
         if (!renderer) return;
         // With no camera the frame is cleared to the sky's horizon colour.
         engine::Environment& black = AddEnvironment();
@@ -85,7 +90,6 @@ class UiDrawerRenderTest : public testing_support::UiRenderFixture {
   private:
     engine::Texture frame_;
 };
-
 TEST_F(UiDrawerRenderTest, ChineseTextsShowTheirOwnGlyphs) {
     Label("Start", "开始游戏", 700);
     // Shown from the second frame on, with characters the first frame did not load.
@@ -180,5 +184,156 @@ TEST_F(UiDrawerRenderTest, LongTextsWrapInsideTheirRectOrRunPastIt) {
     EXPECT_GT(LitIn(370, 600, 540, 700), 100);
     EXPECT_EQ(LitIn(170, 600, 370, 630) + LitIn(170, 670, 370, 700), 0);  // one centred row
 }
+
+// A drawer test on the context a case names: ES, or the desktop core fallback.
+template <class Case>
+class ContextTest : public UiDrawerRenderTest, public testing::WithParamInterface<Case> {
+  protected:
+    ContextTest() : UiDrawerRenderTest(testing::WithParamInterface<Case>::GetParam().glES) {}
+};
+
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+struct RoundedCase {
+    const char* name;
+    bool glES;
+    glm::vec2 size;
+    float cornerRadius;
+};
+
+class RoundedImageRenderTest : public ContextTest<RoundedCase> {};
+
+// A red shape over black: its red is its coverage, the pixel's share inside the rounded
+// rectangle (corners of at most half the shorter side, less a pixel), smoothed over one pixel
+// across the edge.
+TEST_P(RoundedImageRenderTest, CoversThePixelsOfItsRoundedShapeWithASmoothEdge) {
+    const RoundedCase& test = GetParam();
+    const glm::vec2 corner(100, 300);
+    Box("Shape", corner, test.size, {1, 0, 0, 1}).cornerRadius = test.cornerRadius;
+    DrawFrame();
+    EXPECT_EQ(renderer->glErrors(), 0);
+
+    const glm::vec2 half = test.size * 0.5f;
+    const glm::vec2 centre = corner + half;
+    const float radius = std::min({test.cornerRadius, half.x - 1, half.y - 1});
+    int wrong = 0, worst = 0;
+    for (int y = static_cast<int>(corner.y) - 3; y < corner.y + test.size.y + 3; ++y)
+        for (int x = static_cast<int>(corner.x) - 3; x < corner.x + test.size.x + 3; ++x) {
+            const glm::vec2 beyond =
+                glm::abs(glm::vec2(x + 0.5f, y + 0.5f) - centre) - (half - std::max(radius, 0.0f));
+            const float distance = glm::length(glm::max(beyond, 0.0f)) +
+                                   std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+            const int expected =
+                static_cast<int>(std::lround(255 * std::clamp(0.5f - distance, 0.0f, 1.0f)));
+            const int error = std::abs(Pixel(x, y).r - expected);
+            wrong += error > 12;
+            worst = std::max(worst, error);
+        }
+    EXPECT_EQ(wrong, 0) << "worst by " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RoundedImageRenderTest,
+                         testing::Values(RoundedCase{"Card", true, {200, 100}, 12},
+                                         RoundedCase{"CardOnCore", false, {200, 100}, 12},
+                                         RoundedCase{"Pill", true, {300, 110}, 80},
+                                         RoundedCase{"Circle", true, {72, 72}, 36},
+                                         RoundedCase{"SquareCorners", true, {120, 60}, 0}),
+                         CaseName<RoundedCase>);
+
+struct OutlineCase {
+    const char* name;
+    bool glES;
+    float fontSize;
+    float outlineWidth;
+};
+
+// A white text with a red outline over black: the outline shows in red alone, so the green of
+// every pixel is the fill's, as the same text drawn plain gives it.
+class OutlinedTextRenderTest : public ContextTest<OutlineCase> {
+  protected:
+    static constexpr int kBottom = 420, kTop = 560;
+
+    // The text's band of the frame, rows from the bottom.
+    std::vector<Rgb> Band() const {
+        std::vector<Rgb> band;
+        for (int y = kBottom; y < kTop; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                band.push_back(Pixel(x, y));
+        return band;
+    }
+    // The distance from each pixel of the band to the nearest one where `inside` holds, up to
+    // `reach` (further ones get reach + 1).
+    template <class Inside>
+    static std::vector<float> DistanceTo(const std::vector<Rgb>& band, Inside inside, int reach) {
+        const int rows = kTop - kBottom;
+        std::vector<float> distance(band.size(), static_cast<float>(reach + 1));
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (!inside(band[y * kWidth + x])) continue;
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= kWidth || ny >= rows) continue;
+                        float& nearest = distance[ny * kWidth + nx];
+                        nearest = std::min(nearest, std::hypot(float(dx), float(dy)));
+                    }
+            }
+        return distance;
+    }
+};
+
+TEST_P(OutlinedTextRenderTest, OutlinesSurroundTheFillEvenlyAndStayUnderIt) {
+    const OutlineCase& test = GetParam();
+    engine::GameObject& object = Label("Title", "蜘蛛侠 Hero", kBottom);
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    rect.sizeDelta = {520, static_cast<float>(kTop - kBottom)};
+    rect.anchoredPosition = {10, kBottom};
+    auto& text = *object.GetComponent<engine::Text>();
+    text.fontSize = test.fontSize;
+    text.outlineColor = {1, 0, 0, 1};
+    text.outlineWidth = 0;
+    DrawFrame();
+    const std::vector<Rgb> plain = Band();
+    text.outlineWidth = test.outlineWidth;
+    DrawFrame();
+    const std::vector<Rgb> outlined = Band();
+    ASSERT_TRUE(drawer->hasChineseFont()) << "install fonts-wqy-microhei";
+    EXPECT_EQ(renderer->glErrors(), 0);
+
+    const int reach = static_cast<int>(test.outlineWidth) + 3;
+    const std::vector<float> fromFill = DistanceTo(
+        plain, [](const Rgb& p) { return p.g > 128; }, reach);
+    int filled = 0, outlineColored = 0, fillCovered = 0, stray = 0, gaps = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const Rgb& before = plain[i];
+        const Rgb& after = outlined[i];
+        filled += before.g > 200;
+        outlineColored += after.r > 200 && after.g < 30 && after.b < 30;
+        // The fill is drawn over the outline. (It may gain a little where the plain glyph's
+        // quad cuts its filtered edge.)
+        fillCovered += after.g < before.g - 2 || after.b < before.b - 2;
+        // Nothing lit beyond the outline's width: no neighbouring glyph bleeds in.
+        stray += after.r > 60 && fromFill[i] > test.outlineWidth + 1.5f;
+        // Right round the fill the outline is whole, not cut off at the glyphs' boxes.
+        gaps += fromFill[i] <= std::max(1.0f, 0.5f * test.outlineWidth) && after.r < 128;
+    }
+    EXPECT_GT(filled, 300);
+    EXPECT_GT(outlineColored, filled / 4);
+    // Only where two glyphs come closer than the outline's width may the later one's outline
+    // reach over the edge of the earlier one's fill.
+    EXPECT_LE(fillCovered, filled / 100);
+    EXPECT_EQ(stray, 0);
+    EXPECT_EQ(gaps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, OutlinedTextRenderTest,
+                         testing::Values(OutlineCase{"TitleOnGlEs", true, 80, 3},
+                                         OutlineCase{"TitleOnCore", false, 80, 3},
+                                         OutlineCase{"SmallHint", true, 28, 2},
+                                         OutlineCase{"HeaviestOutline", true, 22, 2}),
+                         CaseName<OutlineCase>);
 
 }  // namespace

@@ -6,12 +6,12 @@
 // is the time of every thread of the process, the software renderer's included: on a loaded machine
 // it tells the work a frame takes better than the wall clock does.
 //
-// Counters of the last frame: draw calls, and on a desktop core context with
-// GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI included:
-// the fragment shader invocations Mesa counts ("fragments/px"; llvmpipe counts every fragment
-// rasterized, before the depth test) and the samples that passed the depth test ("shaded/px":
-// what a GPU that tests depth before shading runs its fragment shader for), and the triangles
-// the vertex stage produced.
+// Counters of the 31st frame, the same in every run: draw calls, and on a desktop core context
+// with GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI
+// included: the fragment shader invocations Mesa counts ("fragments/px"; llvmpipe counts 16 for
+// every 4x4 block a triangle touches, before the depth test) and the samples that passed the
+// depth test ("shaded/px": what a GPU that tests depth before shading runs its fragment shader
+// for), and the triangles the vertex stage produced.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <unistd.h>
@@ -80,11 +80,7 @@ void BM_WorldOneFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);  // start-up's lines are not what is measured
     if (!app::StartGame(*engine, run)) return state.SkipWithError("world 1 did not open");
     engine->Run(30);  // the scene is built, the start panel is up, the shadow map is warm
-    for (auto _ : state) {
-        engine->Step();
-        glFinish();
-    }
-    state.counters["draws"] = renderer.drawCalls();
+    // The counters of one and the same frame in every run, before the timed ones.
     FrameStatistics statistics;
     if (statistics.available()) {
         statistics.Measure([&] {
@@ -96,6 +92,11 @@ void BM_WorldOneFrame(benchmark::State& state) {
         const double pixels = double(screen.width) * screen.height;
         state.counters["fragments/px"] = double(statistics.fragments) / pixels;
         state.counters["shaded/px"] = double(statistics.samplesPassed) / pixels;
+    }
+    state.counters["draws"] = renderer.drawCalls();
+    for (auto _ : state) {
+        engine->Step();
+        glFinish();
     }
     engine::Log::SetEnabled(true);
     std::filesystem::remove_all(data);

@@ -24,7 +24,7 @@
 #include "platform/render/QualityWarmUp.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
-#include "platform/render/SkyArea.h"
+#include "platform/render/SkyOcclusion.h"
 #include "platform/render/StillCasters.h"
 #include "platform/window/Window.h"
 
@@ -465,7 +465,6 @@ struct RenderSystem::Gpu {
         glGenBuffers(1, &skyBuffer);
         glBindVertexArray(skyVao);
         glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
-        glBufferData(GL_ARRAY_BUFFER, sizeof(SkyArea::corners), nullptr, GL_STREAM_DRAW);
         FloatAttribute(0, 2, sizeof(glm::vec2), 0);
         glBindVertexArray(0);
 
@@ -578,8 +577,7 @@ struct RenderSystem::Gpu {
     // Opaque meshes, then the sky where they left the far plane, then see-through meshes. The
     // frame starts in the sky's horizon colour, which is the sky below the horizon. `variant`
     // says how the frame lights (kShadowed, kVertexLit).
-    void DrawScene(const DrawQueue& queue, unsigned variant, const SkyArea& skyArea,
-                   const Color& horizon) {
+    void DrawScene(const DrawQueue& queue, unsigned variant, const Color& horizon) {
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -591,15 +589,15 @@ struct RenderSystem::Gpu {
         glActiveTexture(GL_TEXTURE0);
         DrawBatches(queue.opaque(), variant);
 
-        if (skyArea.count > 0) {
+        if (!skyTriangles.empty()) {
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_FALSE);
             sky.Use();
             glBindVertexArray(skyVao);
             glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(skyArea.count * sizeof(glm::vec2)),
-                            skyArea.corners.data());
-            glDrawArrays(GL_TRIANGLE_FAN, 0, skyArea.count);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(skyTriangles.size() * sizeof(glm::vec2)),
+                         skyTriangles.data(), GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(skyTriangles.size()));
             ++drawCalls;
             glDepthFunc(GL_LESS);
             glDepthMask(GL_TRUE);
@@ -731,6 +729,8 @@ struct RenderSystem::Gpu {
     TexelRect movingTexels;
     SceneTarget target;
     StillCasters stillCasters;
+    SkyOcclusion skyOcclusion;
+    std::vector<glm::vec2> skyTriangles;  // of the frame's sky, in clip space
     bool shadowsWork = false;
     int drawCalls = 0;
     int glErrors = 0;
@@ -857,11 +857,13 @@ void RenderSystem::Render() {
             gpu.DrawShadowMap(gpu.frameShadows, gpu.queue.movingCasters(), shadow, false);
             gpu.movingTexels = moving;
         }
+        gpu.skyOcclusion.Build(meshes_, frame.viewProjection);
+        gpu.skyOcclusion.Triangles(glm::inverse(frame.viewProjection), frame.cameraPosition,
+                                   gpu.skyTriangles);
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
         glViewport(0, 0, offscreen ? width : screen.width, offscreen ? height : screen.height);
         gpu.DrawScene(gpu.queue,
                       (shadows ? kShadowed : 0u) | (level.vertexLighting ? kVertexLit : 0u),
-                      SkyArea::Of(glm::inverse(frame.viewProjection), frame.cameraPosition),
                       environment.skyHorizonColor);
         gpu.DrawLinesAndParticles(lines_, particles_, frame);
         if (offscreen) gpu.target.CopyToWindow(screen.width, screen.height);

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-SkyArea SkyArea::Of(const glm::mat4& inverseViewProjection, const glm::vec3& eye) {
+SkyArea SkyArea::Of(const glm::mat4& inverseViewProjection, const glm::vec3& eye, glm::vec2 low,
+                    glm::vec2 high) {
     // A screen point's far point is M (x, y, 1, 1); its direction from the eye rises where
     // far.y - eye.y far.w > 0 (far.w keeps one sign over the screen). Both are linear in x and y,
     // so the sky is the side of a line.
@@ -16,11 +17,11 @@ SkyArea SkyArea::Of(const glm::mat4& inverseViewProjection, const glm::vec3& eye
     if (row(3).z < 0.0f) rise = -rise;  // far.w at the centre of the screen
     const auto height = [&](glm::vec2 p) { return rise.x * p.x + rise.y * p.y + rise.z; };
 
-    static constexpr std::array<glm::vec2, 4> kScreen = {glm::vec2(-1, -1), glm::vec2(1, -1),
-                                                         glm::vec2(1, 1), glm::vec2(-1, 1)};
+    const std::array<glm::vec2, 4> rectangle = {low, glm::vec2(high.x, low.y), high,
+                                                glm::vec2(low.x, high.y)};
     SkyArea area;
-    for (std::size_t i = 0; i < kScreen.size(); ++i) {
-        const glm::vec2 from = kScreen[i], to = kScreen[(i + 1) % kScreen.size()];
+    for (std::size_t i = 0; i < rectangle.size(); ++i) {
+        const glm::vec2 from = rectangle[i], to = rectangle[(i + 1) % rectangle.size()];
         const float a = height(from), b = height(to);
         if (a > 0.0f) area.corners[std::size_t(area.count++)] = from;
         if ((a > 0.0f) != (b > 0.0f))

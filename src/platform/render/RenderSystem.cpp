@@ -461,11 +461,7 @@ struct RenderSystem::Gpu {
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
         FloatAttribute(0, 3, sizeof(ColorVertex), offsetof(ColorVertex, position));
         FloatAttribute(1, 4, sizeof(ColorVertex), offsetof(ColorVertex, color));
-        glGenVertexArrays(1, &skyVao);
-        glGenBuffers(1, &skyBuffer);
-        glBindVertexArray(skyVao);
-        glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
-        FloatAttribute(0, 2, sizeof(glm::vec2), 0);
+        glGenVertexArrays(1, &emptyVao);
         glBindVertexArray(0);
 
         const uint8_t white[4] = {255, 255, 255, 255};
@@ -482,8 +478,7 @@ struct RenderSystem::Gpu {
     ~Gpu() {
         glDeleteVertexArrays(1, &streamVao);
         glDeleteBuffers(1, &streamBuffer);
-        glDeleteVertexArrays(1, &skyVao);
-        glDeleteBuffers(1, &skyBuffer);
+        glDeleteVertexArrays(1, &emptyVao);
         glDeleteBuffers(1, &frameBuffer);
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteTextures(1, &whiteTexture);
@@ -589,16 +584,18 @@ struct RenderSystem::Gpu {
         glActiveTexture(GL_TEXTURE0);
         DrawBatches(queue.opaque(), variant);
 
-        if (!skyTriangles.empty()) {
+        if (!skyRectangles.empty()) {
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_FALSE);
+            glEnable(GL_SCISSOR_TEST);
             sky.Use();
-            glBindVertexArray(skyVao);
-            glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(skyTriangles.size() * sizeof(glm::vec2)),
-                         skyTriangles.data(), GL_STREAM_DRAW);
-            glDrawArrays(GL_TRIANGLES, 0, GLsizei(skyTriangles.size()));
-            ++drawCalls;
+            glBindVertexArray(emptyVao);
+            for (const glm::ivec4& rectangle : skyRectangles) {
+                glScissor(rectangle.x, rectangle.y, rectangle.z, rectangle.w);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+                ++drawCalls;
+            }
+            glDisable(GL_SCISSOR_TEST);
             glDepthFunc(GL_LESS);
             glDepthMask(GL_TRUE);
         }
@@ -718,7 +715,7 @@ struct RenderSystem::Gpu {
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
-    GLuint streamVao = 0, streamBuffer = 0, skyVao = 0, skyBuffer = 0, whiteTexture = 0;
+    GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
     DrawQueue queue;
     // Both maps see through the same light view. One holds the casters that stand still and is
@@ -730,7 +727,7 @@ struct RenderSystem::Gpu {
     SceneTarget target;
     StillCasters stillCasters;
     SkyOcclusion skyOcclusion;
-    std::vector<glm::vec2> skyTriangles;  // of the frame's sky, in clip space
+    std::vector<glm::ivec4> skyRectangles;  // where the frame's sky is drawn
     bool shadowsWork = false;
     int drawCalls = 0;
     int glErrors = 0;
@@ -858,10 +855,12 @@ void RenderSystem::Render() {
             gpu.movingTexels = moving;
         }
         gpu.skyOcclusion.Build(meshes_, frame.viewProjection);
-        gpu.skyOcclusion.Triangles(glm::inverse(frame.viewProjection), frame.cameraPosition,
-                                   gpu.skyTriangles);
+        const int drawnWidth = offscreen ? width : screen.width;
+        const int drawnHeight = offscreen ? height : screen.height;
+        gpu.skyOcclusion.Rectangles(glm::inverse(frame.viewProjection), frame.cameraPosition,
+                                    drawnWidth, drawnHeight, gpu.skyRectangles);
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
-        glViewport(0, 0, offscreen ? width : screen.width, offscreen ? height : screen.height);
+        glViewport(0, 0, drawnWidth, drawnHeight);
         gpu.DrawScene(gpu.queue,
                       (shadows ? kShadowed : 0u) | (level.vertexLighting ? kVertexLit : 0u),
                       environment.skyHorizonColor);

@@ -158,16 +158,15 @@ void main() {
 }
 )";
 
-// The sky: the part of the screen above the horizon (the renderer cuts it out of the screen's
-// square, in clip space, at the far plane), drawn after the opaque meshes where they left the
-// depth buffer clear, coloured by the height of the view direction. Below the horizon the sky is
-// its horizon colour, which the frame is cleared to.
+// The sky: one triangle over the screen at the far plane, which the renderer scissors to where
+// the sky may show, drawn after the opaque meshes where they left the depth buffer clear,
+// coloured by the height of the view direction. Below the horizon the sky is its horizon
+// colour, which the frame is cleared to.
 inline constexpr const char* kSkyVertex = R"(
-layout(location = 0) in vec2 aClip;
 out vec2 vClip;
 void main() {
-    vClip = aClip;
-    gl_Position = vec4(aClip, 1.0, 1.0);
+    vClip = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(vClip, 1.0, 1.0);
 }
 )";
 

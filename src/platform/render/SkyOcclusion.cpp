@@ -1,6 +1,7 @@
 #include "platform/render/SkyOcclusion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/vec4.hpp>
@@ -82,23 +83,27 @@ float SkyOcclusion::Cutoff(int band, float skyBottom) const {
     return cutoff;
 }
 
-void SkyOcclusion::Triangles(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
-                             std::vector<glm::vec2>& triangles) const {
-    triangles.clear();
+void SkyOcclusion::Rectangles(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
+                              int width, int height, std::vector<glm::ivec4>& rectangles) const {
+    rectangles.clear();
+    // Whole pixels round the clip-space edges, so the rectangles hold every pixel of the sky.
+    const auto column = [width](float x) { return (x + 1.0f) * 0.5f * float(width); };
     for (int band = 0; band < kBands; ++band) {
         const float left = BandLeft(band), right = BandLeft(band + 1);
-        SkyArea sky = SkyArea::Of(inverseViewProjection, eye, {left, -1.0f}, {right, 1.0f});
+        const SkyArea sky = SkyArea::Of(inverseViewProjection, eye, {left, -1.0f}, {right, 1.0f});
         if (sky.count == 0) continue;
         float bottom = 1.0f;
         for (int i = 0; i < sky.count; ++i)
             bottom = std::min(bottom, sky.corners[std::size_t(i)].y);
         const float from = Cutoff(band, bottom);
         if (from >= 1.0f) continue;
-        if (from > bottom)
-            sky = SkyArea::Of(inverseViewProjection, eye, {left, from}, {right, 1.0f});
-        for (int i = 1; i + 1 < sky.count; ++i) {
-            for (int corner : {0, i, i + 1})
-                triangles.push_back(sky.corners[std::size_t(corner)]);
+        const int x0 = int(std::floor(column(left))), x1 = int(std::ceil(column(right)));
+        const int y0 = std::max(0, int(std::floor((from + 1.0f) * 0.5f * float(height))));
+        if (!rectangles.empty() && rectangles.back().y == y0 &&
+            rectangles.back().x + rectangles.back().z >= x0) {
+            rectangles.back().z = x1 - rectangles.back().x;
+        } else {
+            rectangles.emplace_back(x0, y0, x1 - x0, height - y0);
         }
     }
 }

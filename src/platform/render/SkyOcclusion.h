@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -27,10 +28,12 @@ class SkyOcclusion {
     // reaches down to `skyBottom` (at least `skyBottom`; above 1 when the band is hidden).
     float Cutoff(int band, float skyBottom) const;
 
-    // The sky to draw, as clip-space triangles into `triangles` (cleared first): in each band,
-    // the sky (see SkyArea) above its cutoff. `inverseViewProjection` and `eye` as for SkyArea.
-    void Triangles(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
-                   std::vector<glm::vec2>& triangles) const;
+    // Where to draw the sky, as pixel rectangles (x, y, width, height) of a `width` x `height`
+    // viewport into `rectangles` (cleared first): in each band, from the higher of its cutoff
+    // and the lowest point of its sky (see SkyArea) up; neighbouring bands that start at the
+    // same height share a rectangle. `inverseViewProjection` and `eye` as for SkyArea.
+    void Rectangles(const glm::mat4& inverseViewProjection, const glm::vec3& eye, int width,
+                    int height, std::vector<glm::ivec4>& rectangles) const;
 
   private:
     static float BandLeft(int band) { return -1.0f + 2.0f * float(band) / kBands; }

@@ -28,10 +28,6 @@ class SkyOcclusionTest : public testing_support::EngineFixture {
 
     // Each band's cutoff, the sky reaching down to the horizon.
     std::vector<float> Cutoffs() {
-        const glm::vec3 eye{0, 1.6f, 0};
-        const glm::mat4 viewProjection =
-            glm::perspective(glm::radians(60.0f), 0.5625f, 0.3f, 1000.0f) *
-            glm::lookAt(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
         occlusion.Build(renderers, viewProjection);
         std::vector<float> cutoffs;
         for (int band = 0; band < SkyOcclusion::kBands; ++band)
@@ -39,6 +35,9 @@ class SkyOcclusionTest : public testing_support::EngineFixture {
         return cutoffs;
     }
 
+    const glm::vec3 eye{0, 1.6f, 0};
+    const glm::mat4 viewProjection = glm::perspective(glm::radians(60.0f), 0.5625f, 0.3f, 1000.0f) *
+                                     glm::lookAt(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
     std::vector<engine::MeshRenderer*> renderers;
     SkyOcclusion occlusion;
 };
@@ -71,6 +70,25 @@ TEST_F(SkyOcclusionTest, WhatDoesNotSurelyCoverTheBandHidesNothing) {
     AddBox({0, 50, 0}, {40, 100, 4});         // a wall the camera stands in
     for (float cutoff : Cutoffs())
         EXPECT_EQ(cutoff, 0.0f);
+}
+
+// The sky is drawn in pixel rectangles of the viewport: bands that start at the same height
+// share one, and a band's edges are rounded outwards to whole pixels.
+TEST_F(SkyOcclusionTest, TheSkyIsDrawnInRectanglesOfWholePixels) {
+    std::vector<glm::ivec4> rectangles;
+    occlusion.Build(renderers, viewProjection);
+    occlusion.Rectangles(glm::inverse(viewProjection), eye, 540, 960, rectangles);
+    EXPECT_EQ(rectangles, (std::vector<glm::ivec4>{{0, 480, 540, 480}})) << "the top half";
+
+    AddBox({-6, 50, 20}, {12, 100, 10});  // hides the right half's sky
+    occlusion.Build(renderers, viewProjection);
+    occlusion.Rectangles(glm::inverse(viewProjection), eye, 540, 960, rectangles);
+    ASSERT_EQ(rectangles.size(), 1u);
+    EXPECT_EQ(rectangles[0].x, 0);
+    EXPECT_EQ(rectangles[0].y, 480);
+    // Up to the band the building's edge runs through, rounded out.
+    EXPECT_GE(rectangles[0].z, 270);
+    EXPECT_LE(rectangles[0].z, 270 + 540 / SkyOcclusion::kBands + 1);
 }
 
 }  // namespace

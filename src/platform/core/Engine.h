@@ -106,6 +106,42 @@ class Engine {
         Engine& engine_;
     };
 
+    // A creation spread over frames, for a tree too large to create in one (a scene loaded over
+    // frames). Objects made while one of its Building scopes lives wait, unborn: lookups pass
+    // them by and none of their hooks runs. CreateSome then creates a share of them at a time,
+    // in the order they were made, as a batch would; their components (and whatever their
+    // creation goes on to make) start only once all of them are created, so no first-frame hook
+    // meets an object of the tree that has not been created.
+    class HeldCreation {
+      public:
+        explicit HeldCreation(Engine& engine) : engine_(engine) {}
+        HeldCreation(const HeldCreation&) = delete;
+        HeldCreation& operator=(const HeldCreation&) = delete;
+
+        class Building {
+          public:
+            explicit Building(HeldCreation& creation);
+            ~Building();
+            Building(const Building&) = delete;
+            Building& operator=(const Building&) = delete;
+
+          private:
+            HeldCreation& creation_;
+            HeldCreation* outer_;
+        };
+
+        // Creates up to `count` more of the waiting objects. True once every one is created and
+        // their starts are released.
+        bool CreateSome(std::size_t count);
+
+      private:
+        friend class Engine;
+        Engine& engine_;
+        std::vector<Handle<GameObject>> waiting_;
+        std::size_t created_ = 0;
+        std::vector<Handle<Component>> starts_;
+    };
+
     // Runs at the end of this frame, after destructions (scene loads use this).
     void AtEndOfFrame(std::function<void()> action);
     // Carries out the destructions and scene unloads asked for so far, now. Only from an
@@ -138,6 +174,9 @@ class Engine {
     void OnComponentLive(Component& component);
     bool creationDeferred() const { return openBatches_ > 0; }
     void BringToLife(GameObject& object);
+    // Lookups pass over objects waiting for a held creation, except from the creation hooks of
+    // a pass under way: those see their whole tree, as in a batch.
+    bool Visible(const GameObject& object) const { return object.born_ || creationPasses_ > 0; }
 
     void RunFixedSteps();
     void RunStarts();
@@ -192,6 +231,11 @@ class Engine {
     } scratch_;
     bool destroyingNow_ = false;
     int openBatches_ = 0;
+    // The held creation collecting the objects made now, the one creating a share now, and how
+    // many creation passes (batches closing, shares) are under way.
+    HeldCreation* building_ = nullptr;
+    HeldCreation* creating_ = nullptr;
+    int creationPasses_ = 0;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 };

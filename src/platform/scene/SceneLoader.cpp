@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -117,7 +118,10 @@ class TreeBuilder final : public ContentFieldContext {
 
     GameObject* Build(Element entry, GameObject* parent, const std::string& parentPath,
                       const TemplateScope* scope, int depth);
-    void ReadFields();
+    // Reads the fields of the components waiting for them, until those of `objects` objects
+    // are read; answers whether every one has been.
+    bool ReadFields(std::size_t objects = SIZE_MAX);
+    int objectsBuilt() const { return objectsBuilt_; }
     void FileError(std::string_view message) { Log::Error("{}: {}", file_, message); }
 
     // Faults that lie in a template name the template's file and the instance's path.
@@ -162,6 +166,7 @@ class TreeBuilder final : public ContentFieldContext {
     Scene& scene_;
     ObjectPaths<GameObject> objects_;
     std::vector<PendingFields> pending_;
+    std::size_t fieldsRead_ = 0;
     std::deque<TemplateScope> scopes_;
     // Every built object's path, kept once for the fields read after the build.
     std::deque<std::string> paths_;
@@ -357,8 +362,14 @@ void TreeBuilder::AddChildren(const std::optional<Element>& children, GameObject
         Build(child, &object, path, scope, depth);
 }
 
-void TreeBuilder::ReadFields() {
-    for (const PendingFields& pending : pending_) {
+bool TreeBuilder::ReadFields(std::size_t objects) {
+    const std::string* object = nullptr;
+    for (; fieldsRead_ < pending_.size(); ++fieldsRead_) {
+        const PendingFields& pending = pending_[fieldsRead_];
+        if (pending.objectPath != object) {
+            if (objects-- == 0) break;
+            object = pending.objectPath;
+        }
         scope_ = pending.scope;
         for (const auto& [key, value] : Fields(pending.fields)) {
             At(*pending.objectPath, pending.type->name());
@@ -371,6 +382,7 @@ void TreeBuilder::ReadFields() {
         }
     }
     scope_ = nullptr;
+    return fieldsRead_ == pending_.size();
 }
 
 GameObject* TreeBuilder::FindObject(std::string_view path) {
@@ -381,22 +393,68 @@ GameObject* TreeBuilder::FindObject(std::string_view path) {
     return objects_.Find(scope_->instancePath + std::string(path.substr(root.size())));
 }
 
-}  // namespace
-
-void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
-    Engine::CreationBatch batch(scene.engine());
-    TreeBuilder builder(content_, document.file, scene);
+// The list of root objects of a scene file, or nothing after an error.
+std::optional<simdjson::dom::array> SceneObjects(const SceneDocument& document,
+                                                 TreeBuilder& builder) {
     const Element root = document.root();
     const std::optional<Element> objects =
         root.is_object() ? ReadKeys(root, std::array<std::string_view, 1>{"objects"})[0]
                          : std::nullopt;
     if (!objects || !objects->is_array()) {
         builder.FileError("expected { \"objects\": [ ... ] }");
-        return;
+        return std::nullopt;
     }
-    for (Element entry : Items(*objects))
+    return Items(*objects);
+}
+
+// Builds whole roots, then reads fields, a share per call. The document stays with it: what
+// waits to be read points into the parsed file.
+class SceneBuildOverFrames final : public SceneBuild {
+  public:
+    SceneBuildOverFrames(ContentLibrary& content, std::shared_ptr<const SceneDocument> document,
+                         Scene& scene, Engine::HeldCreation& creation)
+        : document_(std::move(document)),
+          creation_(creation),
+          builder_(content, document_->file, scene) {
+        if (const auto objects = SceneObjects(*document_, builder_)) {
+            next_ = objects->begin();
+            end_ = objects->end();
+        }
+    }
+
+    bool Continue(std::size_t objects) override {
+        Engine::HeldCreation::Building building(creation_);
+        if (next_ == end_) return builder_.ReadFields(objects);
+        const int until = builder_.objectsBuilt() + static_cast<int>(objects);
+        while (next_ != end_ && builder_.objectsBuilt() < until) {
+            builder_.Build(*next_, nullptr, "", nullptr, 0);
+            ++next_;
+        }
+        return false;
+    }
+
+  private:
+    std::shared_ptr<const SceneDocument> document_;
+    Engine::HeldCreation& creation_;
+    TreeBuilder builder_;
+    simdjson::dom::array::iterator next_, end_;
+};
+
+}  // namespace
+
+void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
+    Engine::CreationBatch batch(scene.engine());
+    TreeBuilder builder(content_, document.file, scene);
+    const auto objects = SceneObjects(document, builder);
+    if (!objects) return;
+    for (Element entry : *objects)
         builder.Build(entry, nullptr, "", nullptr, 0);
     builder.ReadFields();
+}
+
+std::unique_ptr<SceneBuild> SceneLoader::BuildOverFrames(
+    std::shared_ptr<const SceneDocument> document, Scene& scene, Engine::HeldCreation& creation) {
+    return std::make_unique<SceneBuildOverFrames>(content_, std::move(document), scene, creation);
 }
 
 GameObject* SceneLoader::LoadTemplate(const SceneDocument& document, Scene& scene,

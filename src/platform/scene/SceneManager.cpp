@@ -230,11 +230,24 @@ void SceneManager::ActivateShare(SceneOperation& operation) {
         }
         operation.stage_ = Stage::Building;
     }
+    const auto began = std::chrono::steady_clock::now();
+    // On a repeatable clock a share is a number of objects, so that a run repeats exactly; else
+    // it is the time a frame can spare, taken a few objects at a time.
+    auto shareDone = [&](auto&& step) {
+        if (engine_.repeatable()) return step(std::max<std::size_t>(objectsPerActivationFrame, 1));
+        constexpr std::size_t kObjectsPerStep = 20;
+        const std::chrono::duration<float, std::milli> budget(activationMillisecondsPerFrame);
+        do {
+            if (step(kObjectsPerStep)) return true;
+        } while (std::chrono::steady_clock::now() - began < budget);
+        return false;
+    };
     Scene* scene = operation.activating_.Get();
-    const std::size_t share = std::max<std::size_t>(objectsPerActivationFrame, 1);
     if (operation.stage_ == Stage::Building) {
         // Unloaded meanwhile (by a load at once): nothing is left to build.
-        if (scene && operation.build_ && !operation.build_->Continue(share)) return;
+        if (scene && operation.build_ &&
+            !shareDone([&](std::size_t objects) { return operation.build_->Continue(objects); }))
+            return;
         operation.build_.reset();
         ReleaseDocument(operation);
         operation.stage_ = Stage::Replacing;
@@ -248,7 +261,8 @@ void SceneManager::ActivateShare(SceneOperation& operation) {
         }
         operation.stage_ = Stage::Creating;
     }
-    if (!operation.creation_->CreateSome(share)) return;
+    if (!shareDone([&](std::size_t objects) { return operation.creation_->CreateSome(objects); }))
+        return;
     operation.creation_.reset();
     operation.Finish(scene);
 }

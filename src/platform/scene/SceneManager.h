@@ -71,10 +71,11 @@ class SceneManager final : public EngineSystem {
 
     ContentLibrary& content() { return content_; }
 
-    // How many objects a frame's share of an asynchronous activation builds, reads the fields
-    // of, or creates: a world of 5,000 objects goes live over a dozen frames of a few
-    // milliseconds each. Fewer spread it wider.
-    std::size_t objectsPerActivationFrame = 1000;
+    // A frame's share of an asynchronous activation: the objects built, or whose fields are read,
+    // or created. On the wall clock, the time it may take (whole roots are built, so a large one
+    // may run over); on a repeatable clock, so a run repeats exactly, a number of objects.
+    float activationMillisecondsPerFrame = 2.0f;
+    std::size_t objectsPerActivationFrame = 500;
 
     // Advances asynchronous loads: starts their reading, takes what has been read, activates
     // those that are ready and allowed.

@@ -24,8 +24,9 @@ class SceneBuild {
 };
 
 // Builds objects from parsed scene and template files. Everything a call builds is created in one
-// creation batch: every field is set, then every OnCreate runs, before any OnStart. A fault in the
-// data is logged with the file, the object path and the field, and the rest is built.
+// creation batch (or, built over frames, by one held creation): every field is set, then every
+// OnCreate runs, before any OnStart. A fault in the data is logged with the file, the object path
+// and the field, and the rest is built.
 class SceneLoader {
   public:
     explicit SceneLoader(ContentLibrary& content) : content_(content) {}

@@ -40,26 +40,27 @@ BENCHMARK(BM_OpenWorldScene)->Unit(benchmark::kMicrosecond);
 
 // World 1 loaded over frames beside a running scene, as the start scene loads it, on the wall
 // clock of a played game (with physics and tweens, which its objects join as they are created).
-// Reported time: the longest frame until it is live. The assets it names (sounds synthesised,
-// meshes, materials) are loaded by the first load of a run and kept: the loads measured here
-// find them loaded.
+// Reported time: the longest frame until it is live; first_frame_ms: the world's first frame
+// after. The assets it names (sounds synthesised, meshes, materials) are loaded by the first
+// load of a run and kept: the loads measured here find them loaded.
 void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
     [[maybe_unused]] static const bool registered =
         (app::RegisterGameComponents(CONTENT_DIR), true);
     engine::Log::SetEnabled(false);
-    auto longestFrame = [] {
+    auto loadFrames = [] {
         engine::EngineConfig config;
         config.clock = std::make_unique<engine::RealClock>();
         engine::Engine engine(std::move(config));
         engine.AddSystem<engine::TweenSystem>(engine);
         game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
         auto& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
-        return bench::LongestFrameOfLoad(
+        return bench::TimeLoadFrames(
             engine, *scenes.LoadSceneAsync("World1V1", engine::LoadSceneMode::Additive));
     };
-    longestFrame();
+    loadFrames();
+    double firstFrames = 0.0;
     for (auto _ : state)
-        state.SetIterationTime(longestFrame());
+        bench::Report(state, loadFrames(), firstFrames);
 }
 BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -3,23 +3,39 @@
 #include <algorithm>
 #include <chrono>
 
+#include <benchmark/benchmark.h>
+
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneOperation.h"
 
 namespace bench {
 
-// Steps the engine until the load is done and answers its longest frame, in seconds: what a
-// player would see stall while a scene loads over frames.
-inline double LongestFrameOfLoad(engine::Engine& engine, const engine::SceneOperation& load) {
+// What a player sees of a scene loaded over frames: the longest frame until the load is done, and
+// the scene's first frame after it (its components start, its bodies take their first step).
+struct LoadFrames {
     double longest = 0.0;
-    while (!load.isDone()) {
+    double first = 0.0;
+};
+
+inline LoadFrames TimeLoadFrames(engine::Engine& engine, const engine::SceneOperation& load) {
+    auto frame = [&engine] {
         const auto start = std::chrono::steady_clock::now();
         engine.Step();
-        longest = std::max(
-            longest,
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return longest;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    LoadFrames frames;
+    while (!load.isDone())
+        frames.longest = std::max(frames.longest, frame());
+    frames.first = frame();
+    return frames;
+}
+
+// Reports the longest frame as the iteration's time, and the first frame after as a counter.
+inline void Report(benchmark::State& state, const LoadFrames& frames, double& firstFrames) {
+    state.SetIterationTime(frames.longest);
+    firstFrames += frames.first;
+    state.counters["first_frame_ms"] =
+        benchmark::Counter(firstFrames * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace bench

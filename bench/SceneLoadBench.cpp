@@ -190,14 +190,17 @@ BENCHMARK(BM_LoadEngineComponentScene)->Unit(benchmark::kMillisecond);
 
 // An asynchronous load on the wall clock, as a played game runs: the file is parsed on a worker
 // thread while frames go on (a fixed clock would wait for it, to repeat exactly), then the scene
-// is built and created a share per frame. Reported time: the longest frame until it is done.
+// is built and created a share per frame. Reported time: the longest frame until it is done;
+// first_frame_ms: the scene's first frame after.
 void MeasureAsyncLoad(benchmark::State& state, const std::string& directory) {
+    double firstFrames = 0.0;
     for (auto _ : state) {
         engine::EngineConfig config;
         config.clock = std::make_unique<engine::RealClock>();
         auto engine = std::make_unique<engine::Engine>(std::move(config));
         auto& scenes = engine->AddSystem<engine::SceneManager>(*engine, directory);
-        state.SetIterationTime(bench::LongestFrameOfLoad(*engine, *scenes.LoadSceneAsync("Big")));
+        bench::Report(state, bench::TimeLoadFrames(*engine, *scenes.LoadSceneAsync("Big")),
+                      firstFrames);
     }
 }
 

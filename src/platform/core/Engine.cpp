@@ -206,7 +206,12 @@ Engine::HeldCreation::Building::~Building() {
     creation_.engine_.building_ = outer_;
 }
 
+Engine::HeldCreation::~HeldCreation() {
+    if (underWay_) --engine_.heldCreationsUnderWay_;
+}
+
 bool Engine::HeldCreation::CreateSome(std::size_t count) {
+    if (!std::exchange(underWay_, true)) ++engine_.heldCreationsUnderWay_;
     const std::size_t end = std::min(waiting_.size(), created_ + count);
     HeldCreation* outer = std::exchange(engine_.creating_, this);
     ++engine_.creationPasses_;
@@ -228,6 +233,8 @@ bool Engine::HeldCreation::CreateSome(std::size_t count) {
     waiting_.clear();
     starts_.clear();
     created_ = 0;
+    underWay_ = false;
+    --engine_.heldCreationsUnderWay_;
     return true;
 }
 
@@ -276,7 +283,9 @@ void Engine::Step() {
     RunFixedSteps();
     RunStarts();
     RunSteps(frameSteppers_, Component::kFrameStep, &Component::OnUpdate);
-    scheduler_.Run(time_);
+    // Calls and routines that come due while a tree is created over frames run once it is all
+    // created: one set up by a creation hook must find the whole tree, as after a batch.
+    if (heldCreationsUnderWay_ == 0) scheduler_.Run(time_);
     RunTimedDestroys();
     RunSteps(afterFrameSteppers_, Component::kAfterFrameStep, &Component::OnLateUpdate);
     EndFrame();

@@ -40,7 +40,8 @@ struct EngineConfig {
 //      then the pointer snapshot;
 //   2. zero or more fixed steps: systems (physics and its callbacks), then OnFixedUpdate;
 //   3. OnStart of components that have not had it, then OnUpdate;
-//   4. due delayed calls, step routines and timed destructions;
+//   4. due delayed calls and step routines (held while a creation over frames is under way),
+//      and timed destructions;
 //   5. OnLateUpdate;
 //   6. end of frame: destructions, then requested end-of-frame actions (scene loads and
 //      unloads), then the store commits this frame's writes;
@@ -110,11 +111,13 @@ class Engine {
     // frames). Objects made while one of its Building scopes lives wait, unborn: lookups pass
     // them by and none of their hooks runs. CreateSome then creates a share of them at a time,
     // in the order they were made, as a batch would; their components (and whatever their
-    // creation goes on to make) start only once all of them are created, so no first-frame hook
-    // meets an object of the tree that has not been created.
+    // creation goes on to make) start only once all of them are created, and delayed calls and
+    // step routines wait from the first share to the last, so no hook, call or routine meets an
+    // object of the tree that has not been created.
     class HeldCreation {
       public:
         explicit HeldCreation(Engine& engine) : engine_(engine) {}
+        ~HeldCreation();
         HeldCreation(const HeldCreation&) = delete;
         HeldCreation& operator=(const HeldCreation&) = delete;
 
@@ -139,6 +142,7 @@ class Engine {
         Engine& engine_;
         std::vector<Handle<GameObject>> waiting_;
         std::size_t created_ = 0;
+        bool underWay_ = false;
         std::vector<Handle<Component>> starts_;
     };
 
@@ -236,6 +240,8 @@ class Engine {
     HeldCreation* building_ = nullptr;
     HeldCreation* creating_ = nullptr;
     int creationPasses_ = 0;
+    // Held creations between their first share and their last: the scheduler waits for them.
+    int heldCreationsUnderWay_ = 0;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 };

@@ -3,13 +3,19 @@
 // the hero decides on taps and holds.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "app/GameStart.h"
+#include "enemies/EnemyLayers.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenSystem.h"
+
+#include "LoadFrames.h"
 
 namespace {
 
@@ -31,6 +37,32 @@ void BM_OpenWorldScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenWorldScene)->Unit(benchmark::kMicrosecond);
+
+// World 1 loaded over frames beside a running scene, as the start scene loads it, on the wall
+// clock of a played game (with physics and tweens, which its objects join as they are created).
+// Reported time: the longest frame until it is live; first_frame_ms: the world's first frame
+// after. The assets it names (sounds synthesised, meshes, materials) are loaded by the first
+// load of a run and kept: the loads measured here find them loaded.
+void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
+    [[maybe_unused]] static const bool registered =
+        (app::RegisterGameComponents(CONTENT_DIR), true);
+    engine::Log::SetEnabled(false);
+    auto loadFrames = [] {
+        engine::EngineConfig config;
+        config.clock = std::make_unique<engine::RealClock>();
+        engine::Engine engine(std::move(config));
+        engine.AddSystem<engine::TweenSystem>(engine);
+        game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
+        auto& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
+        return bench::TimeLoadFrames(
+            engine, *scenes.LoadSceneAsync("World1V1", engine::LoadSceneMode::Additive));
+    };
+    loadFrames();
+    double firstFrames = 0.0;
+    for (auto _ : state)
+        bench::Report(state, loadFrames(), firstFrames);
+}
+BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LevelFrameWithInput(benchmark::State& state) {
     engine::Engine engine;

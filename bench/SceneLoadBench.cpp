@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +23,8 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneWriter.h"
+
+#include "LoadFrames.h"
 
 namespace {
 
@@ -187,26 +188,34 @@ void BM_LoadEngineComponentScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEngineComponentScene)->Unit(benchmark::kMillisecond);
 
-// An asynchronous load: the file is parsed on a worker thread, so the main thread's worst frame
-// is the activation (build and creation). Reported time: that longest frame.
-void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
-    const std::string& directory = ContentDirectory();
+// An asynchronous load on the wall clock, as a played game runs: the file is parsed on a worker
+// thread while frames go on (a fixed clock would wait for it, to repeat exactly), then the scene
+// is built and created a share per frame. Reported time: the longest frame until it is done;
+// first_frame_ms: the scene's first frame after.
+void MeasureAsyncLoad(benchmark::State& state, const std::string& directory) {
+    double firstFrames = 0.0;
     for (auto _ : state) {
-        auto engine = std::make_unique<engine::Engine>();
+        engine::EngineConfig config;
+        config.clock = std::make_unique<engine::RealClock>();
+        auto engine = std::make_unique<engine::Engine>(std::move(config));
         auto& scenes = engine->AddSystem<engine::SceneManager>(*engine, directory);
-        auto operation = scenes.LoadSceneAsync("Big");
-        double longest = 0.0;
-        while (!operation->isDone()) {
-            const auto start = std::chrono::steady_clock::now();
-            engine->Step();
-            longest = std::max(
-                longest,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        state.SetIterationTime(longest);
+        bench::Report(state, bench::TimeLoadFrames(*engine, *scenes.LoadSceneAsync("Big")),
+                      firstFrames);
     }
 }
+
+void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
+    MeasureAsyncLoad(state, ContentDirectory());
+}
 BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LoadEngineComponentSceneAsyncLongestFrame(benchmark::State& state) {
+    static const std::string directory = WriteEngineContent();
+    MeasureAsyncLoad(state, directory);
+}
+BENCHMARK(BM_LoadEngineComponentSceneAsyncLongestFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Reading and parsing alone; bytes_per_second is the file's size over that time.
 void BM_ParseSceneFile(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/log/Assert.h"
 #include "platform/log/Log.h"
@@ -127,7 +128,9 @@ void Engine::ForEachObject(bool includeInactive,
         while (!stack.empty()) {
             GameObject* object = stack.back();
             stack.pop_back();
-            if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (object->destroying_ || !Visible(*object) ||
+                (!includeInactive && !object->activeInHierarchy_))
+                continue;
             if (!visit(*object)) return;
             for (auto child = object->children_.rbegin(); child != object->children_.rend();
                  ++child) {
@@ -142,7 +145,8 @@ GameObject* Engine::Find(std::string_view name) const {
     if (name.find('/') != std::string_view::npos) {
         for (const auto& scene : scenes_) {
             GameObject* object = scene->loaded_ ? scene->Find(name) : nullptr;
-            if (object && object->activeInHierarchy_ && !object->destroying_) return object;
+            if (object && object->activeInHierarchy_ && !object->destroying_ && Visible(*object))
+                return object;
         }
         return nullptr;
     }
@@ -177,6 +181,7 @@ Engine::CreationBatch::CreationBatch(Engine& engine) : engine_(engine) {
 
 Engine::CreationBatch::~CreationBatch() {
     if (--engine_.openBatches_ > 0) return;
+    ++engine_.creationPasses_;
     // Creation may build more objects (a component instantiating a template): take turns.
     while (!engine_.unborn_.empty()) {
         std::vector<Handle<GameObject>> unborn = std::move(engine_.unborn_);
@@ -188,10 +193,55 @@ Engine::CreationBatch::~CreationBatch() {
             if (object) engine_.BringToLife(*object);
         }
     }
+    --engine_.creationPasses_;
+}
+
+Engine::HeldCreation::Building::Building(HeldCreation& creation)
+    : creation_(creation), outer_(std::exchange(creation.engine_.building_, &creation)) {
+    ++creation_.engine_.openBatches_;
+}
+
+Engine::HeldCreation::Building::~Building() {
+    --creation_.engine_.openBatches_;
+    creation_.engine_.building_ = outer_;
+}
+
+Engine::HeldCreation::~HeldCreation() {
+    if (underWay_) --engine_.heldCreationsUnderWay_;
+}
+
+bool Engine::HeldCreation::CreateSome(std::size_t count) {
+    if (!std::exchange(underWay_, true)) ++engine_.heldCreationsUnderWay_;
+    const std::size_t end = std::min(waiting_.size(), created_ + count);
+    HeldCreation* outer = std::exchange(engine_.creating_, this);
+    ++engine_.creationPasses_;
+    // Born together first, as a batch's objects are, so a hook that switches on another object
+    // of the share creates it then.
+    for (std::size_t i = created_; i < end; ++i) {
+        if (waiting_[i]) waiting_[i]->born_ = true;
+    }
+    for (std::size_t i = created_; i < end; ++i) {
+        if (waiting_[i]) engine_.BringToLife(*waiting_[i]);
+    }
+    --engine_.creationPasses_;
+    engine_.creating_ = outer;
+    created_ = end;
+    if (created_ < waiting_.size()) return false;
+    for (const Handle<Component>& component : starts_) {
+        if (component) engine_.OnComponentLive(*component);
+    }
+    waiting_.clear();
+    starts_.clear();
+    created_ = 0;
+    underWay_ = false;
+    --engine_.heldCreationsUnderWay_;
+    return true;
 }
 
 void Engine::OnObjectCreated(GameObject& object) {
-    if (creationDeferred()) {
+    if (building_) {
+        building_->waiting_.emplace_back(&object);
+    } else if (creationDeferred()) {
         unborn_.emplace_back(&object);
     } else {
         object.born_ = true;
@@ -212,7 +262,12 @@ void Engine::OnComponentAttached(Component& component) {
 }
 
 void Engine::OnComponentLive(Component& component) {
-    if (!component.started_) pendingStarts_.push_back(&component);
+    if (component.started_) return;
+    if (creating_) {
+        creating_->starts_.emplace_back(&component);
+    } else {
+        pendingStarts_.push_back(&component);
+    }
 }
 
 void Engine::AtEndOfFrame(std::function<void()> action) {
@@ -228,7 +283,9 @@ void Engine::Step() {
     RunFixedSteps();
     RunStarts();
     RunSteps(frameSteppers_, Component::kFrameStep, &Component::OnUpdate);
-    scheduler_.Run(time_);
+    // Calls and routines that come due while a tree is created over frames run once it is all
+    // created: one set up by a creation hook must find the whole tree, as after a batch.
+    if (heldCreationsUnderWay_ == 0) scheduler_.Run(time_);
     RunTimedDestroys();
     RunSteps(afterFrameSteppers_, Component::kAfterFrameStep, &Component::OnLateUpdate);
     EndFrame();

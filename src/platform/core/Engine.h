@@ -40,7 +40,8 @@ struct EngineConfig {
 //      then the pointer snapshot;
 //   2. zero or more fixed steps: systems (physics and its callbacks), then OnFixedUpdate;
 //   3. OnStart of components that have not had it, then OnUpdate;
-//   4. due delayed calls, step routines and timed destructions;
+//   4. due delayed calls and step routines (held while a creation over frames is under way),
+//      and timed destructions;
 //   5. OnLateUpdate;
 //   6. end of frame: destructions, then requested end-of-frame actions (scene loads and
 //      unloads), then the store commits this frame's writes;
@@ -106,6 +107,45 @@ class Engine {
         Engine& engine_;
     };
 
+    // A creation spread over frames, for a tree too large to create in one (a scene loaded over
+    // frames). Objects made while one of its Building scopes lives wait, unborn: lookups pass
+    // them by and none of their hooks runs. CreateSome then creates a share of them at a time,
+    // in the order they were made, as a batch would; their components (and whatever their
+    // creation goes on to make) start only once all of them are created, and delayed calls and
+    // step routines wait from the first share to the last, so no hook, call or routine meets an
+    // object of the tree that has not been created.
+    class HeldCreation {
+      public:
+        explicit HeldCreation(Engine& engine) : engine_(engine) {}
+        ~HeldCreation();
+        HeldCreation(const HeldCreation&) = delete;
+        HeldCreation& operator=(const HeldCreation&) = delete;
+
+        class Building {
+          public:
+            explicit Building(HeldCreation& creation);
+            ~Building();
+            Building(const Building&) = delete;
+            Building& operator=(const Building&) = delete;
+
+          private:
+            HeldCreation& creation_;
+            HeldCreation* outer_;
+        };
+
+        // Creates up to `count` more of the waiting objects. True once every one is created and
+        // their starts are released.
+        bool CreateSome(std::size_t count);
+
+      private:
+        friend class Engine;
+        Engine& engine_;
+        std::vector<Handle<GameObject>> waiting_;
+        std::size_t created_ = 0;
+        bool underWay_ = false;
+        std::vector<Handle<Component>> starts_;
+    };
+
     // Runs at the end of this frame, after destructions (scene loads use this).
     void AtEndOfFrame(std::function<void()> action);
     // Carries out the destructions and scene unloads asked for so far, now. Only from an
@@ -138,6 +178,9 @@ class Engine {
     void OnComponentLive(Component& component);
     bool creationDeferred() const { return openBatches_ > 0; }
     void BringToLife(GameObject& object);
+    // Lookups pass over objects waiting for a held creation, except from the creation hooks of
+    // a pass under way: those see their whole tree, as in a batch.
+    bool Visible(const GameObject& object) const { return object.born_ || creationPasses_ > 0; }
 
     void RunFixedSteps();
     void RunStarts();
@@ -192,6 +235,13 @@ class Engine {
     } scratch_;
     bool destroyingNow_ = false;
     int openBatches_ = 0;
+    // The held creation collecting the objects made now, the one creating a share now, and how
+    // many creation passes (batches closing, shares) are under way.
+    HeldCreation* building_ = nullptr;
+    HeldCreation* creating_ = nullptr;
+    int creationPasses_ = 0;
+    // Held creations between their first share and their last: the scheduler waits for them.
+    int heldCreationsUnderWay_ = 0;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 };

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +18,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ObjectPaths.h"
@@ -62,6 +67,81 @@ simdjson::dom::object Fields(Element value) {
 
 simdjson::dom::array Items(Element value) {
     return value.get_array().value_unsafe();
+}
+
+// Values of the common kinds read straight from the parsed file, as their field codecs would
+// read them, when they plainly are of that kind: a file's names, flags and transforms, without
+// a Json value in between. Anything else goes to the codec, which reports what is wrong.
+template <class T>
+bool ReadPlain(Element, T&) {
+    return false;
+}
+
+bool ReadPlain(Element value, std::string& out) {
+    if (!value.is_string()) return false;
+    out = Text(value);
+    return true;
+}
+
+bool ReadPlain(Element value, bool& out) {
+    if (!value.is_bool()) return false;
+    out = value.get_bool().value_unsafe();
+    return true;
+}
+
+bool ReadPlain(Element value, int& out) {
+    if (!value.is_int64()) return false;
+    const int64_t number = value.get_int64().value_unsafe();
+    if (number < INT_MIN || number > INT_MAX) return false;
+    out = static_cast<int>(number);
+    return true;
+}
+
+// A list of `count` finite numbers within a float's range.
+bool ReadFloats(Element value, float* out, std::size_t count) {
+    if (!value.is_array()) return false;
+    const simdjson::dom::array items = Items(value);
+    if (items.size() != count) return false;
+    for (Element item : items) {
+        double number = 0.0;
+        float single = 0.0f;
+        switch (item.type()) {
+            case simdjson::dom::element_type::INT64: {
+                const int64_t whole = item.get_int64().value_unsafe();
+                number = static_cast<double>(whole);
+                single = static_cast<float>(whole);
+                break;
+            }
+            case simdjson::dom::element_type::DOUBLE:
+                number = item.get_double().value_unsafe();
+                single = static_cast<float>(number);
+                break;
+            default:
+                return false;
+        }
+        if (!FitsFloat(number)) return false;
+        *out++ = single;
+    }
+    return true;
+}
+
+bool ReadPlain(Element value, glm::vec3& out) {
+    glm::vec3 read;
+    if (!ReadFloats(value, &read[0], 3)) return false;
+    out = read;
+    return true;
+}
+
+// Euler angles in degrees, or a quaternion [x, y, z, w].
+bool ReadPlain(Element value, glm::quat& out) {
+    glm::vec4 read;
+    if (ReadFloats(value, &read[0], 3)) {
+        out = Transform::QuatFromEuler(glm::vec3(read));
+        return true;
+    }
+    if (!ReadFloats(value, &read[0], 4)) return false;
+    out = glm::normalize(glm::quat(read.w, read.x, read.y, read.z));
+    return true;
 }
 
 // The values of the keys an object may have, found in one pass over it (the last of a repeated
@@ -117,17 +197,23 @@ class TreeBuilder final : public ContentFieldContext {
 
     GameObject* Build(Element entry, GameObject* parent, const std::string& parentPath,
                       const TemplateScope* scope, int depth);
-    void ReadFields();
+    // Reads the fields of the components waiting for them, until those of `objects` objects
+    // are read; answers whether every one has been.
+    bool ReadFields(std::size_t objects = SIZE_MAX);
+    int objectsBuilt() const { return objectsBuilt_; }
     void FileError(std::string_view message) { Log::Error("{}: {}", file_, message); }
 
     // Faults that lie in a template name the template's file and the instance's path.
     void Error(std::string_view message) override {
         const std::string_view path =
             objectPath_.empty() ? std::string_view("(file)") : objectPath_;
+        const std::string where = where_.detail.empty()
+                                      ? std::string(where_.part)
+                                      : fmt::format("{}.{}", where_.part, where_.detail);
         if (scope_) {
-            Log::Error("{} (in {}): {}: {}: {}", scope_->file, file_, path, where_, message);
+            Log::Error("{} (in {}): {}: {}: {}", scope_->file, file_, path, where, message);
         } else {
-            Log::Error("{}: {}: {}: {}", file_, path, where_, message);
+            Log::Error("{}: {}: {}: {}", file_, path, where, message);
         }
     }
     GameObject* FindObject(std::string_view path) override;
@@ -135,12 +221,18 @@ class TreeBuilder final : public ContentFieldContext {
     ContentLibrary& content() override { return content_; }
 
   private:
-    // Assigned, not built afresh: set for every object and field, they keep their buffers.
-    void At(const std::string& objectPath, std::string_view where) {
+    // Where in the file a fault would lie: "part" or "part.detail" (a component type and its
+    // field, say). Views of the file, the registry and kept paths, so setting them for every
+    // object and field copies nothing; the message is put together only for a fault.
+    struct Where {
+        std::string_view part, detail;
+    };
+    void At(std::string_view objectPath, std::string_view part, std::string_view detail = {}) {
         objectPath_ = objectPath;
-        where_.assign(where);
+        where_ = {part, detail};
     }
-    void ReportUnknownKeys(const std::vector<std::string_view>& keys, std::string_view prefix);
+    // Unknown keys of an object, reported as `part`.key (or key alone).
+    void ReportUnknownKeys(const std::vector<std::string_view>& keys, std::string_view part);
     void ApplyProperties(const EntryKeys& entry, GameObject& object, const std::string& path);
     void ApplyTransform(Element transform, GameObject& object);
     // Components of an entry. On a template's instance, a type the template already put on the
@@ -153,7 +245,8 @@ class TreeBuilder final : public ContentFieldContext {
     template <class T>
     bool ReadProperty(const std::optional<Element>& value, std::string_view key, T& out) {
         if (!value) return false;
-        where_.assign(key);
+        if (ReadPlain(*value, out)) return true;
+        where_ = {key, {}};
         return FieldCodec<T>::Read(ToJson(*value), out, *this);
     }
 
@@ -162,10 +255,10 @@ class TreeBuilder final : public ContentFieldContext {
     Scene& scene_;
     ObjectPaths<GameObject> objects_;
     std::vector<PendingFields> pending_;
+    std::size_t fieldsRead_ = 0;
     std::deque<TemplateScope> scopes_;
-    // Every built object's path, kept once for the fields read after the build.
-    std::deque<std::string> paths_;
-    std::string objectPath_, where_;
+    std::string_view objectPath_;
+    Where where_;
     // The template whose content is being built or read, if any.
     const TemplateScope* scope_ = nullptr;
     // Names of the templates being built, outermost first.
@@ -231,8 +324,8 @@ GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::str
     ReadProperty(baseKeys[kName], "name", baseName);
     std::string name = baseName;
     ReadProperty(keys[kName], "name", name);
-    GameObject& object = scene_.CreateObject(name, parent);
-    const std::string& path = paths_.emplace_back(objects_.Add(parentPath, name, &object));
+    GameObject& object = scene_.CreateObject(std::move(name), parent);
+    const std::string& path = objects_.Add(parentPath, object.name(), &object);
     ++objectsBuilt_;
     ++objectDepth_;
 
@@ -254,9 +347,9 @@ GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::str
 }
 
 void TreeBuilder::ReportUnknownKeys(const std::vector<std::string_view>& keys,
-                                    std::string_view prefix) {
+                                    std::string_view part) {
     for (std::string_view key : keys) {
-        where_.assign(prefix).append(key);
+        where_ = part.empty() ? Where{key, {}} : Where{part, key};
         Error("unknown key");
     }
 }
@@ -281,13 +374,13 @@ void TreeBuilder::ApplyProperties(const EntryKeys& entry, GameObject& object,
 }
 
 void TreeBuilder::ApplyTransform(Element transform, GameObject& object) {
-    where_ = "transform";
+    where_ = {"transform", {}};
     if (!transform.is_object()) {
         Error("expected { \"position\", \"rotation\", \"scale\" }");
         return;
     }
     const auto keys = ReadKeys(transform, kTransformKeys);
-    ReportUnknownKeys(keys.unknown, "transform.");
+    ReportUnknownKeys(keys.unknown, "transform");
     glm::vec3 position{0.0f}, scale{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     if (ReadProperty(keys[kPosition], "position", position)) {
@@ -317,14 +410,14 @@ void TreeBuilder::AddComponents(const std::optional<Element>& list, GameObject& 
             Error("expected { \"type\": name, \"fields\": { ... } }");
             continue;
         }
-        const std::string name(Text(*typeName));
-        where_ = name;
+        const std::string_view name = Text(*typeName);
+        where_ = {name, {}};
         const ComponentType* type = ComponentRegistry::Global().Find(name);
         if (!type) {
             Error("unknown component type");
             continue;
         }
-        ReportUnknownKeys(keys.unknown, name + ".");
+        ReportUnknownKeys(keys.unknown, name);
         Component* component = nullptr;
         if (overrideTemplate) {
             for (const auto& existing : object.components()) {
@@ -335,7 +428,7 @@ void TreeBuilder::AddComponents(const std::optional<Element>& list, GameObject& 
         bool enabled = true;
         if (ReadProperty(keys[kEnabled], "enabled", enabled)) component->SetEnabled(enabled);
         if (const std::optional<Element>& fields = keys[kFields]) {
-            where_.assign(name).append(".fields");
+            where_ = {name, "fields"};
             if (fields->is_object()) {
                 pending_.push_back({component, type, *fields, &path, scope});
             } else {
@@ -357,12 +450,17 @@ void TreeBuilder::AddChildren(const std::optional<Element>& children, GameObject
         Build(child, &object, path, scope, depth);
 }
 
-void TreeBuilder::ReadFields() {
-    for (const PendingFields& pending : pending_) {
+bool TreeBuilder::ReadFields(std::size_t objects) {
+    const std::string* object = nullptr;
+    for (; fieldsRead_ < pending_.size(); ++fieldsRead_) {
+        const PendingFields& pending = pending_[fieldsRead_];
+        if (pending.objectPath != object) {
+            if (objects-- == 0) break;
+            object = pending.objectPath;
+        }
         scope_ = pending.scope;
         for (const auto& [key, value] : Fields(pending.fields)) {
-            At(*pending.objectPath, pending.type->name());
-            where_.append(".").append(key);
+            At(*pending.objectPath, pending.type->name(), key);
             if (const ComponentField* field = pending.type->FindField(key)) {
                 field->read(*pending.component, ToJson(value), *this);
             } else {
@@ -371,6 +469,7 @@ void TreeBuilder::ReadFields() {
         }
     }
     scope_ = nullptr;
+    return fieldsRead_ == pending_.size();
 }
 
 GameObject* TreeBuilder::FindObject(std::string_view path) {
@@ -381,22 +480,68 @@ GameObject* TreeBuilder::FindObject(std::string_view path) {
     return objects_.Find(scope_->instancePath + std::string(path.substr(root.size())));
 }
 
-}  // namespace
-
-void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
-    Engine::CreationBatch batch(scene.engine());
-    TreeBuilder builder(content_, document.file, scene);
+// The list of root objects of a scene file, or nothing after an error.
+std::optional<simdjson::dom::array> SceneObjects(const SceneDocument& document,
+                                                 TreeBuilder& builder) {
     const Element root = document.root();
     const std::optional<Element> objects =
         root.is_object() ? ReadKeys(root, std::array<std::string_view, 1>{"objects"})[0]
                          : std::nullopt;
     if (!objects || !objects->is_array()) {
         builder.FileError("expected { \"objects\": [ ... ] }");
-        return;
+        return std::nullopt;
     }
-    for (Element entry : Items(*objects))
+    return Items(*objects);
+}
+
+// Builds whole roots, then reads fields, a share per call. The document stays with it: what
+// waits to be read points into the parsed file.
+class SceneBuildOverFrames final : public SceneBuild {
+  public:
+    SceneBuildOverFrames(ContentLibrary& content, std::shared_ptr<const SceneDocument> document,
+                         Scene& scene, Engine::HeldCreation& creation)
+        : document_(std::move(document)),
+          creation_(creation),
+          builder_(content, document_->file, scene) {
+        if (const auto objects = SceneObjects(*document_, builder_)) {
+            next_ = objects->begin();
+            end_ = objects->end();
+        }
+    }
+
+    bool Continue(std::size_t objects) override {
+        Engine::HeldCreation::Building building(creation_);
+        if (next_ == end_) return builder_.ReadFields(objects);
+        const int until = builder_.objectsBuilt() + static_cast<int>(objects);
+        while (next_ != end_ && builder_.objectsBuilt() < until) {
+            builder_.Build(*next_, nullptr, "", nullptr, 0);
+            ++next_;
+        }
+        return false;
+    }
+
+  private:
+    std::shared_ptr<const SceneDocument> document_;
+    Engine::HeldCreation& creation_;
+    TreeBuilder builder_;
+    simdjson::dom::array::iterator next_, end_;
+};
+
+}  // namespace
+
+void SceneLoader::LoadScene(const SceneDocument& document, Scene& scene) {
+    Engine::CreationBatch batch(scene.engine());
+    TreeBuilder builder(content_, document.file, scene);
+    const auto objects = SceneObjects(document, builder);
+    if (!objects) return;
+    for (Element entry : *objects)
         builder.Build(entry, nullptr, "", nullptr, 0);
     builder.ReadFields();
+}
+
+std::unique_ptr<SceneBuild> SceneLoader::BuildOverFrames(
+    std::shared_ptr<const SceneDocument> document, Scene& scene, Engine::HeldCreation& creation) {
+    return std::make_unique<SceneBuildOverFrames>(content_, std::move(document), scene, creation);
 }
 
 GameObject* SceneLoader::LoadTemplate(const SceneDocument& document, Scene& scene,

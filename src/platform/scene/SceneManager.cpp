@@ -134,23 +134,23 @@ std::shared_ptr<SceneOperation> SceneManager::LoadOverFrames(
 }
 
 void SceneManager::BeginFrame() {
+    using Stage = SceneOperation::Stage;
     std::erase_if(releases_, [](const std::future<void>& release) {
         return release.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    // Loads activate in the order they were asked for; later ones may get ready meanwhile.
+    std::erase_if(loads_, [](const auto& operation) { return operation->stage_ == Stage::Done; });
+    // Loads activate one after the other, in the order they were asked for; later ones may get
+    // ready meanwhile.
     bool earlierWaiting = false;
     for (const auto& operation : loads_) {
-        if (operation->stage_ != SceneOperation::Stage::Ready) {
+        const Stage stage = operation->stage_;
+        if (stage == Stage::Read || stage == Stage::Reading) {
             Advance(*operation);
-        } else if (!earlierWaiting && operation->allowSceneActivation) {
-            operation->stage_ = SceneOperation::Stage::Activating;
-            engine_.AtEndOfFrame([this, operation] { Activate(*operation); });
+        } else if (stage != Stage::Ready || (!earlierWaiting && operation->allowSceneActivation)) {
+            engine_.AtEndOfFrame([this, operation] { ActivateShare(*operation); });
         }
-        earlierWaiting = earlierWaiting || operation->stage_ != SceneOperation::Stage::Activating;
+        earlierWaiting = true;
     }
-    std::erase_if(loads_, [](const auto& operation) {
-        return operation->stage_ == SceneOperation::Stage::Activating;
-    });
 }
 
 bool SceneManager::ReadFinished(SceneOperation& operation) const {
@@ -186,25 +186,85 @@ void SceneManager::Advance(SceneOperation& operation) {
     }
 }
 
-// A scene whose file is missing or malformed is still created, empty, so the game goes on with
-// the scene set it asked for.
-void SceneManager::Activate(SceneOperation& operation) {
-    if (!operation.additive_) {
-        for (const auto& scene : engine_.scenes()) {
-            if (scene.get() != &engine_.persistentScene()) engine_.UnloadScene(*scene);
-        }
-        // The outgoing scenes go before the new one is created, so its creation hooks find
-        // none of their objects (the singletons of the scene before, say).
-        engine_.CompleteUnloads();
+void SceneManager::UnloadOthers(const Scene* incoming) {
+    for (const auto& scene : engine_.scenes()) {
+        if (scene.get() != &engine_.persistentScene() && scene.get() != incoming)
+            engine_.UnloadScene(*scene);
     }
-    Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
-    if (!operation.additive_) engine_.SetActiveScene(scene);
-    if (operation.document_) loader_.LoadScene(*operation.document_, scene);
+    // The outgoing scenes go before the new one is created, so its creation hooks find none of
+    // their objects (the singletons of the scene before, say).
+    engine_.CompleteUnloads();
+}
+
+void SceneManager::ReleaseDocument(SceneOperation& operation) {
     // Freeing a large parsed file takes as long as building from it: a worker does it.
     releases_.push_back(
         std::async(std::launch::async,
                    [document = std::move(operation.document_)]() mutable { document.reset(); }));
+}
+
+// A scene whose file is missing or malformed is still created, empty, so the game goes on with
+// the scene set it asked for.
+void SceneManager::Activate(SceneOperation& operation) {
+    if (!operation.additive_) UnloadOthers(nullptr);
+    Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
+    if (!operation.additive_) engine_.SetActiveScene(scene);
+    if (operation.document_) loader_.LoadScene(*operation.document_, scene);
+    ReleaseDocument(operation);
     operation.Finish(&scene);
+}
+
+// A share of an activation over frames. The objects are built first, waiting unborn where no
+// lookup finds them while the scenes before still run; then the outgoing scenes go, and the
+// objects are created in turn. Their components start, and the operation is done, once every one
+// of them is created.
+void SceneManager::ActivateShare(SceneOperation& operation) {
+    using Stage = SceneOperation::Stage;
+    if (operation.stage_ == Stage::Ready) {
+        Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
+        operation.activating_ = &scene;
+        operation.creation_ = std::make_unique<Engine::HeldCreation>(engine_);
+        if (operation.document_) {
+            operation.build_ =
+                loader_.BuildOverFrames(operation.document_, scene, *operation.creation_);
+        }
+        operation.stage_ = Stage::Building;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    // On a repeatable clock a share is a number of objects, so that a run repeats exactly; else
+    // it is the time a frame can spare, taken a few objects at a time.
+    auto shareDone = [&](auto&& step) {
+        if (engine_.repeatable()) return step(std::max<std::size_t>(objectsPerActivationFrame, 1));
+        constexpr std::size_t kObjectsPerStep = 20;
+        const std::chrono::duration<float, std::milli> budget(activationMillisecondsPerFrame);
+        do {
+            if (step(kObjectsPerStep)) return true;
+        } while (std::chrono::steady_clock::now() - began < budget);
+        return false;
+    };
+    Scene* scene = operation.activating_.Get();
+    if (operation.stage_ == Stage::Building) {
+        // Unloaded meanwhile (by a load at once): nothing is left to build.
+        if (scene && operation.build_ &&
+            !shareDone([&](std::size_t objects) { return operation.build_->Continue(objects); }))
+            return;
+        operation.build_.reset();
+        ReleaseDocument(operation);
+        operation.stage_ = Stage::Replacing;
+        return;
+    }
+    if (operation.stage_ == Stage::Replacing) {
+        // The scenes before are shown until the first of the new objects are created.
+        if (scene && !operation.additive_) {
+            UnloadOthers(scene);
+            engine_.SetActiveScene(*scene);
+        }
+        operation.stage_ = Stage::Creating;
+    }
+    if (!shareDone([&](std::size_t objects) { return operation.creation_->CreateSome(objects); }))
+        return;
+    operation.creation_.reset();
+    operation.Finish(scene);
 }
 
 Scene* SceneManager::FindLoaded(int buildIndex) const {

@@ -31,11 +31,11 @@ struct BuildScene {
 };
 
 // Loads the build's scenes by build index or by name, alone or additively, at once or over
-// frames (the file read and parsed on a worker thread, everything else on this one), and unloads
-// them; instantiates templates. Every load takes effect at the end of the
-// frame it completes in (Engine::AtEndOfFrame), so what the frame did before (store writes
-// included) is done when the new scene's objects are created. A single load unloads every other
-// scene except the persistent one (Engine::DontDestroyOnLoad).
+// frames (the file read and parsed on a worker thread, then the objects built and created a
+// share per frame on this one), and unloads them; instantiates templates. Every load takes effect
+// at the end of the frame it completes in (Engine::AtEndOfFrame), so what the frame did before
+// (store writes included) is done when the new scene's objects are created. A single load unloads
+// every other scene except the persistent one (Engine::DontDestroyOnLoad).
 //
 // Manifest: { "scenes": [ { "buildIndex": 0, "name": "Start" }, ... ] }; a scene's file is
 // scenes/<name>.json in the content folder.
@@ -71,6 +71,12 @@ class SceneManager final : public EngineSystem {
 
     ContentLibrary& content() { return content_; }
 
+    // A frame's share of an asynchronous activation: the objects built, or whose fields are read,
+    // or created. On the wall clock, the time it may take (whole roots are built, so a large one
+    // may run over); on a repeatable clock, so a run repeats exactly, a number of objects.
+    float activationMillisecondsPerFrame = 2.0f;
+    std::size_t objectsPerActivationFrame = 500;
+
     // Advances asynchronous loads: starts their reading, takes what has been read, activates
     // those that are ready and allowed.
     void BeginFrame() override;
@@ -86,6 +92,10 @@ class SceneManager final : public EngineSystem {
     bool ReadFinished(SceneOperation& operation) const;
     void Advance(SceneOperation& operation);
     void Activate(SceneOperation& operation);
+    void ActivateShare(SceneOperation& operation);
+    // For a single load: unloads every scene but the persistent one and the incoming one.
+    void UnloadOthers(const Scene* incoming);
+    void ReleaseDocument(SceneOperation& operation);
     void ReadManifest();
     Scene* FindLoaded(int buildIndex) const;
     GameObject* Build(const TemplateRef& source, GameObject* parent,

@@ -1,8 +1,13 @@
 #include "platform/scene/SceneOperation.h"
 
 #include "platform/scene/SceneDocument.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace engine {
+
+SceneOperation::SceneOperation() = default;
+
+SceneOperation::~SceneOperation() = default;
 
 Scene* SceneOperation::scene() const {
     Scene* scene = scene_.Get();

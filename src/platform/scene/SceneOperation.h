@@ -5,18 +5,24 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
 
+class SceneBuild;
 struct SceneDocument;
 
 // A scene load or unload under way. An asynchronous load reads and parses its file on a worker
-// thread (0.1 while it does), then is ready (0.9); it stays below 1 until the scene is activated
-// at the end of a frame, which waits while `allowSceneActivation` is false.
+// thread (0.1 while it does), then is ready (0.9); it stays below 1 until the scene is activated,
+// which waits while `allowSceneActivation` is false and then takes a share of a few frames' ends:
+// the objects are built, then created. It is done once the whole scene is live.
 class SceneOperation {
   public:
+    SceneOperation();
+    ~SceneOperation();
+
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     // The loaded scene once done, while it stays loaded; nullptr otherwise.
@@ -28,7 +34,9 @@ class SceneOperation {
 
   private:
     friend class SceneManager;
-    enum class Stage { Read, Reading, Ready, Activating, Done };
+    // Activating: at the end of this frame, at once. Building, Replacing (the scenes a single
+    // load replaces go) and Creating: a share at the end of each frame.
+    enum class Stage { Read, Reading, Ready, Activating, Building, Replacing, Creating, Done };
     struct ReadResult {
         std::shared_ptr<const SceneDocument> document;
         std::string error;
@@ -45,6 +53,10 @@ class SceneOperation {
     bool additive_ = false;
     std::future<ReadResult> reading_;
     std::shared_ptr<const SceneDocument> document_;
+    // A load over frames: the scene being activated, what builds it and what creates it.
+    Handle<Scene> activating_;
+    std::unique_ptr<SceneBuild> build_;
+    std::unique_ptr<Engine::HeldCreation> creation_;
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
@@ -29,12 +33,15 @@ class TreeWriter final : public FieldContext {
     }
     GameObject* FindObject(std::string_view) override { return nullptr; }
     std::optional<std::string> PathOf(const GameObject& object) override {
-        return paths_.PathOf(object);
+        auto found = pathOf_.find(&object);
+        if (found == pathOf_.end()) return std::nullopt;
+        return std::string(found->second);
     }
 
   private:
     void RecordPaths(const GameObject& object, const std::string& parentPath) {
-        const std::string path = paths_.Add(parentPath, object.name(), &object);
+        const std::string& path = paths_.Add(parentPath, object.name(), &object);
+        pathOf_.emplace(&object, path);
         for (const auto& child : object.children())
             RecordPaths(*child, path);
     }
@@ -46,11 +53,12 @@ class TreeWriter final : public FieldContext {
     }
 
     ObjectPaths<const GameObject> paths_;
+    std::unordered_map<const GameObject*, std::string_view> pathOf_;
     std::string objectPath_, where_;
 };
 
 Json TreeWriter::Write(const GameObject& object) {
-    objectPath_ = *paths_.PathOf(object);
+    objectPath_ = pathOf_.at(&object);
     Json out = Json::object();
     out["name"] = object.name();
     WriteUnlessDefault(out, "tag", object.tag(), std::string("Untagged"));

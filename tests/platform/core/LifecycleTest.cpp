@@ -55,6 +55,49 @@ TEST_F(LifecycleTest, BatchCreatesEveryObjectBeforeAnyIsStarted) {
                                                  "a:late", "b:late"}));
 }
 
+// Asks at creation for a delayed call, which notes what it finds of the objects made with it.
+class Caller : public engine::Component {
+  public:
+    std::vector<std::string> found;
+    void Look() {
+        for (const char* name : {"a", "b", "c"}) {
+            if (engine().Find(name)) found.emplace_back(name);
+        }
+    }
+
+  protected:
+    void OnCreate() override { Invoke("Look", 0.0f); }
+};
+
+// A held creation creates a share at a time. Until its last share, what waits is unseen, nothing
+// of it starts and delayed calls wait, so the call a creation hook asked for finds the whole tree.
+TEST_F(LifecycleTest, AHeldCreationIsSeenStartedAndCalledOnlyOnceAllOfItIsCreated) {
+    engine::ComponentRegistry::Global().Register<Caller>("Caller").Operation("Look", &Caller::Look);
+    Engine::HeldCreation creation(engine);
+    Caller* caller = nullptr;
+    {
+        Engine::HeldCreation::Building building(creation);
+        caller = &Create("caller").AddComponent<Caller>();
+        for (const char* name : {"a", "b", "c"})
+            Create(name).AddComponent<Recorder>(journal);
+    }
+    EXPECT_EQ(engine.Find("a"), nullptr) << "not created yet";
+    EXPECT_FALSE(creation.CreateSome(2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a:enable"}));
+    engine.Run(3);
+    EXPECT_NE(engine.Find("a"), nullptr);
+    EXPECT_EQ(engine.Find("b"), nullptr);
+    EXPECT_TRUE(caller->found.empty()) << "the call waits for the rest";
+    EXPECT_EQ(journal.size(), 2u) << "nothing starts or steps meanwhile";
+
+    EXPECT_TRUE(creation.CreateSome(2));
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(caller->found, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 3),
+              (std::vector<std::string>{"a:start", "b:start", "c:start"}));
+}
+
 TEST_F(LifecycleTest, FrameOrderIsFixedStepsThenFrameThenAfterFrame) {
     engine.time().SetFixedDeltaTime(1.0f / 120.0f);  // two fixed steps per 1/60 s frame
     Create("a").AddComponent<Recorder>(journal);

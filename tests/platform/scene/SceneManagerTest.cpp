@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "SceneTestTypes.h"
@@ -146,7 +148,8 @@ TEST_F(SceneManagerTest, AnAdditiveLoadReportsProgressOverFramesUntilActivated) 
     EXPECT_EQ(engine.FindScene("World"), nullptr);
 
     operation->allowSceneActivation = true;
-    engine.Step();
+    for (int frame = 0; frame < 10 && !operation->isDone(); ++frame)
+        engine.Step();
     EXPECT_TRUE(operation->isDone());
     EXPECT_FLOAT_EQ(operation->progress(), 1.0f);
     EXPECT_EQ(completions, 1);
@@ -161,6 +164,55 @@ TEST_F(SceneManagerTest, AnAdditiveLoadReportsProgressOverFramesUntilActivated) 
     EXPECT_EQ(engine.Find("Loader"), nullptr);
     EXPECT_EQ(engine.activeScene().name(), "World");
     EXPECT_EQ(operation->scene(), &engine.activeScene());
+}
+
+// An asynchronous load goes live over several frames. Meanwhile the game sees none of the new
+// scene's objects before it is created, nothing of the scene starts before every object of it is
+// created, and the load is done only once it is all live.
+TEST_F(SceneManagerTest, AnAsynchronousLoadIsCreatedOverFramesAndSeenOnlyOnceCreated) {
+    scenes.objectsPerActivationFrame = 2;
+    auto operation = scenes.LoadSceneAsync("World", LoadSceneMode::Additive);
+    ASSERT_NE(operation, nullptr);
+    // Every object of the scene is created (its Mover saw its authored speed) at completion.
+    std::vector<float> speedsAtCompletion;
+    operation->completed = [&](engine::SceneOperation&) {
+        for (const Mover* mover : engine.FindObjectsOfType<Mover>(true))
+            speedsAtCompletion.push_back(mover->speedAtCreate);
+    };
+    std::set<int> framesCreating;
+    for (int frame = 0; frame < 100 && !operation->isDone(); ++frame) {
+        const std::size_t before = journal.size();
+        engine.Step();
+        scenes.WaitForReads();
+        for (std::size_t line = before; line < journal.size(); ++line) {
+            if (journal[line].ends_with(":create")) framesCreating.insert(frame);
+        }
+        // Whatever a lookup finds of the scene has been created, with its fields set first.
+        for (const Mover* mover : engine.FindObjectsOfType<Mover>(true))
+            EXPECT_NE(mover->speedAtCreate, -1.0f) << "frame " << frame;
+        if (!operation->isDone()) {
+            EXPECT_EQ(engine.Find("Watcher"), nullptr) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_GT(framesCreating.size(), 1u) << "created over several frames";
+    EXPECT_EQ(speedsAtCompletion, (std::vector<float>{7.0f, 2.5f}));
+    EXPECT_NE(engine.Find("Watcher"), nullptr);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& line) { return line.ends_with(":start"); }),
+              0)
+        << "starts come on the frame after the load is done";
+
+    engine.Step();
+    const auto firstStart = std::find_if(journal.begin(), journal.end(),
+                                         [](const auto& line) { return line.ends_with(":start"); });
+    EXPECT_EQ(std::count_if(firstStart, journal.end(),
+                            [](const std::string& line) { return line.ends_with(":create"); }),
+              0);
+    EXPECT_EQ(std::count_if(firstStart, journal.end(),
+                            [](const std::string& line) { return line.ends_with(":start"); }),
+              5)
+        << "Level 1 and both guards' Mover and Probe";
 }
 
 TEST_F(SceneManagerTest, ScenesOutsideTheBuildListAreRefused) {

@@ -43,7 +43,6 @@ class AudioSystem final : public EngineSystem {
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
 
     bool open_ = false;
-    int outputRate_ = 0;
     uint64_t nextPlay_ = 1;
     std::vector<uint64_t> channelPlays_;
     struct CachedChunk {

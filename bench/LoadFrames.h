@@ -26,6 +26,9 @@ inline LoadFrames TimeLoadFrames(engine::Engine& engine, const engine::SceneOper
     LoadFrames frames;
     while (!load.isDone())
         frames.longest = std::max(frames.longest, frame());
+    // A level's controller paces the frames to 60 a second as it starts; the wait for the next
+    // frame's turn is not work.
+    engine.time().SetTargetFrameRate(-1);
     frames.first = frame();
     return frames;
 }

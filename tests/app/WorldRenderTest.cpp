@@ -140,7 +140,9 @@ TEST_F(WorldRenderTest, TheGameOpensOnItsTitleAndLoadingBarThenShowsTheSavedWorl
 TEST_F(WorldRenderTest, APlayedStartPicksItsQualityOnceAndKeepsItInTheUserSettings) {
     WriteUserSettings({{"supportMail", "help@example.com"}});
     app::GameRun run = Run();
-    run.frames = 60;
+    // The start scene loads world 1 over frames, as many as a slow build needs; then the warm-up
+    // draws 14 frames of it at each quality.
+    run.frames = 180;
     ASSERT_EQ(app::RunGame(run), 0);
     const nlohmann::json picked = UserSettings();
     ASSERT_TRUE(picked.is_object());

@@ -20,12 +20,12 @@ class SkyOcclusion {
   public:
     static constexpr int kBands = 16;
 
-    // Once a frame, before Cutoff(): the screen outlines of the opaque boxes among `renderers`
-    // that lie wholly in front of the camera.
+    // Once a frame, before Cutoff() and Rectangles(): the screen outlines of the opaque boxes among
+    // `renderers` that lie wholly in front of the camera.
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection);
 
     // The clip-space height from which band `band`'s sky must be drawn, given that its sky
-    // reaches down to `skyBottom` (at least `skyBottom`; above 1 when the band is hidden).
+    // reaches down to `skyBottom` (at least `skyBottom`; 1 or more when the band is hidden).
     float Cutoff(int band, float skyBottom) const;
 
     // Where to draw the sky, as pixel rectangles (x, y, width, height) of a `width` x `height`

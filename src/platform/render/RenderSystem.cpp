@@ -286,6 +286,7 @@ struct Bounds {
 
 struct FrameView {
     glm::mat4 viewProjection;
+    glm::mat4 inverseViewProjection;
     glm::vec3 cameraPosition;
     glm::vec3 cameraForward;
     glm::vec3 cameraRight;
@@ -396,7 +397,7 @@ FrameUniforms FrameUniformsOf(const FrameView& frame, const EnvironmentSettings&
                                 glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     FrameUniforms uniforms;
     uniforms.viewProjection = frame.viewProjection;
-    uniforms.inverseViewProjection = glm::inverse(frame.viewProjection);
+    uniforms.inverseViewProjection = frame.inverseViewProjection;
     uniforms.shadowMatrix = shadow ? toTexture * shadow->viewProjection : glm::mat4(1.0f);
     uniforms.cameraPosition = glm::vec4(frame.cameraPosition, 1.0f);
     uniforms.lightDirection =
@@ -824,8 +825,10 @@ void RenderSystem::Render() {
     const bool drewScene = camera != nullptr;
     if (camera) {
         const Transform& eye = camera->transform();
-        const FrameView frame{camera->projectionMatrix() * camera->viewMatrix(), eye.position(),
-                              eye.forward(), eye.right(), eye.up()};
+        const glm::mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
+        const FrameView frame{viewProjection, glm::inverse(viewProjection),
+                              eye.position(), eye.forward(),
+                              eye.right(),    eye.up()};
         const Light* light = lights_.empty() ? nullptr : lights_.front();
         const bool shadows = light && light->shadows && gpu.shadowsWork && level.shadows;
         const ShadowView shadow =
@@ -857,8 +860,8 @@ void RenderSystem::Render() {
         gpu.skyOcclusion.Build(meshes_, frame.viewProjection);
         const int drawnWidth = offscreen ? width : screen.width;
         const int drawnHeight = offscreen ? height : screen.height;
-        gpu.skyOcclusion.Rectangles(glm::inverse(frame.viewProjection), frame.cameraPosition,
-                                    drawnWidth, drawnHeight, gpu.skyRectangles);
+        gpu.skyOcclusion.Rectangles(frame.inverseViewProjection, frame.cameraPosition, drawnWidth,
+                                    drawnHeight, gpu.skyRectangles);
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
         glViewport(0, 0, drawnWidth, drawnHeight);
         gpu.DrawScene(gpu.queue,

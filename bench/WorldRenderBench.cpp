@@ -4,7 +4,8 @@
 // every run sees the same picture. Without a GPU this measures Mesa's software renderer
 // (SDL_VIDEODRIVER=offscreen); run it under `taskset -c 0,1` for a two-core phone's budget. "CPU"
 // is the time of every thread of the process, the software renderer's included: on a loaded machine
-// it tells the work a frame takes better than the wall clock does.
+// it tells the work a frame takes better than the wall clock does. "main ms" is the CPU time of the
+// game's own thread a frame; the rest of "CPU" is the rasteriser's threads.
 //
 // Counters of the 31st frame, the same in every run: draw calls, and on a desktop core context
 // with GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI
@@ -16,6 +17,8 @@
 #include <epoxy/gl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +28,14 @@
 #include "platform/ui/UiOverlay.h"
 
 namespace {
+
+// CPU time of the calling thread: the game, the engine and the GL driver's work on it (with
+// the software renderer, its vertex stage and binning), not the renderer's rasteriser threads.
+double MainThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
 
 // GL's counters for one frame, where the context has them.
 class FrameStatistics {
@@ -94,10 +105,13 @@ void BM_WorldOneFrame(benchmark::State& state) {
         state.counters["shaded/px"] = double(statistics.samplesPassed) / pixels;
     }
     state.counters["draws"] = renderer.drawCalls();
+    const double mainStart = MainThreadMilliseconds();
     for (auto _ : state) {
         engine->Step();
         glFinish();
     }
+    state.counters["main ms"] = (MainThreadMilliseconds() - mainStart) /
+                                double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     engine::Log::SetEnabled(true);
     std::filesystem::remove_all(data);
 }

@@ -107,8 +107,9 @@ void main() {
 #endif
     float lit = 1.0;
 #ifdef SHADOWED
+    // A surface turned from the sun has no sunlight for a shadow to take away.
     highp vec3 shadow = vShadow.xyz / vShadow.w;
-    if (uShadow.x > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
+    if (uShadow.x > 0.0 && sun.x > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
         all(lessThan(shadow, vec3(1.0)))) {
         highp float bias = uShadow.y * (2.0 + 8.0 * (1.0 - sun.x));
         highp vec3 point = vec3(shadow.xy, shadow.z - bias);
@@ -163,20 +164,22 @@ void main() {
 // coloured by the height of the view direction. Below the horizon the sky is its horizon
 // colour, which the frame is cleared to.
 inline constexpr const char* kSkyVertex = R"(
-out vec2 vClip;
+out vec4 vFar;
 void main() {
-    vClip = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    gl_Position = vec4(vClip, 1.0, 1.0);
+    vec2 clip = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    // The far plane's point behind a pixel, before the divide, is linear across the screen: the
+    // corners' unprojection interpolates to every pixel's exactly.
+    vFar = uInverseViewProjection * vec4(clip, 1.0, 1.0);
+    gl_Position = vec4(clip, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
 precision COLOR_PRECISION float;
-in highp vec2 vClip;
+in highp vec4 vFar;
 out vec4 fragColor;
 void main() {
-    highp vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    highp vec3 toFar = far.xyz / far.w - uCameraPosition.xyz;
+    highp vec3 toFar = vFar.xyz / vFar.w - uCameraPosition.xyz;
     vec3 direction = normalize(toFar);
     float height = pow(clamp(direction.y, 0.0, 1.0), 0.6);
     fragColor = vec4(mix(uSkyHorizon.rgb, uSkyTop.rgb, height), 1.0);

@@ -50,8 +50,8 @@ struct FrameUniforms {
     glm::vec4 lightColor;
     glm::vec4 ambient;
     glm::vec4 fogColor;
-    glm::vec4 fog;     // start, end, on
-    glm::vec4 shadow;  // strength, depth of 1 cm in the shadow map
+    glm::vec4 fog;     // start, 1 / (end - start), on
+    glm::vec4 shadow;  // strength, depth bias where the light grazes, its fall to face on
     glm::vec4 skyTop;
     glm::vec4 skyHorizon;
 };
@@ -406,9 +406,13 @@ FrameUniforms FrameUniformsOf(const FrameView& frame, const EnvironmentSettings&
         glm::vec4(light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f), 1.0f);
     uniforms.ambient = Rgba(environment.ambientColor);
     uniforms.fogColor = Rgba(environment.fogColor);
-    uniforms.fog = {environment.fogStart, environment.fogEnd, environment.fog ? 1.0f : 0.0f, 0.0f};
-    uniforms.shadow = {shadow ? light->shadowStrength : 0.0f,
-                       shadow ? 0.01f / shadow->depthRange : 0.0f, 0.0f, 0.0f};
+    uniforms.fog = {environment.fogStart,
+                    1.0f / std::max(environment.fogEnd - environment.fogStart, 0.001f),
+                    environment.fog ? 1.0f : 0.0f, 0.0f};
+    // The bias grows from 2 cm where the light meets a surface face on to 10 cm where it grazes.
+    const float centimetre = shadow ? 0.01f / shadow->depthRange : 0.0f;
+    uniforms.shadow = {shadow ? light->shadowStrength : 0.0f, 10.0f * centimetre, 8.0f * centimetre,
+                       0.0f};
     uniforms.skyTop = Rgba(environment.skyTopColor);
     uniforms.skyHorizon = Rgba(environment.skyHorizonColor);
     return uniforms;

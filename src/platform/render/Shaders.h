@@ -18,8 +18,8 @@ layout(std140) uniform Frame {
     highp vec4 uLightColor;
     highp vec4 uAmbient;
     highp vec4 uFogColor;
-    highp vec4 uFog;        // start, end, on
-    highp vec4 uShadow;     // strength, depth of 1 cm in the shadow map
+    highp vec4 uFog;        // start, 1 / (end - start), on
+    highp vec4 uShadow;     // strength, depth bias where the light grazes, its fall to face on
     highp vec4 uSkyTop;
     highp vec4 uSkyHorizon;
 };
@@ -31,8 +31,11 @@ inline constexpr const char* kSunlight = R"(
 vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness) {
     vec3 toLight = -uLightDirection.xyz;
     float diffuse = max(dot(normal, toLight), 0.0);
-    float highlight = smoothness *
-        pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), 8.0 + 56.0 * smoothness);
+    // x^n as e^(n (x - 1)): the same curve where a highlight shows (x near 1), for one
+    // exponential where pow takes a logarithm and an exponential.
+    float power = 8.0 + 56.0 * smoothness;
+    float facing = max(dot(normal, normalize(toLight + toCamera)), 0.0);
+    float highlight = smoothness * exp2(power * 1.442695 * (facing - 1.0));
     return vec2(diffuse, highlight * diffuse);
 }
 )";
@@ -52,7 +55,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 #ifdef SHADOWED
-out vec4 vShadow;
+out vec3 vShadow;
 #endif
 #ifdef VERTEX_LIT
 uniform COLOR_PRECISION float uSmoothness;
@@ -65,7 +68,7 @@ void main() {
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
 #ifdef SHADOWED
-    vShadow = uShadowMatrix * world;
+    vShadow = (uShadowMatrix * world).xyz;  // the light's view is orthographic
 #endif
 #ifdef VERTEX_LIT
     vSun = Sunlight(normalize(vNormal), normalize(uCameraPosition.xyz - vWorld), uSmoothness);
@@ -81,7 +84,7 @@ in highp vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 #ifdef SHADOWED
-in highp vec4 vShadow;
+in highp vec3 vShadow;
 #endif
 #ifdef VERTEX_LIT
 in vec2 vSun;
@@ -108,18 +111,15 @@ void main() {
     float lit = 1.0;
 #ifdef SHADOWED
     // A surface turned from the sun has no sunlight for a shadow to take away.
-    highp vec3 shadow = vShadow.xyz / vShadow.w;
-    if (uShadow.x > 0.0 && sun.x > 0.0 && all(greaterThan(shadow, vec3(0.0))) &&
-        all(lessThan(shadow, vec3(1.0)))) {
-        highp float bias = uShadow.y * (2.0 + 8.0 * (1.0 - sun.x));
-        highp vec3 point = vec3(shadow.xy, shadow.z - bias);
+    if (uShadow.x > 0.0 && sun.x > 0.0 && all(greaterThan(vShadow, vec3(0.0))) &&
+        all(lessThan(vShadow, vec3(1.0)))) {
+        highp vec3 point = vec3(vShadow.xy, vShadow.z - (uShadow.y - uShadow.z * sun.x));
         lit = mix(1.0, texture(uShadowMap, point), uShadow.x);
     }
 #endif
     vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * sun.x * lit) +
                  uLightColor.rgb * sun.y * lit + uEmission;
-    float fog = uFog.z * clamp((length(fromCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001),
-                               0.0, 1.0);
+    float fog = uFog.z * clamp((length(fromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor.rgb, fog), albedo.a);
 }
 )";

@@ -192,26 +192,35 @@ BENCHMARK(BM_LoadEngineComponentScene)->Unit(benchmark::kMillisecond);
 // thread while frames go on (a fixed clock would wait for it, to repeat exactly), then the scene
 // is built and created a share per frame. Reported time: the longest frame until it is done;
 // first_frame_ms: the scene's first frame after.
-void MeasureAsyncLoad(benchmark::State& state, const std::string& directory) {
-    double firstFrames = 0.0;
+void MeasureAsyncLoad(benchmark::State& state, const std::string& directory, bool replacing) {
     for (auto _ : state) {
         engine::EngineConfig config;
         config.clock = std::make_unique<engine::RealClock>();
         auto engine = std::make_unique<engine::Engine>(std::move(config));
         auto& scenes = engine->AddSystem<engine::SceneManager>(*engine, directory);
-        bench::Report(state, bench::TimeLoadFrames(*engine, *scenes.LoadSceneAsync("Big")),
-                      firstFrames);
+        if (replacing) {
+            scenes.LoadScene("Big");
+            engine->Step();
+        }
+        bench::Report(state, bench::TimeLoadFrames(*engine, *scenes.LoadSceneAsync("Big")));
     }
 }
 
 void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
-    MeasureAsyncLoad(state, ContentDirectory());
+    MeasureAsyncLoad(state, ContentDirectory(), false);
 }
 BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same world loaded alone in place of itself, as a restart does: its 5,000 objects go while
+// the new ones come.
+void BM_ReloadWorldSceneAsyncLongestFrame(benchmark::State& state) {
+    MeasureAsyncLoad(state, ContentDirectory(), true);
+}
+BENCHMARK(BM_ReloadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_LoadEngineComponentSceneAsyncLongestFrame(benchmark::State& state) {
     static const std::string directory = WriteEngineContent();
-    MeasureAsyncLoad(state, directory);
+    MeasureAsyncLoad(state, directory, false);
 }
 BENCHMARK(BM_LoadEngineComponentSceneAsyncLongestFrame)
     ->UseManualTime()

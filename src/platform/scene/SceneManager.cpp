@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
+#include "platform/scene/AssetPreload.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/TemplateRef.h"
 
@@ -18,6 +19,11 @@ namespace engine {
 SceneManager::SceneManager(Engine& engine, std::string contentDirectory)
     : engine_(engine), content_(std::move(contentDirectory)) {
     ReadManifest();
+}
+
+SceneManager::~SceneManager() {
+    // The files being read reach this manager's content library.
+    WaitForReads();
 }
 
 namespace {
@@ -169,10 +175,13 @@ void SceneManager::WaitForReads() const {
 void SceneManager::Advance(SceneOperation& operation) {
     using Stage = SceneOperation::Stage;
     if (operation.stage_ == Stage::Read) {
+        // The worker also loads ahead what the file names, so that no frame of the build waits
+        // for a template's parse or an asset's making.
         operation.reading_ =
-            std::async(std::launch::async, [path = content_.ScenePath(operation.name_)] {
+            std::async(std::launch::async, [this, path = content_.ScenePath(operation.name_)] {
                 SceneOperation::ReadResult result;
                 result.document = ContentLibrary::Read(path, result.error);
+                if (result.document) PreloadAssets(*result.document, content_);
                 return result;
             });
         operation.stage_ = Stage::Reading;

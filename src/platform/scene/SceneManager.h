@@ -42,6 +42,7 @@ struct BuildScene {
 class SceneManager final : public EngineSystem {
   public:
     SceneManager(Engine& engine, std::string contentDirectory);
+    ~SceneManager() override;
 
     const std::vector<BuildScene>& buildScenes() const { return buildScenes_; }
     int sceneCountInBuildSettings() const { return static_cast<int>(buildScenes_.size()); }

@@ -226,6 +226,14 @@ BENCHMARK(BM_LoadEngineComponentSceneAsyncLongestFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+void BM_ReloadEngineComponentSceneAsyncLongestFrame(benchmark::State& state) {
+    static const std::string directory = WriteEngineContent();
+    MeasureAsyncLoad(state, directory, true);
+}
+BENCHMARK(BM_ReloadEngineComponentSceneAsyncLongestFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Reading and parsing alone; bytes_per_second is the file's size over that time.
 void BM_ParseSceneFile(benchmark::State& state) {
     const std::string path = ContentDirectory() + "/scenes/Big.json";

@@ -218,6 +218,89 @@ TEST_F(SceneManagerTest, AnAsynchronousLoadIsCreatedOverFramesAndSeenOnlyOnceCre
         << "Level 1 and both guards' Mover and Probe";
 }
 
+// An object of the scene a single load replaces: notes its OnDestroy in the journal and whether
+// it stepped once unloaded; one of them leaves debris in its scene as it goes.
+class Outgoing : public engine::Component {
+  public:
+    static inline int stepsUnloaded = 0;
+    static inline int debrisStarts = 0;
+    bool leavesDebris = false;
+
+  protected:
+    void OnUpdate() override {
+        if (!gameObject().scene().isLoaded()) ++stepsUnloaded;
+    }
+    void OnStart() override {
+        if (gameObject().name() == "Debris") ++debrisStarts;
+    }
+    void OnDestroy() override {
+        journal.push_back(gameObject().name() + ":destroy");
+        if (leavesDebris) engine().activeScene().CreateObject("Debris").AddComponent<Outgoing>();
+    }
+};
+
+// A single load over frames destroys the scene it replaces over frames too: from the first share
+// on none of its objects is found or steps, every one is destroyed (debris its hooks leave
+// included) before the first of the new scene is created, and the load is done in the frame its
+// last object is created.
+TEST_F(SceneManagerTest, ASingleLoadOverFramesDestroysTheSceneItReplacesBeforeCreatingItsOwn) {
+    Outgoing::stepsUnloaded = Outgoing::debrisStarts = 0;
+    GameObject& keeper = Create("Keeper");
+    engine.DontDestroyOnLoad(keeper);
+    std::vector<Handle<GameObject>> old;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& root = Create("Old " + std::to_string(i));
+        root.AddComponent<Outgoing>().leavesDebris = i == 0;
+        Create("Part", &root).AddComponent<Outgoing>();
+        old.emplace_back(&root);
+    }
+    engine.Step();
+
+    scenes.objectsPerActivationFrame = 2;
+    auto operation = scenes.LoadSceneAsync("World");
+    long completedInFrame = -1;
+    operation->completed = [&](engine::SceneOperation&) {
+        completedInFrame = engine.time().frameCount();
+    };
+    std::set<long> framesDestroying;
+    bool unloading = false;
+    for (int frame = 0; frame < 100 && !operation->isDone(); ++frame) {
+        const std::size_t before = journal.size();
+        engine.Step();
+        scenes.WaitForReads();
+        for (std::size_t line = before; line < journal.size(); ++line) {
+            if (journal[line].ends_with(":destroy")) framesDestroying.insert(frame);
+        }
+        unloading = unloading || !framesDestroying.empty();
+        for (const char* name : {"Old 0", "Old 5", "Old 5/Part", "Debris"}) {
+            if (unloading) {
+                EXPECT_EQ(engine.Find(name), nullptr) << name << ", frame " << frame;
+            }
+        }
+    }
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_EQ(completedInFrame, engine.time().frameCount());
+    EXPECT_GT(framesDestroying.size(), 1u) << "destroyed over several frames";
+    for (const auto& root : old)
+        EXPECT_EQ(root, nullptr);
+    const auto firstCreate = std::find_if(
+        journal.begin(), journal.end(), [](const auto& line) { return line.ends_with(":create"); });
+    ASSERT_NE(firstCreate, journal.end());
+    EXPECT_EQ(std::count_if(journal.begin(), firstCreate,
+                            [](const std::string& line) { return line.ends_with(":destroy"); }),
+              13)
+        << "six roots, their parts and the debris";
+    EXPECT_EQ(std::count_if(firstCreate, journal.end(),
+                            [](const std::string& line) { return line.ends_with(":destroy"); }),
+              0);
+    engine.Step();
+    EXPECT_EQ(Outgoing::stepsUnloaded, 0);
+    EXPECT_EQ(Outgoing::debrisStarts, 0);
+    EXPECT_EQ(engine.activeScene().name(), "World");
+    EXPECT_NE(engine.Find("Keeper"), nullptr);
+    EXPECT_EQ(engine.scenes().size(), 2u) << "the persistent scene and World";
+}
+
 // A sound-like asset: its kind loads on any thread, and notes on which each name was made.
 struct Tune {
     std::string name;

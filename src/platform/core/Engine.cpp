@@ -79,16 +79,19 @@ std::size_t CountObjects(const GameObject& root) {
 
 bool Engine::UnloadSome(Scene& scene, std::size_t objects) {
     ENGINE_ASSERT(endingFrame_);
+    // What the hooks make without naming a scene is made in this one, and dies with it unseen, as
+    // the rest does.
+    Scene* active = std::exchange(activeScene_, &scene);
     std::size_t share = 0;
     for (auto root = scene.roots_.begin(); root != scene.roots_.end() && share < objects; ++root) {
         share += CountObjects(**root);
         Destroy(**root);
     }
     ProcessDestructions();
-    // Roots the hooks made in it die unseen, as the rest did.
     for (const auto& root : scene.roots_) {
         if (!root->destroying_) MarkDestroying(*root);
     }
+    activeScene_ = active;
     if (!scene.roots_.empty()) return false;
     if (std::ranges::count(scenesToUnload_, &scene) == 0) scenesToUnload_.push_back(&scene);
     FinishUnloads();

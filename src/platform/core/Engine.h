@@ -79,8 +79,10 @@ class Engine {
     // routine or contact reaches them), then each UnloadSome destroys a share of it.
     void BeginUnload(Scene& scene);
     // Destroys whole roots of a scene BeginUnload began on, now, until `objects` objects are gone
-    // (a large root may run over), with whatever the hooks make in it meanwhile. True once the
-    // scene is freed. Only from an end-of-frame action, as CompleteUnloads.
+    // (a large root may run over); what the hooks make in it meanwhile, or without naming a
+    // scene, goes with it. True once the scene is freed (and, if it was the active one, none is
+    // until another is set or the frame ends). Only from an end-of-frame action, as
+    // CompleteUnloads.
     bool UnloadSome(Scene& scene, std::size_t objects);
     // Moves a root object into the scene that survives scene unloads.
     void DontDestroyOnLoad(GameObject& object);

@@ -239,19 +239,22 @@ class Outgoing : public engine::Component {
     }
 };
 
-// A single load over frames destroys the scene it replaces over frames too: from the first share
-// on none of its objects is found or steps, every one is destroyed (debris its hooks leave
+// A single load over frames destroys the scenes it replaces over frames too: from the first share
+// on none of their objects is found or steps, every one is destroyed (debris their hooks leave
 // included) before the first of the new scene is created, and the load is done in the frame its
 // last object is created.
-TEST_F(SceneManagerTest, ASingleLoadOverFramesDestroysTheSceneItReplacesBeforeCreatingItsOwn) {
+TEST_F(SceneManagerTest, ASingleLoadOverFramesDestroysTheScenesItReplacesBeforeCreatingItsOwn) {
     Outgoing::stepsUnloaded = Outgoing::debrisStarts = 0;
     GameObject& keeper = Create("Keeper");
     engine.DontDestroyOnLoad(keeper);
+    // Two scenes go: the active one, and one whose hook leaves debris while the active one waits.
+    engine::Scene& side = engine.CreateScene("Side");
     std::vector<Handle<GameObject>> old;
-    for (int i = 0; i < 6; ++i) {
-        GameObject& root = Create("Old " + std::to_string(i));
-        root.AddComponent<Outgoing>().leavesDebris = i == 0;
-        Create("Part", &root).AddComponent<Outgoing>();
+    for (int i = 0; i < 8; ++i) {
+        engine::Scene& in = i < 6 ? scene() : side;
+        GameObject& root = in.CreateObject("Old " + std::to_string(i));
+        root.AddComponent<Outgoing>().leavesDebris = i == 6;
+        in.CreateObject("Part", &root).AddComponent<Outgoing>();
         old.emplace_back(&root);
     }
     engine.Step();
@@ -272,7 +275,7 @@ TEST_F(SceneManagerTest, ASingleLoadOverFramesDestroysTheSceneItReplacesBeforeCr
             if (journal[line].ends_with(":destroy")) framesDestroying.insert(frame);
         }
         unloading = unloading || !framesDestroying.empty();
-        for (const char* name : {"Old 0", "Old 5", "Old 5/Part", "Debris"}) {
+        for (const char* name : {"Old 0", "Old 5/Part", "Old 7", "Debris"}) {
             if (unloading) {
                 EXPECT_EQ(engine.Find(name), nullptr) << name << ", frame " << frame;
             }
@@ -288,8 +291,8 @@ TEST_F(SceneManagerTest, ASingleLoadOverFramesDestroysTheSceneItReplacesBeforeCr
     ASSERT_NE(firstCreate, journal.end());
     EXPECT_EQ(std::count_if(journal.begin(), firstCreate,
                             [](const std::string& line) { return line.ends_with(":destroy"); }),
-              13)
-        << "six roots, their parts and the debris";
+              17)
+        << "eight roots, their parts and the debris";
     EXPECT_EQ(std::count_if(firstCreate, journal.end(),
                             [](const std::string& line) { return line.ends_with(":destroy"); }),
               0);

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/AssetRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -38,31 +39,76 @@ void BM_OpenWorldScene(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWorldScene)->Unit(benchmark::kMicrosecond);
 
-// World 1 loaded over frames beside a running scene, as the start scene loads it, on the wall
-// clock of a played game (with physics and tweens, which its objects join as they are created).
-// Reported time: the longest frame until it is live; first_frame_ms: the world's first frame
-// after. The assets it names (sounds synthesised, meshes, materials) are loaded by the first
-// load of a run and kept: the loads measured here find them loaded.
-void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
-    [[maybe_unused]] static const bool registered =
-        (app::RegisterGameComponents(CONTENT_DIR), true);
-    engine::Log::SetEnabled(false);
-    auto loadFrames = [] {
-        engine::EngineConfig config;
-        config.clock = std::make_unique<engine::RealClock>();
-        engine::Engine engine(std::move(config));
+// A played game's engine: the wall clock, physics and tweens (which a world's objects join as
+// they are created) and the game's scenes. The game's types are registered once: registering
+// again would forget the assets loaded.
+struct PlayedEngine {
+    engine::Engine engine{Config()};
+    engine::SceneManager* scenes = nullptr;
+
+    PlayedEngine() {
         engine.AddSystem<engine::TweenSystem>(engine);
         game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
-        auto& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
-        return bench::TimeLoadFrames(
-            engine, *scenes.LoadSceneAsync("World1V1", engine::LoadSceneMode::Additive));
-    };
-    loadFrames();
-    double firstFrames = 0.0;
-    for (auto _ : state)
-        bench::Report(state, loadFrames(), firstFrames);
+        scenes = &engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
+    }
+
+    static engine::EngineConfig Config() {
+        [[maybe_unused]] static const bool registered =
+            (app::RegisterGameComponents(CONTENT_DIR), true);
+        engine::Log::SetEnabled(false);
+        engine::EngineConfig config;
+        config.clock = std::make_unique<engine::RealClock>();
+        return config;
+    }
+};
+
+// World 1 loaded over frames beside a running scene, as the start scene loads it. Reported time:
+// the longest frame until it is live; frames: how many it took; first_frame_ms: the world's first
+// frame after. Warm: the assets it names (meshes, materials, sounds) were loaded by a load before
+// and kept, as for every load of a run but its first; cold: each is the first load of a run, which
+// loads them.
+void MeasureWorldLoad(benchmark::State& state, bool coldAssets) {
+    if (!coldAssets) {
+        PlayedEngine played;
+        played.scenes->LoadScene("World1V1");
+        played.engine.Step();
+    }
+    for (auto _ : state) {
+        if (coldAssets) engine::AssetRegistry::Global().ClearCache();
+        PlayedEngine played;
+        bench::Report(state, bench::TimeLoadFrames(
+                                 played.engine, *played.scenes->LoadSceneAsync(
+                                                    "World1V1", engine::LoadSceneMode::Additive)));
+    }
+}
+
+void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
+    MeasureWorldLoad(state, false);
 }
 BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LoadWorldSceneAsyncColdAssetsLongestFrame(benchmark::State& state) {
+    MeasureWorldLoad(state, true);
+}
+BENCHMARK(BM_LoadWorldSceneAsyncColdAssetsLongestFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// World 2 loaded over frames in place of a running world 1, as a single load does: world 1's
+// objects go and world 2's come, each over frames. Reported as above; world 1 had loaded the
+// assets both name.
+void BM_LoadWorldAfterWorldAsyncLongestFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        PlayedEngine played;
+        played.scenes->LoadScene("World1V1");
+        played.engine.Run(3);
+        // World 1's controller paces the frames; the wait for a frame's turn is not work.
+        played.engine.time().SetTargetFrameRate(-1);
+        bench::Report(state, bench::TimeLoadFrames(played.engine,
+                                                   *played.scenes->LoadSceneAsync("World2V1")));
+    }
+}
+BENCHMARK(BM_LoadWorldAfterWorldAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LevelFrameWithInput(benchmark::State& state) {
     engine::Engine engine;

@@ -10,10 +10,12 @@
 
 namespace bench {
 
-// What a player sees of a scene loaded over frames: the longest frame until the load is done, and
-// the scene's first frame after it (its components start, its bodies take their first step).
+// What a player sees of a scene loaded over frames: the longest frame until the load is done, how
+// many frames it took, and the scene's first frame after it (its components start, its bodies take
+// their first step).
 struct LoadFrames {
     double longest = 0.0;
+    int count = 0;
     double first = 0.0;
 };
 
@@ -24,7 +26,7 @@ inline LoadFrames TimeLoadFrames(engine::Engine& engine, const engine::SceneOper
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     LoadFrames frames;
-    while (!load.isDone())
+    for (; !load.isDone(); ++frames.count)
         frames.longest = std::max(frames.longest, frame());
     // A level's controller paces the frames to 60 a second as it starts; the wait for the next
     // frame's turn is not work.
@@ -33,12 +35,16 @@ inline LoadFrames TimeLoadFrames(engine::Engine& engine, const engine::SceneOper
     return frames;
 }
 
-// Reports the longest frame as the iteration's time, and the first frame after as a counter.
-inline void Report(benchmark::State& state, const LoadFrames& frames, double& firstFrames) {
+// Reports the longest frame as the iteration's time, the frame count and the first frame after as
+// counters (averages over the iterations).
+inline void Report(benchmark::State& state, const LoadFrames& frames) {
     state.SetIterationTime(frames.longest);
-    firstFrames += frames.first;
-    state.counters["first_frame_ms"] =
-        benchmark::Counter(firstFrames * 1e3, benchmark::Counter::kAvgIterations);
+    auto add = [&state](const char* name, double value) {
+        benchmark::Counter& counter = state.counters[name];
+        counter = benchmark::Counter(counter.value + value, benchmark::Counter::kAvgIterations);
+    };
+    add("frames", frames.count);
+    add("first_frame_ms", frames.first * 1e3);
 }
 
 }  // namespace bench

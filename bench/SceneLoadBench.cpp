@@ -181,9 +181,13 @@ std::string WriteEngineContent() {
     return directory.string();
 }
 
-void BM_LoadEngineComponentScene(benchmark::State& state) {
+const std::string& EngineContentDirectory() {
     static const std::string directory = WriteEngineContent();
-    MeasureLoad(state, directory);
+    return directory;
+}
+
+void BM_LoadEngineComponentScene(benchmark::State& state) {
+    MeasureLoad(state, EngineContentDirectory());
     state.SetLabel("5,000 objects: mesh renderer, animator, audio source");
 }
 BENCHMARK(BM_LoadEngineComponentScene)->Unit(benchmark::kMillisecond);
@@ -191,29 +195,43 @@ BENCHMARK(BM_LoadEngineComponentScene)->Unit(benchmark::kMillisecond);
 // An asynchronous load on the wall clock, as a played game runs: the file is parsed on a worker
 // thread while frames go on (a fixed clock would wait for it, to repeat exactly), then the scene
 // is built and created a share per frame. Reported time: the longest frame until it is done;
-// first_frame_ms: the scene's first frame after.
-void MeasureAsyncLoad(benchmark::State& state, const std::string& directory) {
-    double firstFrames = 0.0;
+// frames: how many it took; first_frame_ms: the scene's first frame after. Replacing: loaded alone
+// in place of the same scene, as a restart does, so the scene before is destroyed over frames too.
+void MeasureAsyncLoad(benchmark::State& state, const std::string& directory, bool replacing) {
     for (auto _ : state) {
         engine::EngineConfig config;
         config.clock = std::make_unique<engine::RealClock>();
         auto engine = std::make_unique<engine::Engine>(std::move(config));
         auto& scenes = engine->AddSystem<engine::SceneManager>(*engine, directory);
-        bench::Report(state, bench::TimeLoadFrames(*engine, *scenes.LoadSceneAsync("Big")),
-                      firstFrames);
+        if (replacing) {
+            scenes.LoadScene("Big");
+            engine->Step();
+        }
+        bench::Report(state, bench::TimeLoadFrames(*engine, *scenes.LoadSceneAsync("Big")));
     }
 }
 
 void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
-    MeasureAsyncLoad(state, ContentDirectory());
+    MeasureAsyncLoad(state, ContentDirectory(), false);
 }
 BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_ReloadWorldSceneAsyncLongestFrame(benchmark::State& state) {
+    MeasureAsyncLoad(state, ContentDirectory(), true);
+}
+BENCHMARK(BM_ReloadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_LoadEngineComponentSceneAsyncLongestFrame(benchmark::State& state) {
-    static const std::string directory = WriteEngineContent();
-    MeasureAsyncLoad(state, directory);
+    MeasureAsyncLoad(state, EngineContentDirectory(), false);
 }
 BENCHMARK(BM_LoadEngineComponentSceneAsyncLongestFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReloadEngineComponentSceneAsyncLongestFrame(benchmark::State& state) {
+    MeasureAsyncLoad(state, EngineContentDirectory(), true);
+}
+BENCHMARK(BM_ReloadEngineComponentSceneAsyncLongestFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

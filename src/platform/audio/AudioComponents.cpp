@@ -44,7 +44,9 @@ void RegisterAudioComponents() {
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Operation("Play", &AudioSource::Play)
         .Operation("Stop", &AudioSource::Stop);
-    AssetRegistry::Global().RegisterKind<const AudioClip>("sound", SynthesizeNamed);
+    // Sounds are made by code alone, so the worker reading a scene file makes those it names.
+    AssetRegistry::Global().RegisterKind<const AudioClip>("sound", SynthesizeNamed,
+                                                          AssetRegistry::Threads::Any);
 }
 
 }  // namespace engine

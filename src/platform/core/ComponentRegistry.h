@@ -22,15 +22,29 @@ namespace engine {
 class Component;
 class GameObject;
 
-// One authored field of a component type: its name in files and how to read and write it.
+// One authored field of a component type: its name in files, how to read and write it, and, for
+// a field naming assets, how to load them ahead (any thread; empty for other fields).
 struct ComponentField {
     using Reader = std::function<bool(Component&, const Json&, FieldContext&)>;
     using Writer = std::function<void(const Component&, Json&, FieldContext&)>;
+    using Preloader = std::function<void(const Json&)>;
 
     std::string name;
     Reader read;
     Writer write;
+    Preloader preload;
 };
+
+namespace field_detail {
+template <class M>
+ComponentField::Preloader PreloaderOf() {
+    if constexpr (requires(const Json& in) { FieldCodec<M>::Preload(in); }) {
+        return [](const Json& in) { FieldCodec<M>::Preload(in); };
+    } else {
+        return nullptr;
+    }
+}
+}  // namespace field_detail
 
 // What the engine knows of one component type by name: how to add it to an object, its authored
 // fields, and which of its public operations can be called by name (delayed calls, animation
@@ -93,7 +107,8 @@ class ComponentTypeBuilder {
                         },
                         [member](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
-                        }});
+                        },
+                        field_detail::PreloaderOf<M>()});
         return *this;
     }
     // An authored number that must lie strictly between `low` and `high`, as a camera's field of
@@ -116,7 +131,8 @@ class ComponentTypeBuilder {
                         },
                         [member](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
-                        }});
+                        },
+                        field_detail::PreloaderOf<M>()});
         return *this;
     }
     // An authored value kept behind accessors, `.Property("value", &Slider::value,
@@ -137,7 +153,8 @@ class ComponentTypeBuilder {
                         [getter](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<Value>::Write(
                                 out, std::invoke(getter, static_cast<const T&>(c)), context);
-                        }});
+                        },
+                        field_detail::PreloaderOf<Value>()});
         return *this;
     }
     ComponentType& type() { return type_; }

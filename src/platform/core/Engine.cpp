@@ -52,11 +52,50 @@ void Engine::SetActiveScene(Scene& scene) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    if (!scene.loaded_ || &scene == persistentScene_) return;
+    if (&scene == persistentScene_ || std::ranges::count(scenesToUnload_, &scene) > 0) return;
     scene.loaded_ = false;
     for (const auto& root : scene.roots_)
         Destroy(*root);
     scenesToUnload_.push_back(&scene);
+}
+
+void Engine::BeginUnload(Scene& scene) {
+    if (!scene.loaded_ || &scene == persistentScene_) return;
+    scene.loaded_ = false;
+    for (const auto& root : scene.roots_)
+        MarkDestroying(*root);
+}
+
+namespace {
+
+std::size_t CountObjects(const GameObject& root) {
+    std::size_t count = 1;
+    for (const auto& child : root.children())
+        count += CountObjects(*child);
+    return count;
+}
+
+}  // namespace
+
+bool Engine::UnloadSome(Scene& scene, std::size_t objects) {
+    ENGINE_ASSERT(endingFrame_);
+    // What the hooks make without naming a scene is made in this one, and dies with it unseen, as
+    // the rest does.
+    Scene* active = std::exchange(activeScene_, &scene);
+    std::size_t share = 0;
+    for (auto root = scene.roots_.begin(); root != scene.roots_.end() && share < objects; ++root) {
+        share += CountObjects(**root);
+        Destroy(**root);
+    }
+    ProcessDestructions();
+    for (const auto& root : scene.roots_) {
+        if (!root->destroying_) MarkDestroying(*root);
+    }
+    activeScene_ = active;
+    if (!scene.roots_.empty()) return false;
+    if (std::ranges::count(scenesToUnload_, &scene) == 0) scenesToUnload_.push_back(&scene);
+    FinishUnloads();
+    return true;
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {

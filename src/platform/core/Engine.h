@@ -71,8 +71,19 @@ class Engine {
     Scene* FindScene(std::string_view name) const;
     Scene& activeScene() const { return *activeScene_; }
     void SetActiveScene(Scene& scene);
-    // Destroys every object of the scene at the end of the frame, then the scene itself.
+    // Destroys every object of the scene at the end of the frame, then the scene itself (also
+    // what is left of one being unloaded over frames).
     void UnloadScene(Scene& scene);
+    // Unloads the scene over frames, for one too large to destroy in a frame: at once it is
+    // unloaded and its objects dying (lookups pass them by, they step no more, no delayed call,
+    // routine or contact reaches them), then each UnloadSome destroys a share of it.
+    void BeginUnload(Scene& scene);
+    // Destroys whole roots of a scene BeginUnload began on, now, until `objects` objects are gone
+    // (a large root may run over); what the hooks make in it meanwhile, or without naming a
+    // scene, goes with it. True once the scene is freed (and, if it was the active one, none is
+    // until another is set or the frame ends). Only from an end-of-frame action, as
+    // CompleteUnloads.
+    bool UnloadSome(Scene& scene, std::size_t objects);
     // Moves a root object into the scene that survives scene unloads.
     void DontDestroyOnLoad(GameObject& object);
     Scene& persistentScene() { return *persistentScene_; }

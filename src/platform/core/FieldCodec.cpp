@@ -348,6 +348,10 @@ bool ReadName(const Json& in, std::string& out, FieldContext& context) {
     return true;
 }
 
+const std::string* TextOf(const Json& in) {
+    return in.get_ptr<const std::string*>();
+}
+
 void WriteName(Json& out, const std::string& name) {
     if (name.empty()) {
         out = nullptr;

@@ -48,6 +48,8 @@ class FieldContext {
 //   };
 //
 // Read answers false after reporting the fault through the context; it may leave `out` as it was.
+// A type that names assets may also have `static void Preload(const Json& in)`, which loads them
+// ahead on the thread that reads the file, so that Read finds them loaded.
 template <class T>
 struct FieldCodec;
 
@@ -91,6 +93,8 @@ bool ReadEnum(const Json& in, std::type_index type, int64_t minimum, int64_t max
 void WriteEnum(Json& out, std::type_index type, int64_t value);
 // A name (of a template or an asset): a text, or null for none, read as "".
 bool ReadName(const Json& in, std::string& out, FieldContext& context);
+// The text `in` holds, or nullptr when it is no text.
+const std::string* TextOf(const Json& in);
 void WriteName(Json& out, const std::string& name);
 }  // namespace field_detail
 
@@ -134,6 +138,13 @@ struct FieldCodec<std::vector<T>> {
         }
         out = std::move(items);
         return allRead;
+    }
+    // Lists of a type that names assets load each item's ahead.
+    static void Preload(const Json& in) requires requires { FieldCodec<T>::Preload(in); }
+    {
+        const auto size = field_detail::ArraySize(in);
+        for (std::size_t i = 0; size && i < *size; ++i)
+            FieldCodec<T>::Preload(field_detail::ArrayItem(in, i));
     }
     static void Write(Json& out, const std::vector<T>& value, FieldContext& context) {
         field_detail::MakeArray(out);

@@ -125,7 +125,9 @@ void ContactTracker::Notify(Phase phase, const Pair& pair, bool sideA) {
         collision.contacts = contactPoints_;
     }
     for (size_t i = 0; i < listeners.size(); ++i) {
-        if (!listeners[i].component) continue;
+        // A dying component hears no more (a scene unloaded over frames keeps its bodies a while).
+        const Component* component = listeners[i].component.Get();
+        if (!component || component->IsDestroying()) continue;
         CollisionListener& l = *listeners[i].listener;
         if (pair.trigger) {
             if (phase == Phase::Enter) l.OnTriggerEnter(*other);

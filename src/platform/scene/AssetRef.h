@@ -42,6 +42,10 @@ bool ReadAsset(const Json& in, std::string& name, std::shared_ptr<T>& asset,
     if (!asset) context.Error(error);
     return asset != nullptr;
 }
+template <class T>
+void PreloadAsset(const Json& in) {
+    if (const std::string* name = TextOf(in)) AssetRegistry::Global().Preload<T>(*name);
+}
 }  // namespace field_detail
 
 template <class T>
@@ -53,6 +57,7 @@ struct FieldCodec<AssetRef<T>> {
         out = AssetRef<T>(std::move(name), std::move(asset));
         return true;
     }
+    static void Preload(const Json& in) { field_detail::PreloadAsset<T>(in); }
     static void Write(Json& out, const AssetRef<T>& value, FieldContext&) {
         field_detail::WriteName(out, value.name());
     }
@@ -69,6 +74,7 @@ struct FieldCodec<std::shared_ptr<T>> {
         out = std::move(asset);
         return true;
     }
+    static void Preload(const Json& in) { field_detail::PreloadAsset<T>(in); }
     static void Write(Json& out, const std::shared_ptr<T>& value, FieldContext&) {
         field_detail::WriteName(out, AssetRegistry::Global().NameOf(value.get()));
     }

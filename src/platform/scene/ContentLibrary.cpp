@@ -18,7 +18,10 @@ std::string ContentLibrary::TemplatePath(std::string_view name) const {
 
 std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view name,
                                                               std::string& error) {
-    if (auto found = templates_.find(name); found != templates_.end()) return found->second;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (auto found = templates_.find(name); found != templates_.end()) return found->second;
+    }
     if (!IsPlainName(name)) {
         error = fmt::format("\"{}\" is not a template name", name);
         return nullptr;
@@ -29,8 +32,11 @@ std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view n
         error = fmt::format("{}: a template is one object", path);
         document = nullptr;
     }
-    if (document) templates_.emplace(std::string(name), document);
-    return document;
+    if (!document) return nullptr;
+    // Parsed unlocked, so another thread's template waits for no file; one parsed twice at once
+    // is kept once.
+    const std::scoped_lock lock(mutex_);
+    return templates_.emplace(std::string(name), std::move(document)).first->second;
 }
 
 std::shared_ptr<const SceneDocument> ContentLibrary::Read(const std::string& path,

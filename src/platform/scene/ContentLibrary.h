@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace engine {
 struct SceneDocument;
 
 // The content folder: scenes in scenes/<Name>.json, templates in templates/<Name>.json. Templates
-// are parsed once and shared; scenes are read afresh for each load.
+// are parsed once and shared, from any thread (a scene file's reader parses those it names);
+// scenes are read afresh for each load.
 class ContentLibrary {
   public:
     explicit ContentLibrary(std::string directory) : directory_(std::move(directory)) {}
@@ -30,6 +32,7 @@ class ContentLibrary {
 
   private:
     std::string directory_;
+    std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const SceneDocument>, std::less<>> templates_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
+#include "platform/scene/AssetPreload.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/TemplateRef.h"
 
@@ -18,6 +19,11 @@ namespace engine {
 SceneManager::SceneManager(Engine& engine, std::string contentDirectory)
     : engine_(engine), content_(std::move(contentDirectory)) {
     ReadManifest();
+}
+
+SceneManager::~SceneManager() {
+    // The files being read reach this manager's content library.
+    WaitForReads();
 }
 
 namespace {
@@ -169,10 +175,13 @@ void SceneManager::WaitForReads() const {
 void SceneManager::Advance(SceneOperation& operation) {
     using Stage = SceneOperation::Stage;
     if (operation.stage_ == Stage::Read) {
+        // The worker also loads ahead what the file names, so that no frame of the build waits
+        // for a template's parse or an asset's making.
         operation.reading_ =
-            std::async(std::launch::async, [path = content_.ScenePath(operation.name_)] {
+            std::async(std::launch::async, [this, path = content_.ScenePath(operation.name_)] {
                 SceneOperation::ReadResult result;
                 result.document = ContentLibrary::Read(path, result.error);
+                if (result.document) PreloadAssets(*result.document, content_);
                 return result;
             });
         operation.stage_ = Stage::Reading;
@@ -186,14 +195,30 @@ void SceneManager::Advance(SceneOperation& operation) {
     }
 }
 
-void SceneManager::UnloadOthers(const Scene* incoming) {
-    for (const auto& scene : engine_.scenes()) {
-        if (scene.get() != &engine_.persistentScene() && scene.get() != incoming)
-            engine_.UnloadScene(*scene);
-    }
-    // The outgoing scenes go before the new one is created, so its creation hooks find none of
-    // their objects (the singletons of the scene before, say).
+// The outgoing scenes go before the new one is created, so its creation hooks find none of their
+// objects (the singletons of the scene before, say).
+void SceneManager::UnloadOthers() {
+    for (const auto& scene : engine_.scenes())
+        engine_.UnloadScene(*scene);
     engine_.CompleteUnloads();
+}
+
+void SceneManager::BeginReplacing(SceneOperation& operation, const Scene& incoming) {
+    for (const auto& scene : engine_.scenes()) {
+        if (scene->isLoaded() && scene.get() != &engine_.persistentScene() &&
+            scene.get() != &incoming) {
+            engine_.BeginUnload(*scene);
+            operation.outgoing_.emplace_back(scene.get());
+        }
+    }
+}
+
+bool SceneManager::ReplaceShare(SceneOperation& operation, std::size_t objects) {
+    std::vector<Handle<Scene>>& outgoing = operation.outgoing_;
+    // Freed meanwhile (by a load at once): nothing is left of those.
+    std::erase(outgoing, nullptr);
+    if (!outgoing.empty() && engine_.UnloadSome(*outgoing.back(), objects)) outgoing.pop_back();
+    return outgoing.empty();
 }
 
 void SceneManager::ReleaseDocument(SceneOperation& operation) {
@@ -206,7 +231,7 @@ void SceneManager::ReleaseDocument(SceneOperation& operation) {
 // A scene whose file is missing or malformed is still created, empty, so the game goes on with
 // the scene set it asked for.
 void SceneManager::Activate(SceneOperation& operation) {
-    if (!operation.additive_) UnloadOthers(nullptr);
+    if (!operation.additive_) UnloadOthers();
     Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
     if (!operation.additive_) engine_.SetActiveScene(scene);
     if (operation.document_) loader_.LoadScene(*operation.document_, scene);
@@ -215,9 +240,10 @@ void SceneManager::Activate(SceneOperation& operation) {
 }
 
 // A share of an activation over frames. The objects are built first, waiting unborn where no
-// lookup finds them while the scenes before still run; then the outgoing scenes go, and the
-// objects are created in turn. Their components start, and the operation is done, once every one
-// of them is created.
+// lookup finds them while the scenes before still run; then the outgoing scenes are unloaded
+// (lookups pass them by and they run no more, though they are shown until they go) and destroyed
+// in turn, and the new objects are created in turn. Their components start, and the operation is
+// done, once every one of them is created.
 void SceneManager::ActivateShare(SceneOperation& operation) {
     using Stage = SceneOperation::Stage;
     if (operation.stage_ == Stage::Ready) {
@@ -250,15 +276,14 @@ void SceneManager::ActivateShare(SceneOperation& operation) {
             return;
         operation.build_.reset();
         ReleaseDocument(operation);
+        if (scene && !operation.additive_) BeginReplacing(operation, *scene);
         operation.stage_ = Stage::Replacing;
         return;
     }
     if (operation.stage_ == Stage::Replacing) {
-        // The scenes before are shown until the first of the new objects are created.
-        if (scene && !operation.additive_) {
-            UnloadOthers(scene);
-            engine_.SetActiveScene(*scene);
-        }
+        if (!shareDone([&](std::size_t objects) { return ReplaceShare(operation, objects); }))
+            return;
+        if (scene && !operation.additive_) engine_.SetActiveScene(*scene);
         operation.stage_ = Stage::Creating;
     }
     if (!shareDone([&](std::size_t objects) { return operation.creation_->CreateSome(objects); }))

@@ -42,6 +42,7 @@ struct BuildScene {
 class SceneManager final : public EngineSystem {
   public:
     SceneManager(Engine& engine, std::string contentDirectory);
+    ~SceneManager() override;
 
     const std::vector<BuildScene>& buildScenes() const { return buildScenes_; }
     int sceneCountInBuildSettings() const { return static_cast<int>(buildScenes_.size()); }
@@ -93,8 +94,12 @@ class SceneManager final : public EngineSystem {
     void Advance(SceneOperation& operation);
     void Activate(SceneOperation& operation);
     void ActivateShare(SceneOperation& operation);
-    // For a single load: unloads every scene but the persistent one and the incoming one.
-    void UnloadOthers(const Scene* incoming);
+    // For a single load at once: unloads every scene but the persistent one, now.
+    void UnloadOthers();
+    // For a single load over frames: unloads the scenes it replaces, to be destroyed a share at a
+    // time; then destroys a share of `objects` objects of them. True once they are all gone.
+    void BeginReplacing(SceneOperation& operation, const Scene& incoming);
+    bool ReplaceShare(SceneOperation& operation, std::size_t objects);
     void ReleaseDocument(SceneOperation& operation);
     void ReadManifest();
     Scene* FindLoaded(int buildIndex) const;

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
@@ -35,7 +36,7 @@ class SceneOperation {
   private:
     friend class SceneManager;
     // Activating: at the end of this frame, at once. Building, Replacing (the scenes a single
-    // load replaces go) and Creating: a share at the end of each frame.
+    // load replaces are destroyed) and Creating: a share at the end of each frame.
     enum class Stage { Read, Reading, Ready, Activating, Building, Replacing, Creating, Done };
     struct ReadResult {
         std::shared_ptr<const SceneDocument> document;
@@ -53,8 +54,10 @@ class SceneOperation {
     bool additive_ = false;
     std::future<ReadResult> reading_;
     std::shared_ptr<const SceneDocument> document_;
-    // A load over frames: the scene being activated, what builds it and what creates it.
+    // A load over frames: the scene being activated, the scenes it replaces, what builds it and
+    // what creates it.
     Handle<Scene> activating_;
+    std::vector<Handle<Scene>> outgoing_;
     std::unique_ptr<SceneBuild> build_;
     std::unique_ptr<Engine::HeldCreation> creation_;
 };

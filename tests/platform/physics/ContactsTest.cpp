@@ -161,6 +161,22 @@ TEST_F(ContactsTest, DestroyingAnObjectMidContactIsSafeAndEndsItsContacts) {
     EXPECT_EQ(groundLog.Count("CollisionEnter"), 2);
 }
 
+// A scene unloaded over frames keeps its bodies until its objects are destroyed; its dying
+// listeners hear nothing of them meanwhile.
+TEST_F(ContactsTest, ADyingListenerHearsNoContacts) {
+    engine::GameObject& ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    engine.DontDestroyOnLoad(ground);
+    engine::GameObject& ball = Ball("ball", {0, 2, 0}, 0.25f);
+    Body(ball);
+    auto& ballLog = ball.AddComponent<ContactLog>();
+    Steps(3);
+
+    engine.BeginUnload(scene());
+    Steps(100);
+    EXPECT_LT(ball.transform().position().y, 0.5f) << "it fell onto the ground";
+    EXPECT_TRUE(ballLog.entries.empty());
+}
+
 TEST_F(ContactsTest, SwitchingAColliderOffEndsItsPairWithoutAnExit) {
     engine::GameObject& zone = Box("zone", {0, 0, 0}, {4, 4, 4});
     auto* trigger = zone.GetComponent<engine::BoxCollider>();

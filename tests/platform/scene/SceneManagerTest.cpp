@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "SceneTestTypes.h"
@@ -213,6 +216,196 @@ TEST_F(SceneManagerTest, AnAsynchronousLoadIsCreatedOverFramesAndSeenOnlyOnceCre
                             [](const std::string& line) { return line.ends_with(":start"); }),
               5)
         << "Level 1 and both guards' Mover and Probe";
+}
+
+// An object of the scene a single load replaces: notes its OnDestroy in the journal and whether
+// it stepped once unloaded; one of them leaves debris in its scene as it goes.
+class Outgoing : public engine::Component {
+  public:
+    static inline int stepsUnloaded = 0;
+    static inline int debrisStarts = 0;
+    bool leavesDebris = false;
+
+  protected:
+    void OnUpdate() override {
+        if (!gameObject().scene().isLoaded()) ++stepsUnloaded;
+    }
+    void OnStart() override {
+        if (gameObject().name() == "Debris") ++debrisStarts;
+    }
+    void OnDestroy() override {
+        journal.push_back(gameObject().name() + ":destroy");
+        if (leavesDebris) engine().activeScene().CreateObject("Debris").AddComponent<Outgoing>();
+    }
+};
+
+// A single load over frames destroys the scenes it replaces over frames too: from the first share
+// on none of their objects is found or steps, every one is destroyed (debris their hooks leave
+// included) before the first of the new scene is created, and the load is done in the frame its
+// last object is created.
+TEST_F(SceneManagerTest, ASingleLoadOverFramesDestroysTheScenesItReplacesBeforeCreatingItsOwn) {
+    Outgoing::stepsUnloaded = Outgoing::debrisStarts = 0;
+    GameObject& keeper = Create("Keeper");
+    engine.DontDestroyOnLoad(keeper);
+    // Two scenes go: the active one, and one whose hook leaves debris while the active one waits.
+    engine::Scene& side = engine.CreateScene("Side");
+    std::vector<Handle<GameObject>> old;
+    for (int i = 0; i < 8; ++i) {
+        engine::Scene& in = i < 6 ? scene() : side;
+        GameObject& root = in.CreateObject("Old " + std::to_string(i));
+        root.AddComponent<Outgoing>().leavesDebris = i == 6;
+        in.CreateObject("Part", &root).AddComponent<Outgoing>();
+        old.emplace_back(&root);
+    }
+    engine.Step();
+
+    scenes.objectsPerActivationFrame = 2;
+    auto operation = scenes.LoadSceneAsync("World");
+    long completedInFrame = -1;
+    operation->completed = [&](engine::SceneOperation&) {
+        completedInFrame = engine.time().frameCount();
+    };
+    std::set<long> framesDestroying;
+    bool unloading = false;
+    for (int frame = 0; frame < 100 && !operation->isDone(); ++frame) {
+        const std::size_t before = journal.size();
+        engine.Step();
+        scenes.WaitForReads();
+        for (std::size_t line = before; line < journal.size(); ++line) {
+            if (journal[line].ends_with(":destroy")) framesDestroying.insert(frame);
+        }
+        unloading = unloading || !framesDestroying.empty();
+        for (const char* name : {"Old 0", "Old 5/Part", "Old 7", "Debris"}) {
+            if (unloading) {
+                EXPECT_EQ(engine.Find(name), nullptr) << name << ", frame " << frame;
+            }
+        }
+    }
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_EQ(completedInFrame, engine.time().frameCount());
+    EXPECT_GT(framesDestroying.size(), 1u) << "destroyed over several frames";
+    for (const auto& root : old)
+        EXPECT_EQ(root, nullptr);
+    const auto firstCreate = std::find_if(
+        journal.begin(), journal.end(), [](const auto& line) { return line.ends_with(":create"); });
+    ASSERT_NE(firstCreate, journal.end());
+    EXPECT_EQ(std::count_if(journal.begin(), firstCreate,
+                            [](const std::string& line) { return line.ends_with(":destroy"); }),
+              17)
+        << "eight roots, their parts and the debris";
+    EXPECT_EQ(std::count_if(firstCreate, journal.end(),
+                            [](const std::string& line) { return line.ends_with(":destroy"); }),
+              0);
+    engine.Step();
+    EXPECT_EQ(Outgoing::stepsUnloaded, 0);
+    EXPECT_EQ(Outgoing::debrisStarts, 0);
+    EXPECT_EQ(engine.activeScene().name(), "World");
+    EXPECT_NE(engine.Find("Keeper"), nullptr);
+    EXPECT_EQ(engine.scenes().size(), 2u) << "the persistent scene and World";
+}
+
+// A sound-like asset: its kind loads on any thread, and notes on which each name was made.
+struct Tune {
+    std::string name;
+};
+// A material-like asset, whose kind loads on the main thread only.
+struct Paint {
+    std::string name;
+};
+
+class Band : public engine::Component {
+  public:
+    std::shared_ptr<const Tune> lead;
+    std::vector<std::shared_ptr<const Tune>> chorus;
+    engine::AssetRef<Paint> paint;
+};
+
+class AssetPreloadTest : public SceneManagerTest {
+  protected:
+    AssetPreloadTest() {
+        engine::ComponentRegistry::Global()
+            .Register<Band>("Band")
+            .Field("lead", &Band::lead)
+            .Field("chorus", &Band::chorus)
+            .Field("paint", &Band::paint);
+        ForgetMade();
+        auto& assets = engine::AssetRegistry::Global();
+        assets.RegisterKind<const Tune>(
+            "tune",
+            [](std::string_view name) -> std::shared_ptr<const Tune> {
+                if (name == "Silence") return nullptr;
+                Note(name);
+                return std::make_shared<const Tune>(Tune{std::string(name)});
+            },
+            engine::AssetRegistry::Threads::Any);
+        assets.RegisterKind<Paint>("paint", [](std::string_view name) {
+            Note(name);
+            return std::make_shared<Paint>(Paint{std::string(name)});
+        });
+        std::ofstream(folder / "scenes.json")
+            << R"({"scenes": [{"buildIndex": 0, "name": "Stage"}]})";
+        std::filesystem::create_directories(folder.path() / "scenes");
+        std::filesystem::create_directories(folder.path() / "templates");
+        std::ofstream(folder / "scenes/Stage.json") << R"({"objects": [
+            {"name": "Front", "components": [{"type": "Band", "fields": {
+                "lead": "Bell", "chorus": ["Gong", "Bell", "Silence"], "paint": "Red"}}],
+             "children": [{"name": "Back", "template": "Drummer"}]}]})";
+        std::ofstream(folder / "templates/Drummer.json") << R"({"name": "Drummer",
+            "components": [{"type": "Band", "fields": {"lead": "Drum"}}]})";
+    }
+
+    // The loaders outlive the test in the global registry: what they note is kept beside them.
+    static void Note(std::string_view name) {
+        const std::scoped_lock lock(mutex_);
+        madeOn_[std::string(name)].push_back(std::this_thread::get_id());
+    }
+    static void ForgetMade() {
+        const std::scoped_lock lock(mutex_);
+        madeOn_.clear();
+    }
+    static std::map<std::string, std::vector<std::thread::id>> MadeOn() {
+        const std::scoped_lock lock(mutex_);
+        return madeOn_;
+    }
+
+    const testing_support::TempFolder folder;
+
+  private:
+    static inline std::mutex mutex_;
+    static inline std::map<std::string, std::vector<std::thread::id>> madeOn_;
+};
+
+// What a scene file and its templates name of a kind that may load anywhere is made once, by the
+// worker reading the file, before a frame builds it; the build finds it loaded and shares it.
+// Main-thread kinds and names that cannot be loaded are left to the build, which reports those.
+TEST_F(AssetPreloadTest, TheReadingWorkerLoadsAheadTheAssetsAFileAndItsTemplatesName) {
+    auto& manager = engine.AddSystem<engine::SceneManager>(engine, folder.path().string());
+    auto operation = manager.LoadSceneAsync("Stage");
+    engine.Step();
+    manager.WaitForReads();
+    const auto main = std::this_thread::get_id();
+    auto preloaded = MadeOn();
+    EXPECT_EQ(preloaded.size(), 3u) << "Bell, Gong and Drum, not Red";
+    for (const char* name : {"Bell", "Gong", "Drum"}) {
+        ASSERT_EQ(preloaded[name].size(), 1u) << name;
+        EXPECT_NE(preloaded[name][0], main) << name;
+    }
+
+    for (int frame = 0; frame < 10 && !operation->isDone(); ++frame)
+        engine.Step();
+    ASSERT_TRUE(operation->isDone());
+    auto made = MadeOn();
+    ASSERT_EQ(made["Red"].size(), 1u);
+    EXPECT_EQ(made["Red"][0], main);
+    for (const char* name : {"Bell", "Gong", "Drum"})
+        EXPECT_EQ(made[name].size(), 1u) << name << " is made once";
+    const Band* front = engine.Find("Front")->GetComponent<Band>();
+    const Band* back = engine.Find("Front/Back")->GetComponent<Band>();
+    ASSERT_EQ(front->chorus.size(), 2u);
+    EXPECT_EQ(front->lead, front->chorus[1]) << "one Bell, shared";
+    EXPECT_EQ(back->lead->name, "Drum");
+    EXPECT_EQ(front->paint->name, "Red");
+    EXPECT_TRUE(Logged({"Stage.json", "Front", "Band.chorus", "no tune named \"Silence\""}));
 }
 
 TEST_F(SceneManagerTest, ScenesOutsideTheBuildListAreRefused) {

@@ -103,7 +103,9 @@ void DrawQueue::Emit(std::vector<DrawBatch>& batches, bool withMaterials) {
         if (joins) {
             ++batches.back().count;
         } else {
-            batches.push_back({&item.renderer->mesh, item.material, base + int(i), 1, item.faces});
+            const std::shared_ptr<const Mesh>& mesh = item.renderer->mesh;
+            batches.push_back({withMaterials || !mesh->shadowCaster ? &mesh : &mesh->shadowCaster,
+                               item.material, base + int(i), 1, item.faces});
         }
         Record(*item.renderer);
     }

@@ -48,7 +48,8 @@ struct DrawBatch {
 // copies of one mesh in one material draw together, the batch placed by its nearest copy.
 // See-through draws go back to front by their centres, so each blends over what is behind it. A
 // renderer's second and later materials are passes over its first, drawn after every first pass.
-// Shadow casters are batched by mesh alone. The lists keep their memory from frame to frame.
+// Shadow casters are batched by mesh alone, and drawn as its shadow caster where it has one. The
+// lists keep their memory from frame to frame.
 class DrawQueue {
   public:
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,

@@ -80,32 +80,35 @@ void AddSphereRings(std::vector<Ring>& rings, float radius, float offset, float 
     }
 }
 
+// Segments around the round shapes; their shadow casters have half as many, which a shadow
+// map's texels cannot tell apart and which the vertex stage draws in a quarter of the triangles.
 constexpr int kSegments = 16;
+constexpr int kShadowSegments = kSegments / 2;
 constexpr float kHalfPi = glm::half_pi<float>();
 
-Mesh MakeSphere() {
+Mesh MakeSphere(int segments) {
     Mesh mesh;
     std::vector<Ring> rings;
-    AddSphereRings(rings, 0.5f, 0.0f, -kHalfPi, kHalfPi, kSegments / 2);
-    AddRevolution(mesh, rings, kSegments);
+    AddSphereRings(rings, 0.5f, 0.0f, -kHalfPi, kHalfPi, segments / 2);
+    AddRevolution(mesh, rings, segments);
     return mesh;
 }
 
-Mesh MakeCapsule() {
+Mesh MakeCapsule(int segments) {
     Mesh mesh;
     std::vector<Ring> rings;
-    AddSphereRings(rings, 0.5f, -0.5f, -kHalfPi, 0.0f, kSegments / 4);
-    AddSphereRings(rings, 0.5f, 0.5f, 0.0f, kHalfPi, kSegments / 4);
-    AddRevolution(mesh, rings, kSegments);
+    AddSphereRings(rings, 0.5f, -0.5f, -kHalfPi, 0.0f, segments / 4);
+    AddSphereRings(rings, 0.5f, 0.5f, 0.0f, kHalfPi, segments / 4);
+    AddRevolution(mesh, rings, segments);
     return mesh;
 }
 
-Mesh MakeCylinder() {
+Mesh MakeCylinder(int segments) {
     Mesh mesh;
-    AddRevolution(mesh, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}}, kSegments);
+    AddRevolution(mesh, {{0.5f, -1, {1, 0}}, {0.5f, 1, {1, 0}}}, segments);
     // Caps: a centre ring of radius 0 closes each end.
-    AddRevolution(mesh, {{0.0f, 1, {0, 1}}, {0.5f, 1, {0, 1}}}, kSegments);
-    AddRevolution(mesh, {{0.5f, -1, {0, -1}}, {0.0f, -1, {0, -1}}}, kSegments);
+    AddRevolution(mesh, {{0.0f, 1, {0, 1}}, {0.5f, 1, {0, 1}}}, segments);
+    AddRevolution(mesh, {{0.5f, -1, {0, -1}}, {0.0f, -1, {0, -1}}}, segments);
     return mesh;
 }
 
@@ -145,13 +148,18 @@ void Mesh::RecalculateBounds() {
 }
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
-    auto share = [](Mesh mesh) {
+    auto share = [](Mesh mesh, std::optional<Mesh> shadowCaster = std::nullopt) {
         mesh.RecalculateBounds();
+        if (shadowCaster) {
+            shadowCaster->RecalculateBounds();
+            mesh.shadowCaster = std::make_shared<const Mesh>(std::move(*shadowCaster));
+        }
         return std::make_shared<const Mesh>(std::move(mesh));
     };
     static const std::array<std::shared_ptr<const Mesh>, 5> meshes{
-        share(MakeBox()), share(MakeSphere()), share(MakeCapsule()), share(MakeCylinder()),
-        share(MakePlane())};
+        share(MakeBox()), share(MakeSphere(kSegments), MakeSphere(kShadowSegments)),
+        share(MakeCapsule(kSegments), MakeCapsule(kShadowSegments)),
+        share(MakeCylinder(kSegments), MakeCylinder(kShadowSegments)), share(MakePlane())};
     return meshes[static_cast<std::size_t>(type)];
 }
 

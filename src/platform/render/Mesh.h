@@ -33,6 +33,9 @@ struct Mesh {
     // The box around the vertices, as of the last RecalculateBounds.
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
+    // The same shape in fewer triangles, inside this one, that shadow maps draw in its place;
+    // null: this mesh itself.
+    std::shared_ptr<const Mesh> shadowCaster;
 
     void RecalculateBounds();
 

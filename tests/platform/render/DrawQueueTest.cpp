@@ -133,6 +133,13 @@ TEST_F(DrawQueueTest, ShadowCastersBatchByMeshAloneStillOnesApart) {
     EXPECT_EQ(queue.stillCasters()[0].material, nullptr);
     EXPECT_EQ(queue.movingCasters().size(), 2u) << "a box and a sphere";
     EXPECT_GE(queue.stillCasters()[0].first, 4) << "after the frame's own records";
+    const auto sphere = engine::Mesh::Primitive(PrimitiveType::Sphere);
+    for (const engine::DrawBatch& batch : queue.movingCasters()) {
+        const auto& mesh = *batch.mesh;
+        EXPECT_TRUE(mesh == engine::Mesh::Primitive(PrimitiveType::Box) ||
+                    mesh == sphere->shadowCaster)
+            << "the sphere casts its coarser shadow mesh, the box itself";
+    }
 
     queue.BuildCasters(renderers, isStill, false);
     EXPECT_TRUE(queue.stillCasters().empty()) << "the kept map stands";

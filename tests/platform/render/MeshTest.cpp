@@ -13,13 +13,14 @@ TEST(MeshTest, PrimitivesHaveTheirAuthoredSizeAndOutwardNormals) {
     struct Case {
         const char* name;
         glm::vec3 low, high;
+        bool round;  // casts shadows through a coarser mesh of the same size
     };
     const Case cases[] = {
-        {"Box", glm::vec3(-0.5f), glm::vec3(0.5f)},
-        {"Sphere", glm::vec3(-0.5f), glm::vec3(0.5f)},
-        {"Capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-        {"Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-        {"Plane", {-5, 0, -5}, {5, 0, 5}},
+        {"Box", glm::vec3(-0.5f), glm::vec3(0.5f), false},
+        {"Sphere", glm::vec3(-0.5f), glm::vec3(0.5f), true},
+        {"Capsule", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
+        {"Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true},
+        {"Plane", {-5, 0, -5}, {5, 0, 5}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -27,9 +28,16 @@ TEST(MeshTest, PrimitivesHaveTheirAuthoredSizeAndOutwardNormals) {
         ASSERT_TRUE(type);
         const auto mesh = Mesh::Primitive(*type);
         EXPECT_EQ(mesh, Mesh::Primitive(*type)) << "shared";
+        ASSERT_EQ(mesh->shadowCaster != nullptr, c.round);
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_NEAR(mesh->boundsMin[axis], c.low[axis], 1e-5f);
             EXPECT_NEAR(mesh->boundsMax[axis], c.high[axis], 1e-5f);
+            if (!c.round) continue;
+            EXPECT_NEAR(mesh->shadowCaster->boundsMin[axis], c.low[axis], 1e-5f);
+            EXPECT_NEAR(mesh->shadowCaster->boundsMax[axis], c.high[axis], 1e-5f);
+        }
+        if (c.round) {
+            EXPECT_LE(mesh->shadowCaster->indices.size(), mesh->indices.size() / 2);
         }
         ASSERT_EQ(mesh->indices.size() % 3, 0u);
         for (uint32_t index : mesh->indices)

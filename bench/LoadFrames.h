@@ -11,11 +11,12 @@
 namespace bench {
 
 // What a player sees of a scene loaded over frames: the longest frame until the load is done, how
-// many frames it took, and the scene's first frame after it (its components start, its bodies take
-// their first step).
+// many frames its activation took once the file was read (the frames before only wait for the
+// worker: unpaced here, they are many and short), and the scene's first frame after it (its
+// components start, its bodies take their first step).
 struct LoadFrames {
     double longest = 0.0;
-    int count = 0;
+    int activating = 0;
     double first = 0.0;
 };
 
@@ -26,8 +27,11 @@ inline LoadFrames TimeLoadFrames(engine::Engine& engine, const engine::SceneOper
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     LoadFrames frames;
-    for (; !load.isDone(); ++frames.count)
+    while (!load.isDone()) {
+        const bool read = load.progress() >= 0.9f;
         frames.longest = std::max(frames.longest, frame());
+        if (read) ++frames.activating;
+    }
     // A level's controller paces the frames to 60 a second as it starts; the wait for the next
     // frame's turn is not work.
     engine.time().SetTargetFrameRate(-1);
@@ -35,15 +39,15 @@ inline LoadFrames TimeLoadFrames(engine::Engine& engine, const engine::SceneOper
     return frames;
 }
 
-// Reports the longest frame as the iteration's time, the frame count and the first frame after as
-// counters (averages over the iterations).
+// Reports the longest frame as the iteration's time, the activation's frames and the first frame
+// after as counters (averages over the iterations).
 inline void Report(benchmark::State& state, const LoadFrames& frames) {
     state.SetIterationTime(frames.longest);
     auto add = [&state](const char* name, double value) {
         benchmark::Counter& counter = state.counters[name];
         counter = benchmark::Counter(counter.value + value, benchmark::Counter::kAvgIterations);
     };
-    add("frames", frames.count);
+    add("activation_frames", frames.activating);
     add("first_frame_ms", frames.first * 1e3);
 }
 

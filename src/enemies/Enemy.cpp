@@ -611,9 +611,7 @@ void Enemy::TrackHookedBody() {
 // ---- thrown objects and explosions ----------------------------------------------------------
 
 void Enemy::OnTriggerEnter(engine::Collider& other) {
-    MyObject* object = other.gameObject().GetComponent<MyObject>();
-    if (!object && other.attachedRigidbody())
-        object = other.attachedRigidbody()->GetComponent<MyObject>();
+    MyObject* object = MyObject::Of(other);
     if (!object || object->oneKill) return;
     object->oneKill = true;
     object->DestroyMe();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "props/MyObject.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BindCase{"SecondBesideTheSameEnemyTakesTheNextNearest", {1.0f, 1.2f}, {0, 1}},
                       BindCase{"HalfwayTheFirstFoundKeepsIt", {1.5f}, {0}},
                       BindCase{"MoreHostagesThanEnemies", {0.5f, 0.6f, 0.7f, 0.8f}, {0, 1, 2, -1}}),
-    [](const ::testing::TestParamInfo<BindCase>& info) { return info.param.name; });
+    testing_support::CaseName{});
 
 TEST_F(PeopleTest, TheGuardsDeathFreesItsHostage) {
     Build({{"Enemy", {0, 0, 0}}});
@@ -161,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrikeCase{"ThrownWhileHeldLosesTheLevel", false, true, true},
                       StrikeCase{"NotYetDangerousDoesNothing", false, false, false},
                       StrikeCase{"AfterTheGuardDiedDoesNothing", true, true, false}),
-    [](const ::testing::TestParamInfo<StrikeCase>& info) { return info.param.name; });
+    testing_support::CaseName{});
 
 }  // namespace

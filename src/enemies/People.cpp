@@ -1,9 +1,5 @@
 #include "enemies/People.h"
 
-#include <limits>
-
-#include <glm/geometric.hpp>
-
 #include "enemies/Enemy.h"
 #include "flow/GameManager.h"
 #include "platform/animation/Animator.h"
@@ -45,25 +41,13 @@ void People::OnCreate() {
 }
 
 void People::BindToNearestFreeEnemy() {
-    const glm::vec3 here = transform().position();
-    Enemy* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
-    for (Enemy* enemy : engine().FindObjectsOfType<Enemy>()) {
-        if (enemy->hostage) continue;
-        const glm::vec3 apart = enemy->transform().position() - here;
-        const float distance = glm::dot(apart, apart);
-        // Strictly nearer: of two at the same distance the first found keeps it.
-        if (distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest) {
+    Enemy* guard = Enemy::NearestWithoutHostage(engine(), transform().position());
+    if (!guard) {
         engine::Log::Error("People: '{}' finds no enemy without a hostage to bind to",
                            gameObject().name());
         return;
     }
-    nearest->hostage = this;
+    guard->hostage = this;
 }
 
 void People::OnStart() {

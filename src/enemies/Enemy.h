@@ -17,8 +17,8 @@
 
 namespace engine {
 class Animator;
-class Engine;
 class Collider;
+class Engine;
 class Renderer;
 class Rigidbody;
 }  // namespace engine

@@ -65,6 +65,7 @@ void People::Free() {
 }
 
 void People::Kill() {
+    // Once: its body struck again, after a revive, does not lose the level a second time.
     if (_free || _kill) return;
     if (help) help->SetActive(false);
     if (GameManager* manager = GameManager::Instance.Get()) manager->GameOver();
@@ -83,7 +84,7 @@ void People::Kill() {
 
 void People::OnUpdate() {
     if (!_kill) return;
-    // Whatever set the bodies up at the frame's start, a dead hostage stays a loose ragdoll.
+    // Nothing pins a dead hostage's body again: it stays a loose ragdoll.
     for (const auto& body : ragdoll) {
         if (body) body->isKinematic = false;
     }

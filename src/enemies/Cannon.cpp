@@ -1,13 +1,8 @@
 #include "enemies/Cannon.h"
 
-#include <limits>
-
-#include <glm/geometric.hpp>
-
 #include "enemies/Bullet.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
-#include "enemies/People.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -25,18 +20,7 @@ constexpr float kVfxSeconds = 2.0f;
 }  // namespace
 
 void Cannon::OnStart() {
-    const glm::vec3 position = transform().position();
-    float nearest = std::numeric_limits<float>::infinity();
-    Enemy* operatorFound = nullptr;
-    for (Enemy* enemy : engine().FindObjectsOfType<Enemy>()) {
-        if (enemy->hostage) continue;
-        const glm::vec3 offset = enemy->transform().position() - position;
-        const float squared = glm::dot(offset, offset);
-        if (squared < nearest) {
-            nearest = squared;
-            operatorFound = enemy;
-        }
-    }
+    Enemy* operatorFound = Enemy::NearestWithoutHostage(engine(), transform().position());
     myEnemy = operatorFound;
     if (operatorFound) {
         operatorFound->cannon = this;

@@ -13,6 +13,7 @@
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/GirlPoint.h"
 #include "enemies/Gun.h"
 #include "enemies/Helicopter.h"
 #include "enemies/IronArm.h"
@@ -331,7 +332,21 @@ void RegisterEnemiesComponents() {
         .Field("ActivateRange", &ScriptActivationRange::ActivateRange)
         .Field("CheckRate", &ScriptActivationRange::CheckRate)
         .Field("player", &ScriptActivationRange::player);
-    registry.Register<People>("People");
+    registry.Register<People>("People")
+        .Field("_anim", &People::_anim)
+        .Field("ragdoll", &People::ragdoll)
+        .Field("mesh", &People::mesh)
+        .Field("_kill", &People::_kill)
+        .Field("help", &People::help)
+        .Field("_cam", &People::_cam)
+        .Field("emoji", &People::emoji)
+        .Field("_free", &People::_free)
+        .Operation("Free", &People::Free)
+        .Operation("Kill", &People::Kill);
+    registry.Register<GirlPoint>("GirlPoint")
+        .Field("_rigidbody", &GirlPoint::_rigidbody)
+        .Field("girl", &GirlPoint::girl)
+        .Operation("Kill", &GirlPoint::Kill);
     RegisterBoss(registry);
     RegisterWeapons(registry);
 }

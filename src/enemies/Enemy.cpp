@@ -1,6 +1,7 @@
 #include "enemies/Enemy.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -69,6 +70,21 @@ float RollFor(Enemy::gravity direction) {
 }  // namespace
 
 // ---- creation and set-up ---------------------------------------------------------------------
+
+Enemy* Enemy::NearestWithoutHostage(const engine::Engine& engine, const glm::vec3& point) {
+    Enemy* nearest = nullptr;
+    float nearestSquared = std::numeric_limits<float>::infinity();
+    for (Enemy* enemy : engine.FindObjectsOfType<Enemy>()) {
+        if (enemy->hostage) continue;
+        const glm::vec3 offset = enemy->transform().position() - point;
+        const float squared = glm::dot(offset, offset);
+        if (squared < nearestSquared) {
+            nearestSquared = squared;
+            nearest = enemy;
+        }
+    }
+    return nearest;
+}
 
 void Enemy::OnCreate() {
     if (!rb) rb = GetComponent<engine::Rigidbody>();
@@ -611,9 +627,7 @@ void Enemy::TrackHookedBody() {
 // ---- thrown objects and explosions ----------------------------------------------------------
 
 void Enemy::OnTriggerEnter(engine::Collider& other) {
-    MyObject* object = other.gameObject().GetComponent<MyObject>();
-    if (!object && other.attachedRigidbody())
-        object = other.attachedRigidbody()->GetComponent<MyObject>();
+    MyObject* object = MyObject::Of(other);
     if (!object || object->oneKill) return;
     object->oneKill = true;
     object->DestroyMe();

@@ -18,6 +18,7 @@
 namespace engine {
 class Animator;
 class Collider;
+class Engine;
 class Renderer;
 class Rigidbody;
 }  // namespace engine
@@ -128,6 +129,10 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
 
     // Raised each time this enemy deals the hero a hit (a punch, or a gunman's shot landing).
     engine::Event<> onPlayerHit;
+
+    // The enemy nearest `point` that holds no hostage; of two at the same distance the first
+    // found keeps it. nullptr when there is none.
+    static Enemy* NearestWithoutHostage(const engine::Engine& engine, const glm::vec3& point);
 
     // A web stuck to the part named `bodyPart` ("head", "hips", "leg"; other names mark
     // nothing). The result, when not empty, is this enemy's ActivateGravity, which a hook rope

@@ -30,6 +30,12 @@ constexpr float kBombFuseRadius = 0.5f;  // a breaking object sets off bombs thi
 
 }  // namespace
 
+MyObject* MyObject::Of(const engine::Collider& collider) {
+    if (MyObject* object = collider.gameObject().GetComponent<MyObject>()) return object;
+    const engine::Rigidbody* body = collider.attachedRigidbody();
+    return body ? body->GetComponent<MyObject>() : nullptr;
+}
+
 void MyObject::OnStart() {
     _rb = GetComponent<engine::Rigidbody>();
     _collider = GetComponent<engine::Collider>();

@@ -57,6 +57,14 @@ class MyObject : public engine::Component, public engine::CollisionListener {
     std::array<engine::Handle<engine::Collider>, 50> _colliders;
 
     bool explosive() const { return static_cast<bool>(exp); }
+    // The object `collider` is part of: on the collider's own object or its body's; nullptr
+    // when it is none.
+    static MyObject* Of(const engine::Collider& collider);
+    // Whether `collider` is part of an object that has become dangerous to civilians.
+    static bool StrikesCivilians(const engine::Collider& collider) {
+        const MyObject* object = Of(collider);
+        return object && object->active;
+    }
 
     // A web reached it: it tells its listeners, and becomes dangerous to civilians 0.3 s later.
     void Ready();

@@ -63,10 +63,10 @@ struct PlayedEngine {
 };
 
 // World 1 loaded over frames beside a running scene, as the start scene loads it. Reported time:
-// the longest frame until it is live; frames: how many it took; first_frame_ms: the world's first
-// frame after. Warm: the assets it names (meshes, materials, sounds) were loaded by a load before
-// and kept, as for every load of a run but its first; cold: each is the first load of a run, which
-// loads them.
+// the longest frame until it is live; activation_frames: how many frames its activation took;
+// first_frame_ms: the world's first frame after. Warm: the assets it names (meshes, materials,
+// sounds) were loaded by a load before and kept, as for every load of a run but its first; cold:
+// each is the first load of a run, which loads them.
 void MeasureWorldLoad(benchmark::State& state, bool coldAssets) {
     if (!coldAssets) {
         PlayedEngine played;

@@ -195,8 +195,9 @@ BENCHMARK(BM_LoadEngineComponentScene)->Unit(benchmark::kMillisecond);
 // An asynchronous load on the wall clock, as a played game runs: the file is parsed on a worker
 // thread while frames go on (a fixed clock would wait for it, to repeat exactly), then the scene
 // is built and created a share per frame. Reported time: the longest frame until it is done;
-// frames: how many it took; first_frame_ms: the scene's first frame after. Replacing: loaded alone
-// in place of the same scene, as a restart does, so the scene before is destroyed over frames too.
+// activation_frames: how many frames its activation took; first_frame_ms: the scene's first frame
+// after. Replacing: loaded alone in place of the same scene, as a restart does, so the scene before
+// is destroyed over frames too.
 void MeasureAsyncLoad(benchmark::State& state, const std::string& directory, bool replacing) {
     for (auto _ : state) {
         engine::EngineConfig config;

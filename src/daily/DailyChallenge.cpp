@@ -69,8 +69,8 @@ DailyChallenge DailyChallenge::From(const DailyChallengeDefinition& definition, 
     DailyChallenge challenge;
     challenge.type = definition.type;
     challenge.scoreToComplete = std::max(
-        1, GrownBy(definition.baseScoreToComplete, definition.additionalScoreToComplete,
-                   timesDrawn));
+        1,
+        GrownBy(definition.baseScoreToComplete, definition.additionalScoreToComplete, timesDrawn));
     challenge.reward =
         std::max(0, GrownBy(definition.baseReward, definition.additionalReward, timesDrawn));
     challenge.challengeName = DailyChallengeText(challenge.type, challenge.scoreToComplete);
@@ -94,7 +94,7 @@ std::string DailyChallengesToJson(const std::vector<DailyChallenge>& challenges)
 }
 
 std::optional<std::vector<DailyChallenge>> DailyChallengesFromJson(std::string_view text,
-                                                                  std::size_t count) {
+                                                                   std::size_t count) {
     const auto parsed = ParseBounded(text);
     if (!parsed || !parsed->is_array() || parsed->size() != count) return std::nullopt;
     std::vector<DailyChallenge> challenges;
@@ -108,7 +108,8 @@ std::optional<std::vector<DailyChallenge>> DailyChallengesFromJson(std::string_v
 
 std::string UseCountsToJson(const std::map<int, int>& counts) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [position, count] : counts) object[std::to_string(position)] = count;
+    for (const auto& [position, count] : counts)
+        object[std::to_string(position)] = count;
     return object.dump();
 }
 
@@ -133,8 +134,8 @@ std::optional<std::map<int, int>> UseCountsFromJson(std::string_view text) {
 namespace engine {
 
 bool FieldCodec<game::DailyChallengeDefinition>::Read(const Json& in,
-                                                     game::DailyChallengeDefinition& out,
-                                                     FieldContext& context) {
+                                                      game::DailyChallengeDefinition& out,
+                                                      FieldContext& context) {
     if (!in.is_object()) {
         context.Error(
             "a challenge definition is an object with type, baseScoreToComplete, baseReward, "
@@ -146,7 +147,7 @@ bool FieldCodec<game::DailyChallengeDefinition>::Read(const Json& in,
     auto read = [&](const char* name, auto& member) {
         if (const auto found = in.find(name); found != in.end())
             ok &= FieldCodec<std::remove_reference_t<decltype(member)>>::Read(*found, member,
-                                                                               context);
+                                                                              context);
     };
     read("type", definition.type);
     read("baseScoreToComplete", definition.baseScoreToComplete);
@@ -162,8 +163,9 @@ bool FieldCodec<game::DailyChallengeDefinition>::Read(const Json& in,
     return true;
 }
 
-void FieldCodec<game::DailyChallengeDefinition>::Write(
-    Json& out, const game::DailyChallengeDefinition& value, FieldContext& context) {
+void FieldCodec<game::DailyChallengeDefinition>::Write(Json& out,
+                                                       const game::DailyChallengeDefinition& value,
+                                                       FieldContext& context) {
     out = Json::object();
     FieldCodec<game::DailyChallengeType>::Write(out["type"], value.type, context);
     FieldCodec<int>::Write(out["baseScoreToComplete"], value.baseScoreToComplete, context);

@@ -42,7 +42,7 @@ struct DailyChallenge {
 std::string DailyChallengesToJson(const std::vector<DailyChallenge>& challenges);
 // Nothing unless the text holds exactly `count` well-formed challenges.
 std::optional<std::vector<DailyChallenge>> DailyChallengesFromJson(std::string_view text,
-                                                                  std::size_t count);
+                                                                   std::size_t count);
 
 // How often each definition (by its position in the list) has been drawn: a JSON object of
 // decimal positions to counts. Entries that are not a position and a count are left out.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <limits>
 
+#include "meta/CoinAnimation.h"
 #include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -33,7 +34,9 @@ std::string JoinPositions(const std::vector<int>& positions) {
     return joined;
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* target = object.Get()) target->SetActive(active);
@@ -107,8 +110,7 @@ void DailyChallengesHandler::LoadUseCounts() {
         return;
     }
     challengesUsedMap.clear();
-    for (int position = 0; position < static_cast<int>(challengesDefinitionList.size());
-         ++position)
+    for (int position = 0; position < static_cast<int>(challengesDefinitionList.size()); ++position)
         challengesUsedMap[position] = 0;
     store.SetString("DCChallengesUsedMapJSON", UseCountsToJson(challengesUsedMap));
 }
@@ -126,15 +128,13 @@ void DailyChallengesHandler::LoadUsedIndexes() {
         if (error == std::errc() && stop == piece.data() + piece.size())
             usedChallengeListIndexes.push_back(position);
         else
-            engine::Log::Warning("Daily challenges: \"{}\" in the last draw is no position",
-                                 piece);
+            engine::Log::Warning("Daily challenges: \"{}\" in the last draw is no position", piece);
         start = end + 1;
     }
 }
 
 bool DailyChallengesHandler::LoadActiveChallenges() {
-    auto loaded =
-        DailyChallengesFromJson(engine().store().GetString("DCJSON"), kChallengeCount);
+    auto loaded = DailyChallengesFromJson(engine().store().GetString("DCJSON"), kChallengeCount);
     if (!loaded) {
         engine::Log::Error("Daily challenges: today's stored set is damaged; a new one is drawn");
         return false;
@@ -155,8 +155,8 @@ void DailyChallengesHandler::SetNewChallenges() {
     for (int position = 0; position < static_cast<int>(challengesDefinitionList.size());
          ++position) {
         const bool drawnLastTime =
-            std::find(usedChallengeListIndexes.begin(), usedChallengeListIndexes.end(),
-                      position) != usedChallengeListIndexes.end();
+            std::find(usedChallengeListIndexes.begin(), usedChallengeListIndexes.end(), position) !=
+            usedChallengeListIndexes.end();
         (drawnLastTime ? yesterdays : fresh).push_back(position);
     }
     std::vector<int> drawn;
@@ -216,8 +216,9 @@ engine::UtcClock::Moment DailyChallengesHandler::SetTime() {
     if (setTime_ > now) {
         // The clock went back: today's set stays, and its day starts again from now rather than
         // lasting until the clock catches up with the old moment.
-        engine::Log::Warning("Daily challenges: the clock is behind the last draw; the set's day "
-                             "starts again now");
+        engine::Log::Warning(
+            "Daily challenges: the clock is behind the last draw; the set's day "
+            "starts again now");
         setTime_ = now;
         engine().store().SetString("DCSetTime", engine::UtcClock::Format(setTime_));
     }
@@ -292,8 +293,7 @@ void DailyChallengesHandler::ClaimOrClaimThroughAD(int challengeIndex) {
             const std::string& status, const std::string&, int) {
             DailyChallengesHandler* handler = self.Get();
             // An answer for a set that has been replaced since, or a handler gone, pays nothing.
-            if (!handler || status != "succeeded" || handler->drawGeneration_ != generation)
-                return;
+            if (!handler || status != "succeeded" || handler->drawGeneration_ != generation) return;
             DailyChallenge& challenge = handler->activeChallenges[challengeIndex];
             challenge.score = challenge.scoreToComplete;
             challenge.isCompleted = true;
@@ -308,19 +308,23 @@ void DailyChallengesHandler::ClaimReward(int challengeIndex) {
     DailyChallenge& challenge = activeChallenges[challengeIndex];
     if (!challenge.isCompleted || challenge.isClaimed) return;
     challenge.isClaimed = true;
-    Wallet::CreditCoins(engine().store(), challenge.reward, Wallet::Counter::Shift);
-    Invoke("HideCoin", 1.0f);
+    Pay(challenge.reward);
     StoreChallenges();
     RefreshPanel();
 }
 
 void DailyChallengesHandler::ClaimBigReward() {
     if (!AllCompleted() || isBigRewardClaimed) return;
-    Wallet::CreditCoins(engine().store(), bigReward, Wallet::Counter::Shift);
-    Invoke("HideCoin", 1.0f);
+    Pay(bigReward);
     isBigRewardClaimed = true;
     engine().store().SetInt("IsBigRewardClaimed", 1);
     RefreshPanel();
+}
+
+void DailyChallengesHandler::Pay(int coins) {
+    Wallet::CreditCoins(engine().store(), coins, Wallet::Counter::Shift);
+    if (CoinAnimation* burst = CoinAnimation::Instance.Get()) burst->GetCoin();
+    Invoke("HideCoin", 1.0f);
 }
 
 void DailyChallengesHandler::EnableDCPanel() {
@@ -337,7 +341,9 @@ void DailyChallengesHandler::DisableDCPanel() {
     SetActive(dcBackPanel, false);
 }
 
-void DailyChallengesHandler::HideCoin() { SetActive(coinsAnimation, false); }
+void DailyChallengesHandler::HideCoin() {
+    SetActive(coinsAnimation, false);
+}
 
 bool DailyChallengesHandler::AllCompleted() const {
     return !activeChallenges.empty() &&
@@ -357,8 +363,8 @@ void DailyChallengesHandler::RefreshPanel() {
         RefreshClaimButton(index);
         if (engine::Text* name = At(challengeText, index)) name->text = challenge.challengeName;
         if (engine::Image* fill = At(challengeProgressFill, index))
-            fill->fillAmount = std::min(
-                1.0f, static_cast<float>(challenge.score) / static_cast<float>(challenge.scoreToComplete));
+            fill->fillAmount = std::min(1.0f, static_cast<float>(challenge.score) /
+                                                  static_cast<float>(challenge.scoreToComplete));
         if (engine::Text* progress = At(challengeProgressText, index))
             progress->text = fmt::format("{:02}/{:02}", challenge.score, challenge.scoreToComplete);
         if (engine::Text* reward = At(challengeRewardtext, index))

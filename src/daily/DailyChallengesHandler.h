@@ -83,6 +83,8 @@ class DailyChallengesHandler : public engine::Component {
     // Draws up to three positions of different types among `candidates`, without repeats.
     void DrawFrom(std::vector<int> candidates, std::vector<int>& drawn);
     void StoreChallenges();
+    // Credits a claim and flies coins to the HUD's counter.
+    void Pay(int coins);
     void RefreshPanel();
     void RefreshClaimButton(std::size_t index);
     void RefreshBigReward();

@@ -12,7 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "remote/ABTestHandler.h"
-#include "remote/RemoteComponents.h"
+#include "services/Settings.h"
 #include "support/EngineFixture.h"
 #include "support/PlayedWorld.h"
 
@@ -26,6 +26,10 @@ using Moment = engine::UtcClock::Moment;
 using namespace std::chrono_literals;
 
 const Moment kFirstDay = *engine::UtcClock::Parse("2027-01-03T12:00:00Z");
+// The start of day `n`: a frame runs on the clock after it is set, so a draw lands a little later.
+Moment Day(int n) {
+    return kFirstDay + n * (24h + 1min);
+}
 
 DailyChallengeDefinition Definition(DailyChallengeType type, int target = 3, int reward = 100,
                                     int moreTarget = 0, int moreReward = 0) {
@@ -34,10 +38,12 @@ DailyChallengeDefinition Definition(DailyChallengeType type, int target = 3, int
 
 // Six definitions of six types: three can always be drawn outside yesterday's.
 std::vector<DailyChallengeDefinition> SixKinds() {
-    return {Definition(DailyChallengeType::Level), Definition(DailyChallengeType::Money, 100),
+    return {Definition(DailyChallengeType::Level),
+            Definition(DailyChallengeType::Money, 100),
             Definition(DailyChallengeType::KillEnemies, 10),
             Definition(DailyChallengeType::ThrowSpiderWebs, 20),
-            Definition(DailyChallengeType::Key), Definition(DailyChallengeType::BossKill, 1)};
+            Definition(DailyChallengeType::Key),
+            Definition(DailyChallengeType::BossKill, 1)};
 }
 
 // The handler alone on the engine's in-memory store, on a UTC clock the test sets. A second
@@ -68,7 +74,7 @@ class DailyChallengesTest : public testing_support::EngineFixture {
             types.insert(challenge.type);
         return types;
     }
-    // Makes challenge `index` of today's set of `type` worth `reward`, as the store would hold it.
+    // Play reports enough to complete challenge `index`.
     void Complete(DailyChallengesHandler& handler, std::size_t index) {
         DailyChallenge& challenge = handler.activeChallenges.at(index);
         handler.UpdateChallengeAndCheckForCompletion(challenge.type, challenge.scoreToComplete);
@@ -84,7 +90,8 @@ TEST_F(DailyChallengesTest, AFreshInstallDrawsThreeChallengesOfDifferentTypesAnd
               handler.activeChallenges);
     EXPECT_EQ(store().GetInt("IsBigRewardClaimed", -1), 0);
     int sum = 0;
-    for (const DailyChallenge& challenge : handler.activeChallenges) sum += challenge.reward;
+    for (const DailyChallenge& challenge : handler.activeChallenges)
+        sum += challenge.reward;
     EXPECT_EQ(handler.bigReward, 2 * sum);
 }
 
@@ -102,14 +109,16 @@ TEST_F(DailyChallengesTest, ASetLastsTwentyFourHoursFromItsDrawAtStartAndWithinA
     EXPECT_NE(store().GetString("DCJSON"), firstSet) << "a frame at 24 h replaces it";
     EXPECT_FALSE(nextRun.isBigRewardClaimed);
     EXPECT_EQ(store().GetInt("IsBigRewardClaimed"), 0);
-    EXPECT_EQ(engine::UtcClock::Parse(store().GetString("DCSetTime")), kFirstDay + 24h);
+    const Moment drawn = *engine::UtcClock::Parse(store().GetString("DCSetTime"));
+    EXPECT_GE(drawn, kFirstDay + 24h);
+    EXPECT_LT(drawn, kFirstDay + 24h + 1s) << "the draw is stored as it happens";
 }
 
 TEST_F(DailyChallengesTest, YesterdaysPositionsAreNeverDrawnAgainWhileOthersRemain) {
     DailyChallengesHandler& handler = Start();
     for (int day = 1; day <= 30; ++day) {
         const std::vector<int> yesterday = handler.usedChallengeListIndexes;
-        At(kFirstDay + day * 24h);
+        At(Day(day));
         ASSERT_EQ(handler.usedChallengeListIndexes.size(), 3u);
         for (int position : handler.usedChallengeListIndexes)
             EXPECT_EQ(std::count(yesterday.begin(), yesterday.end(), position), 0)
@@ -124,7 +133,7 @@ TEST_F(DailyChallengesTest, TwoDefinitionsOfOneTypeAreNeverActiveTogether) {
     definitions.push_back(Definition(DailyChallengeType::Money, 500));
     DailyChallengesHandler& handler = Start(definitions);
     for (int day = 1; day <= 30; ++day) {
-        At(kFirstDay + day * 24h);
+        At(Day(day));
         EXPECT_EQ(Types(handler).size(), handler.activeChallenges.size());
     }
 }
@@ -136,7 +145,7 @@ TEST_F(DailyChallengesTest, ADefinitionGrowsOverFourDrawsThenStartsAgain) {
                Definition(DailyChallengeType::Level), Definition(DailyChallengeType::Key)});
     std::vector<int> targets;
     for (int day = 0; day < 5; ++day) {
-        if (day > 0) At(kFirstDay + day * 24h);
+        if (day > 0) At(Day(day));
         for (const DailyChallenge& challenge : handler.activeChallenges)
             if (challenge.type == DailyChallengeType::Money) {
                 targets.push_back(challenge.scoreToComplete);
@@ -149,8 +158,8 @@ TEST_F(DailyChallengesTest, ADefinitionGrowsOverFourDrawsThenStartsAgain) {
 }
 
 TEST_F(DailyChallengesTest, AListThatCannotYieldThreeKeepsFewerAndSaysSo) {
-    DailyChallengesHandler& handler = Start(
-        {Definition(DailyChallengeType::Level), Definition(DailyChallengeType::Level, 5)});
+    DailyChallengesHandler& handler =
+        Start({Definition(DailyChallengeType::Level), Definition(DailyChallengeType::Level, 5)});
     EXPECT_EQ(handler.activeChallenges.size(), 1u);
     EXPECT_FALSE(errors.empty());
 }
@@ -160,8 +169,9 @@ TEST_F(DailyChallengesTest, AReportCompletesItsChallengeAtTheTargetAndLaterOnesA
         Start({Definition(DailyChallengeType::Money, 100), Definition(DailyChallengeType::Level),
                Definition(DailyChallengeType::Key)});
     auto money = [&]() -> const DailyChallenge& {
-        return *std::find_if(handler.activeChallenges.begin(), handler.activeChallenges.end(),
-                             [](const DailyChallenge& c) { return c.type == DailyChallengeType::Money; });
+        return *std::find_if(
+            handler.activeChallenges.begin(), handler.activeChallenges.end(),
+            [](const DailyChallenge& c) { return c.type == DailyChallengeType::Money; });
     };
     handler.UpdateChallengeAndCheckForCompletion(DailyChallengeType::Money, 150);
     EXPECT_TRUE(money().isCompleted);
@@ -176,9 +186,9 @@ TEST_F(DailyChallengesTest, AReportCompletesItsChallengeAtTheTargetAndLaterOnesA
 }
 
 TEST_F(DailyChallengesTest, ClaimsPayEachRewardOnceAndTheBigRewardTwiceTheirSumOnce) {
-    DailyChallengesHandler& handler =
-        Start({Definition(DailyChallengeType::Level, 3, 100), Definition(DailyChallengeType::Key, 3, 200),
-               Definition(DailyChallengeType::Money, 100, 300)});
+    DailyChallengesHandler& handler = Start({Definition(DailyChallengeType::Level, 3, 100),
+                                             Definition(DailyChallengeType::Key, 3, 200),
+                                             Definition(DailyChallengeType::Money, 100, 300)});
     handler.ClaimBigReward();
     EXPECT_EQ(store().GetInt("Coin"), 0) << "no big reward before all three are done";
     for (std::size_t index = 0; index < 3; ++index) {
@@ -206,6 +216,15 @@ TEST_F(DailyChallengesTest, AnUnfinishedChallengeIsClaimedThroughAWatchedAdvertO
     EXPECT_EQ(store().GetInt("Coin"), claimed.reward);
 }
 
+TEST_F(DailyChallengesTest, AnAdvertThatCannotShowGrantsNothing) {
+    game::Settings::Set("rewardedAdAvailable", "0");
+    DailyChallengesHandler& handler = Start();
+    handler.ClaimOrClaimThroughAD(0);
+    game::Settings::Clear();
+    EXPECT_FALSE(handler.activeChallenges[0].isCompleted);
+    EXPECT_EQ(store().GetInt("Coin"), 0);
+}
+
 TEST_F(DailyChallengesTest, TheClockSetBackKeepsTheSetAndItsDayRestartsFromNow) {
     DailyChallengesHandler& handler = Start();
     handler.UpdateChallengeAndCheckForCompletion(handler.activeChallenges[0].type, 1);
@@ -231,7 +250,7 @@ struct DamagedKey {
 class DailyChallengesDamagedKeyTest : public DailyChallengesTest,
                                       public testing::WithParamInterface<DamagedKey> {};
 
-TEST_P(DailyChallengesDamagedKeyTest, GivesANewSetAndAValidStore) {
+TEST_P(DailyChallengesDamagedKeyTest, LeavesThreeChallengesAndAReadableStore) {
     Start();
     const std::string firstSet = store().GetString("DCJSON");
     store().SetString(GetParam().key, GetParam().value);
@@ -245,14 +264,17 @@ TEST_P(DailyChallengesDamagedKeyTest, GivesANewSetAndAValidStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DailyChallengesDamagedKeyTest,
-    testing::Values(DamagedKey{"NotJson", "DCJSON", "{oops"},
-                    DamagedKey{"TwoChallenges", "DCJSON",
-                               R"([{"challengeName":"a","type":0,"scoreToComplete":3,"reward":1,"score":0,"isClaimed":false,"isCompleted":false}])"},
-                    DamagedKey{"TypeOutOfRange", "DCJSON",
-                               R"([{"challengeName":"a","type":99,"scoreToComplete":3,"reward":1,"score":0,"isClaimed":false,"isCompleted":false},{},{}])"},
-                    DamagedKey{"UnreadableDrawMoment", "DCSetTime", "yesterday"},
-                    DamagedKey{"UseCountsNotAnObject", "DCChallengesUsedMapJSON", "[1,2]"},
-                    DamagedKey{"UsedIndexesGarbage", "DCUsedIndexes", "1,x,,99999999999"}),
+    testing::Values(
+        DamagedKey{"NotJson", "DCJSON", "{oops"},
+        DamagedKey{
+            "TwoChallenges", "DCJSON",
+            R"([{"challengeName":"a","type":0,"scoreToComplete":3,"reward":1,"score":0,"isClaimed":false,"isCompleted":false}])"},
+        DamagedKey{
+            "TypeOutOfRange", "DCJSON",
+            R"([{"challengeName":"a","type":99,"scoreToComplete":3,"reward":1,"score":0,"isClaimed":false,"isCompleted":false},{},{}])"},
+        DamagedKey{"UnreadableDrawMoment", "DCSetTime", "yesterday"},
+        DamagedKey{"UseCountsNotAnObject", "DCChallengesUsedMapJSON", "[1,2]"},
+        DamagedKey{"UsedIndexesGarbage", "DCUsedIndexes", "1,x,,99999999999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DailyChallengeRecordTest, SavedChallengesKeepTheirMembersInOrderWithTypesAsNumbers) {
@@ -289,7 +311,12 @@ TEST_F(DailyChallengesPanelTest, TheStartMenusButtonOpensThreeRowsAndATimerNearA
     for (std::size_t index = 0; index < 3; ++index) {
         EXPECT_EQ(Handler().challengeText[index]->text,
                   Handler().activeChallenges[index].challengeName);
-        EXPECT_EQ(Handler().challengeButton[index]->gameObject().child(0)->GetComponent<engine::Text>()->text,
+        EXPECT_EQ(Handler()
+                      .challengeButton[index]
+                      ->gameObject()
+                      .child(0)
+                      ->GetComponent<engine::Text>()
+                      ->text,
                   "免费！");
     }
 }

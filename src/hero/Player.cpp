@@ -103,7 +103,7 @@ void Player::StartLayer2() {
     _cam = engine().FindWithTag("MainCamera");
     if (_cam) _cam->transform().SetPosition(transform().position());
     sectorSubscription_ = PathColliderSystem::onCollideSectorsEnter.Subscribe(
-        [this](const std::vector<ColliderSector*>& sectors) {
+        *this, [this](const std::vector<ColliderSector*>& sectors) {
             OnPathColliderSectorEnter(sectors);
         });
     playerRigidbody = GetComponent<engine::Rigidbody>();
@@ -627,7 +627,7 @@ void Player::FireNullRope(const glm::vec3& direction) {
     NullRope* rope = strand ? strand->GetComponent<NullRope>() : nullptr;
     if (!rope) return;
     _nullRope = rope;
-    rope->StartEmitting(*handPoint, direction, [this] { OnNullRopeReachedDst(); });
+    rope->StartEmitting(*handPoint, direction, *this, [this] { OnNullRopeReachedDst(); });
     shotMissed = true;
 }
 
@@ -643,7 +643,8 @@ void Player::FireSwingRope(engine::GameObject& anchored, const glm::vec3& point,
     _webRope = rope;
     _inCarne = true;
     rope->StartEmitting(
-        *middleHandLeft, *middleHandRight, *from, anchor, [this] { Fast(); }, normal, webTip);
+        *middleHandLeft, *middleHandRight, *from, anchor, *this, [this] { Fast(); }, normal,
+        webTip);
 }
 
 void Player::FireHookRope(engine::GameObject* firstStep, engine::GameObject& to,
@@ -654,7 +655,7 @@ void Player::FireHookRope(engine::GameObject* firstStep, engine::GameObject& to,
     if (!rope) return;
     _hookRope = rope;
     rope->StartEmitting(
-        *firstStep, *middleHandRight, *handPoint, to, point, normal,
+        *firstStep, *middleHandRight, *handPoint, to, point, normal, *this,
         [this](glm::vec3 position, glm::vec3 hitNormal, engine::GameObject* object) {
             OnFirstShootReachedDst(position, hitNormal, object);
         },
@@ -1404,21 +1405,21 @@ void Player::SecondShoot() {
         AutoAimRay::AimRayCast(ray.origin, ray.direction, castRaduis, maxDistanceCast, enemyLayer);
     HookRope* rope = _hookRope.Get();
     if (!rope) return;
-    const auto reached = [this](glm::vec3 position1, glm::vec3 normal1, glm::vec3 position2,
-                                glm::vec3 normal2, engine::GameObject* first,
-                                engine::GameObject* second, HookRope& sender) {
-        OnSecondShootReachedDst(position1, normal1, position2, normal2, first, second, sender);
-    };
-    const auto springs = [this](engine::SpringJoint* first, engine::SpringJoint* second,
-                                HookRope& sender) { OnSetupSprings(first, second, sender); };
     engine::GameObject* target = aimed ? aimed->object() : nullptr;
-    if (target && (target->layer() == 21 || _gitGirl)) {
-        rope->StartHookingShoot(aimed->point, target->transform().eulerAngles(), reached, springs,
-                                *target, webTip);
-        _gitGirl = false;
-    } else {
-        rope->StartHookingShoot(exact.point, exact.normal, reached, springs, hit, webTip);
-    }
+    // A bomb, or the civilian the first shot was aimed at, is tied where the aim found it.
+    const bool toTarget = target && (target->layer() == 21 || _gitGirl);
+    if (toTarget) _gitGirl = false;
+    rope->StartHookingShoot(
+        toTarget ? aimed->point : exact.point,
+        toTarget ? target->transform().eulerAngles() : exact.normal, *this,
+        [this](glm::vec3 position1, glm::vec3 normal1, glm::vec3 position2, glm::vec3 normal2,
+               engine::GameObject* first, engine::GameObject* second, HookRope& sender) {
+            OnSecondShootReachedDst(position1, normal1, position2, normal2, first, second, sender);
+        },
+        [this](engine::SpringJoint* first, engine::SpringJoint* second, HookRope& sender) {
+            OnSetupSprings(first, second, sender);
+        },
+        toTarget ? *target : hit, webTip);
     if (hitDistance > maxDistance && myEnemy) {
         // A long tie from the enemy the level linked to the hero: it grows to be seen from afar.
         myEnemy->far = true;
@@ -1497,13 +1498,15 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             GameAnalyticsManager::SendDesignEvent("Fight State : Hook between Enemies");
             const Enemy* otherEnemy = other->parent.Get();
             enemy.setRopeHooker(Sender, otherEnemy && otherEnemy->hookRope);
-            Sender.onRemoveRigids = part.Stuck(true, true, otherEnemy == &enemy);
+            if (auto release = part.Stuck(true, true, otherEnemy == &enemy))
+                Sender.onRemoveRigids.Subscribe(std::move(release));
         } else {
             GameAnalyticsManager::SendDesignEvent("Fight State : Hook to in object");
             enemy.setRopeHooker(Sender, false);
             const bool nearby =
                 glm::distance(Sender.hitPointStart(), Sender.startPointPosition) < 5.0f;
-            Sender.onRemoveRigids = part.Stuck(nearby, false, false);
+            if (auto release = part.Stuck(nearby, false, false))
+                Sender.onRemoveRigids.Subscribe(std::move(release));
         }
     };
     const auto armourTakes = [&](EnemyPart& part, Enemy& enemy) {

@@ -76,6 +76,20 @@ TEST_P(FirstShotChoiceTest, TheTargetAndTheHerosStateChooseTheRope) {
     }
 }
 
+// A rope still on its way when the hero is destroyed arrives, or stops, without calling it.
+TEST_P(FirstShotChoiceTest, ARopeOutlivingTheHeroCallsNoOne) {
+    const ShotCase& shot = GetParam();
+    Player& player = StartLevel();
+    Block("Target", shot.at, shot.layer, shot.tag);
+    player.jump = shot.jumping;
+    player.win = shot.won;
+    TapAt(shot.at);
+    engine.Destroy(player.gameObject());
+    StepSeconds(3.0f);  // past the arrival of every rope
+    EXPECT_FALSE(Player::Instance);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The hero stands at (0, 1.6, 3.5); its reach (`maxDistance`) is 10.
 INSTANTIATE_TEST_SUITE_P(
     Shots, FirstShotChoiceTest,

@@ -19,6 +19,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
+#include "services/PhysicsLayers.h"
 #include "support/PlayedWorld.h"
 #include "webs/HookRope.h"
 
@@ -92,7 +93,7 @@ TEST_F(WeaponsTest, BossBombHomesInWithGrowingSpeedAndHurtsOnlyWithinAThirdOfAUn
     EXPECT_EQ(heroHits(), 1);
     EXPECT_LT(glm::distance(bomb.transform().position(), heroAt()), Bomb::kHitDistance)
         << "no hit from beyond its reach";
-    EXPECT_EQ(bomb.gameObject().layer(), Bomb::kSpentLayer);
+    EXPECT_EQ(bomb.gameObject().layer(), game::layers::kSpentProjectile);
     EXPECT_FALSE(bomb.gameObject().activeSelf()) << "its smoke took its place";
     EXPECT_NE(engine.Find("BombSmoke"), nullptr);
     StepSeconds(2.0f);
@@ -160,7 +161,7 @@ TEST_P(WebbedBombTest, HerosShotSetsABombOffHarmlesslyOnTheSpentLayer) {
     StepSeconds(0.5f);
     hero().OnFirstShootReachedDst(bomb.transform().position(), {}, &bomb.gameObject());
     EXPECT_TRUE(bomb._oneExplosion);
-    EXPECT_EQ(bomb.gameObject().layer(), Bomb::kSpentLayer);
+    EXPECT_EQ(bomb.gameObject().layer(), game::layers::kSpentProjectile);
     EXPECT_FALSE(hero()._bomb) << "the shot is over";
     const glm::vec3 wentOff = bomb.transform().position();
     StepSeconds(3.0f);
@@ -628,7 +629,7 @@ TEST_P(ShotAtProjectileTest, TheHerosHookRopeSetsTheProjectileOffHarmlessly) {
     EXPECT_FALSE(player._bomb);
     if (bomb) {
         EXPECT_TRUE(bomb->_oneExplosion);
-        EXPECT_EQ(target->layer(), Bomb::kSpentLayer);
+        EXPECT_EQ(target->layer(), game::layers::kSpentProjectile);
     } else {
         EXPECT_EQ(target->GetComponent<BowArrow>(), nullptr) << "it fell as a plain body";
     }

@@ -399,12 +399,7 @@ void GameManager::FindEnemies() {
 void GameManager::StartLayer1() {
     if (UI* ui = UI::Instance.Get()) coin = ui->coinText;
     coinWeHave = engine().store().GetInt("Coin", 0);
-    if (level != 2) return;
-    try {
-        StartRoutine(AppReveiw());
-    } catch (...) {
-        // The review prompt is optional: a failure to start it changes nothing.
-    }
+    if (level == 2) StartRoutine(AppReveiw());
 }
 
 engine::Routine GameManager::AppReveiw() {

@@ -1,6 +1,5 @@
 #include "hero/Player.h"
 
-#include <exception>
 #include <glm/geometric.hpp>
 
 #include "enemies/Bomb.h"
@@ -22,7 +21,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
-#include "platform/log/StackTrace.h"
 #include "platform/math/Interpolation.h"
 #include "platform/math/Smoothing.h"
 #include "platform/physics/Physics.h"
@@ -97,11 +95,7 @@ bool OnLayer(const engine::GameObject* object, engine::LayerMask mask) {
 }  // namespace
 
 void Player::OnStart() {
-    try {
-        Invoke("StartLayer2", 0.01f);
-    } catch (const std::exception& error) {
-        Log::Error("{} : {}", error.what(), engine::CaptureStackTrace());
-    }
+    Invoke("StartLayer2", 0.01f);
 }
 
 void Player::StartLayer2() {

@@ -12,6 +12,7 @@
 #include "enemies/BowArrow.h"
 #include "enemies/Bullet.h"
 #include "enemies/Cannon.h"
+#include "enemies/Effects.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/Gun.h"
 #include "enemies/MiniIronArm.h"
@@ -443,6 +444,22 @@ TEST_F(WeaponsTest, TwinGunsFireFourDoubleShotsThenThrowLeftThenRightAndTheBossW
     EXPECT_FALSE(boss->gunner);
     EXPECT_FALSE(boss->gunShoot);
     EXPECT_TRUE(guns.IsGunThrowed);
+}
+
+// A weapon's smoke or blast goes when its time is up, whether or not the weapon is still there.
+TEST_F(WeaponsTest, AnEffectGoesOnTimeWhateverBecomesOfItsMaker) {
+    for (const bool makerDestroyed : {false, true}) {
+        SCOPED_TRACE(makerDestroyed ? "maker destroyed at once" : "maker stays");
+        engine::GameObject& maker = Create("Maker");
+        const engine::Handle<engine::GameObject> effect = game::SpawnEffect(
+            maker.AddComponent<engine::BoxCollider>(), Template("MuzzleSmoke"), {0, 1, 0}, 0.5f);
+        ASSERT_TRUE(effect);
+        if (makerDestroyed) engine.Destroy(maker);
+        StepSeconds(0.45f);
+        EXPECT_TRUE(effect);
+        StepSeconds(0.1f);
+        EXPECT_FALSE(effect);
+    }
 }
 
 TEST_F(WeaponsTest, SplittingBombBecomesThreeASecondAfterItIsMadeEachHomingIn) {

@@ -56,15 +56,23 @@ struct ShotCase {
     Rope rope;
 };
 
-class FirstShotChoiceTest : public FirstShotTest, public ::testing::WithParamInterface<ShotCase> {};
+class FirstShotChoiceTest : public FirstShotTest, public ::testing::WithParamInterface<ShotCase> {
+  protected:
+    // The case's target placed, the hero in the case's state, and a tap at the target.
+    Player& Shoot() {
+        const ShotCase& shot = GetParam();
+        Player& player = StartLevel();
+        Block("Target", shot.at, shot.layer, shot.tag);
+        player.jump = shot.jumping;
+        player.win = shot.won;
+        TapAt(shot.at);
+        return player;
+    }
+};
 
 TEST_P(FirstShotChoiceTest, TheTargetAndTheHerosStateChooseTheRope) {
     const ShotCase& shot = GetParam();
-    Player& player = StartLevel();
-    Block("Target", shot.at, shot.layer, shot.tag);
-    player.jump = shot.jumping;
-    player.win = shot.won;
-    TapAt(shot.at);
+    Player& player = Shoot();
 
     EXPECT_EQ(static_cast<bool>(player._hookRope), shot.rope == Rope::Hook);
     EXPECT_EQ(static_cast<bool>(player._webRope), shot.rope == Rope::Swing);
@@ -78,13 +86,7 @@ TEST_P(FirstShotChoiceTest, TheTargetAndTheHerosStateChooseTheRope) {
 
 // A rope still on its way when the hero is destroyed arrives, or stops, without calling it.
 TEST_P(FirstShotChoiceTest, ARopeOutlivingTheHeroCallsNoOne) {
-    const ShotCase& shot = GetParam();
-    Player& player = StartLevel();
-    Block("Target", shot.at, shot.layer, shot.tag);
-    player.jump = shot.jumping;
-    player.win = shot.won;
-    TapAt(shot.at);
-    engine.Destroy(player.gameObject());
+    engine.Destroy(Shoot().gameObject());
     StepSeconds(3.0f);  // past the arrival of every rope
     EXPECT_FALSE(Player::Instance);
     EXPECT_TRUE(errors.empty()) << errors.front();

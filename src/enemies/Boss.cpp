@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
@@ -22,6 +23,7 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "props/MyObject.h"
@@ -729,6 +731,9 @@ void Boss::KillMe() {
     const bool redesigned = Redesigned();
     if (redesigned && gameObject().childCount() > 3) gameObject().child(3)->SetActive(false);
     Haptics::PlayImproved(HapticType::HeavyImpact);
+    // A boss beaten again on a revisit of its world does not count.
+    if (engine().store().GetInt("Visit") == 0)
+        DailyChallengesHandler::Report(DailyChallengeType::BossKill, 1);
     if (redesigned && bossFinishText) bossFinishText->SetActive(false);
     killed = true;
     ShowSlider(false);

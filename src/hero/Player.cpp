@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
@@ -1164,6 +1165,17 @@ void Player::RealWin() {
     }
     if (manager) GameAnalyticsManager::AddProgression({1, manager->LevelName()});
     GameAnalyticsManager::Instance->FireAllEvents();
+    ReportWinToDailyChallenges();
+}
+
+void Player::ReportWinToDailyChallenges() const {
+    DailyChallengesHandler::Report(DailyChallengeType::Level, 1);
+    if (!shotMissed) DailyChallengesHandler::Report(DailyChallengeType::FinishWithoutMissing, 1);
+    const UI* hud = UI::Instance.Get();
+    const auto enemies = engine().FindObjectsOfType<Enemy>().size();
+    if (hud && enemies > 0 &&
+        static_cast<float>(hud->headshot) / static_cast<float>(enemies) > 0.6f)
+        DailyChallengesHandler::Report(DailyChallengeType::FinishWith3Stars, 1);
 }
 
 void Player::KillMe() {

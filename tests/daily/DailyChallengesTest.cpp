@@ -290,7 +290,7 @@ TEST(DailyChallengeRecordTest, SavedChallengesKeepTheirMembersInOrderWithTypesAs
 // The feature in a world of the game's content: the HUD's panel, its buttons and the switch.
 class DailyChallengesPanelTest : public testing_support::PlayedWorldFixture {
   protected:
-    static constexpr glm::vec2 kOpenButton{80, 734};
+    static constexpr glm::vec2 kOpenButton{460, 699};
 
     DailyChallengesHandler& Handler() { return *DailyChallengesHandler::Instance; }
     void OpenWorld(std::vector<std::string> storeSeeds = {},

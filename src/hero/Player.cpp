@@ -17,7 +17,11 @@
 #include "hero/HandAnimationManager.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
+#include "meta/HandLook.h"
+#include "meta/Shop.h"
 #include "meta/Skin.h"
+#include "meta/SkinLocks.h"
+#include "meta/SkinMaterial.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -683,8 +687,12 @@ void Player::RemoveShoot() {
 }
 
 void Player::Skin() {
-    // The worn skin's materials come from the shop's skin table once it exists; the index is
-    // the tried skin, else the selected one.
+    SkinMaterial* looks = SkinMaterial::Instance.Get();
+    if (!looks || !handMesh) return;
+    int skin = tryIt ? skinToTry : SkinLocks::Selected(engine().store());
+    if (const Shop* shop = Shop::Instance.Get(); shop && shop->Previewing())
+        skin = shop->_skinSelected;
+    looks->SkinsMaterial(skin, *handMesh, false);
 }
 
 void Player::Animation() {

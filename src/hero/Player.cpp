@@ -18,7 +18,6 @@
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
 #include "meta/HandLook.h"
-#include "meta/Shop.h"
 #include "meta/Skin.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
@@ -689,10 +688,8 @@ void Player::RemoveShoot() {
 void Player::Skin() {
     SkinMaterial* looks = SkinMaterial::Instance.Get();
     if (!looks || !handMesh) return;
-    int skin = tryIt ? skinToTry : SkinLocks::Selected(engine().store());
-    if (const Shop* shop = Shop::Instance.Get(); shop && shop->Previewing())
-        skin = shop->_skinSelected;
-    looks->SkinsMaterial(skin, *handMesh, false);
+    looks->SkinsMaterial(tryIt ? skinToTry : SkinLocks::Selected(engine().store()), *handMesh,
+                         false);
 }
 
 void Player::Animation() {

@@ -73,6 +73,7 @@ void RegisterShop() {
         .Field("shopLine", &Shop::shopLine)
         .Field("background", &Shop::background)
         .Field("handMesh", &Shop::handMesh)
+        .Field("previewHand", &Shop::previewHand)
         .Field("web", &Shop::web)
         .Field("webShop", &Shop::webShop)
         .Field("specialSkinImage", &Shop::specialSkinImage)

@@ -10,6 +10,8 @@
 #include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectMask2D.h"
 #include "remote/ABTestHandler.h"
@@ -20,6 +22,8 @@
 namespace game {
 
 namespace {
+
+constexpr float kPreviewTurn = 40.0f;  // degrees a second
 
 void SetShown(const engine::Handle<engine::Button>& button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
@@ -60,8 +64,19 @@ void Shop::OnStart() {
     Invoke("RemoveMask", 0.6f);
     _skinSelected = SkinLocks::Selected(store);
     if (InWorldOne() && specialSkinImage) specialSkinImage->color = engine::Color{0, 0, 0, 1};
+    BuildPreview();
     SkinMaterial* looks = SkinMaterial::Instance.Get();
     if (looks && handMesh) looks->SkinsMaterial(SkinLocks::Selected(store), *handMesh, false);
+}
+
+void Shop::BuildPreview() {
+    engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>();
+    engine::Camera* camera = engine::Camera::Main(engine());
+    if (handMesh || !previewHand || !scenes || !camera) return;
+    if (engine::GameObject* hand = scenes->Instantiate(previewHand, &camera->gameObject())) {
+        handMesh = hand->GetComponent<HandLook>();
+        hand->SetActive(false);
+    }
 }
 
 bool Shop::Previewing() const {
@@ -86,7 +101,15 @@ void Shop::RemoveMask() {
 }
 
 void Shop::OnUpdate() {
-    if (!Previewing()) return;
+    const bool previewing = Previewing();
+    if (handMesh && handMesh->gameObject().activeSelf() != previewing)
+        handMesh->gameObject().SetActive(previewing);
+    if (!previewing) return;
+    if (SkinMaterial* looks = SkinMaterial::Instance.Get(); looks && handMesh) {
+        looks->SkinsMaterial(_skinSelected, *handMesh, true);
+        handMesh->transform().Rotate(
+            glm::vec3(0.0f, kPreviewTurn * engine().time().deltaTime(), 0.0f));
+    }
     const engine::KeyValueStore& store = engine().store();
     const int worn = SkinLocks::Selected(store);
     for (std::size_t i = 0; i < skinButtons.size(); ++i) {

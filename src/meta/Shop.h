@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/scene/TemplateRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -36,6 +37,8 @@ class Shop : public engine::Component {
     engine::Handle<engine::LineRenderer> line, shopLine;
     engine::Handle<engine::GameObject> background;
     engine::Handle<HandLook> handMesh;  // the preview's hands
+    // Built in front of the main camera when no preview is set, seen above the shop's panel.
+    engine::TemplateRef previewHand;
     // Parents of per-skin decorations: child i + 1 belongs to skin i.
     engine::Handle<engine::GameObject> web, webShop;
     engine::Handle<engine::Image> specialSkinImage;  // skin 9's picture, dark in world 1
@@ -58,7 +61,7 @@ class Shop : public engine::Component {
     void CloseShop();
     // The view's play button: the level starts in the skin worn.
     void Play();
-    // The view shows: the hero's hands preview the skin shown instead of the one worn.
+    // The view shows, and with it the preview of the skin shown.
     bool Previewing() const;
 
   protected:
@@ -67,6 +70,7 @@ class Shop : public engine::Component {
     void OnUpdate() override;
 
   private:
+    void BuildPreview();
     // The price of the shown skin; 0, with one warning, when the price list is short.
     int PriceOf(int skin);
     bool priceWarned_ = false;

@@ -16,6 +16,8 @@ constexpr float kMarkedScale = 1.25f;
 }  // namespace
 
 void SkinsScrollPanel::Init() {
+    // Pages led by tabs are sent by them.
+    if (!YAxis && skinsScrollPanel && skinsScrollPanel->YAxis) return;
     GoToIndex(currentIndex);
     GoToIndex(currentIndex + 1);
 }

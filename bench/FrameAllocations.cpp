@@ -1,6 +1,8 @@
 // Heap allocations per frame of a running world level, headless: the frame loop of a level should
 // allocate next to nothing once it runs. Counts every operator new of the process; prints the
-// figures for idle frames and for frames with taps and holds.
+// figures for idle frames, for frames of the skin shop with two coin bursts flying (and their
+// cost), and for frames with taps and holds.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -8,9 +10,11 @@
 
 #include "app/GameStart.h"
 #include "flow/GameManager.h"
+#include "meta/CoinAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -34,6 +38,31 @@ double Measure(engine::Engine& engine, int frames, bool withInput) {
         engine.Step();
     }
     return static_cast<double>(allocations - before) / frames;
+}
+
+// The shop open and paging, with two coin bursts started at two touches and flying to the counter.
+void MeasureShop(engine::Engine& engine, int frames) {
+    game::UI* ui = game::UI::Instance.Get();
+    game::CoinAnimation* coins = game::CoinAnimation::Instance.Get();
+    if (!ui || !coins) {
+        std::printf("  shop: the scene has no HUD or coin burst\n");
+        return;
+    }
+    ui->ShopPanel();
+    engine.Run(60);  // opened, its pages slid into place
+    for (const glm::vec2 touch : {glm::vec2(120, 300), glm::vec2(420, 520)}) {
+        engine.pointer().Move(touch);
+        engine.Step();
+        coins->GetCoin();
+    }
+    const long before = allocations;
+    const auto start = std::chrono::steady_clock::now();
+    engine.Run(frames);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("  shop open, two coin bursts: %.2f allocations per frame, %.1f us per frame\n",
+                static_cast<double>(allocations - before) / frames, seconds * 1e6 / frames);
+    ui->ShopPanel();
 }
 
 }  // namespace
@@ -68,6 +97,7 @@ int main(int argc, char** argv) {
     std::printf("%s, headless, %d frames each:\n", world.c_str(), kFrames);
     std::printf("  waiting for the first tap: %.2f allocations per frame\n",
                 Measure(engine, kFrames, false));
+    MeasureShop(engine, 60);  // the bursts fly for about a second
     if (game::GameManager* manager = game::GameManager::Instance.Get()) manager->start = true;
     std::printf("  playing, taps and holds:   %.2f allocations per frame\n",
                 Measure(engine, kFrames, true));

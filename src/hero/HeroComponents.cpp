@@ -8,6 +8,7 @@
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/HandLook.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -22,6 +23,7 @@ void RegisterHeroComponents() {
         .Field("maxDistanceCast", &Player::maxDistanceCast)
         .Field("handAnimationManager", &Player::handAnimationManager)
         .Field("heath", &Player::heath)
+        .Field("handMesh", &Player::handMesh)
         .Field("_firstJump", &Player::_firstJump)
         .Field("hands", &Player::hands)
         .Field("ignore", &Player::ignore)

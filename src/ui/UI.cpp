@@ -7,6 +7,7 @@
 #include "enemies/Boss.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/BossPanel.h"
 #include "meta/SkinFirstTimeHandler.h"
 #include "meta/SkinPanel.h"
 #include "platform/core/Engine.h"
@@ -19,14 +20,6 @@
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool Shown(const engine::Handle<engine::GameObject>& object) {
-    return object && object->activeSelf();
-}
 
 void ReportAdvert(bool started) {
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
@@ -186,9 +179,9 @@ void UI::BossBruteTutorial() {
     }
 }
 
-void UI::BossKilled(int) {
-    // The boss collection fills the panel with the defeated boss's icon.
+void UI::BossKilled(int boss) {
     SetShown(bossIconsPanel, true);
+    if (BossPanel* icons = BossPanel::Instance.Get()) icons->Show(boss);
 }
 
 void UI::Setting() {

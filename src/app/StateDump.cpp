@@ -39,19 +39,18 @@ json GameManagerFields(const game::GameManager& manager) {
 }
 
 json SwitchFields(const game::ABTestHandler& switches) {
-    return {{"isDCVariantEnabled", switches.isDCVariantEnabled},
-            {"isFTUEVariantEnabled", switches.isFTUEVariantEnabled},
-            {"isBonusLevelsVariantEnabled", switches.isBonusLevelsVariantEnabled},
-            {"isBossRedesignVariantEnabled", switches.isBossRedesignVariantEnabled},
-            {"isRateAppVariantEnabled", switches.isRateAppVariantEnabled},
-            {"isRandomSkinUnlockVariantEnabled", switches.isRandomSkinUnlockVariantEnabled},
-            {"isDailyConnectionRewardsVariantEnabled",
-             switches.isDailyConnectionRewardsVariantEnabled},
-            {"isImprovedHapticsVariantEnabled", switches.isImprovedHapticsVariantEnabled},
-            {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
-            {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
-            {"isNewObjectInteractionVariantEnabled",
-             switches.isNewObjectInteractionVariantEnabled}};
+    return {
+        {"isDCVariantEnabled", switches.isDCVariantEnabled},
+        {"isFTUEVariantEnabled", switches.isFTUEVariantEnabled},
+        {"isBonusLevelsVariantEnabled", switches.isBonusLevelsVariantEnabled},
+        {"isBossRedesignVariantEnabled", switches.isBossRedesignVariantEnabled},
+        {"isRateAppVariantEnabled", switches.isRateAppVariantEnabled},
+        {"isRandomSkinUnlockVariantEnabled", switches.isRandomSkinUnlockVariantEnabled},
+        {"isDailyConnectionRewardsVariantEnabled", switches.isDailyConnectionRewardsVariantEnabled},
+        {"isImprovedHapticsVariantEnabled", switches.isImprovedHapticsVariantEnabled},
+        {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
+        {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
+        {"isNewObjectInteractionVariantEnabled", switches.isNewObjectInteractionVariantEnabled}};
 }
 
 // The rope's object name, or null when there is none.

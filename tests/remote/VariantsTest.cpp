@@ -83,22 +83,20 @@ TEST_P(AirVarianteTest, ShowsExactlyTheAlternativeTheFetchedIndexPicks) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indices, AirVarianteTest,
-    testing::Values(VariantCase{"TwoShowsTheThird", 2, 2},
-                    VariantCase{"BeyondTheListShowsTheLast", 7, 2},
-                    VariantCase{"ZeroShowsTheDefaultNotTheFirst", 0, 1},
-                    VariantCase{"NegativeShowsTheDefault", -4, 1},
-                    VariantCase{"AWholeNumberAsTextIsRead", "2", 2}),
-    testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Indices, AirVarianteTest,
+                         testing::Values(VariantCase{"TwoShowsTheThird", 2, 2},
+                                         VariantCase{"BeyondTheListShowsTheLast", 7, 2},
+                                         VariantCase{"ZeroShowsTheDefaultNotTheFirst", 0, 1},
+                                         VariantCase{"NegativeShowsTheDefault", -4, 1},
+                                         VariantCase{"AWholeNumberAsTextIsRead", "2", 2}),
+                         testing_support::CaseName{});
 
 TEST_F(VariantsTest, AValueThatIsNoWholeNumberIsLoggedAndChangesNothing) {
     game::AirVariante& variant = ThreeAlternatives("Hero Pose");
     Fetch("Hero Pose", "two");
     EXPECT_EQ(Shown(variant), -2) << "all three stay as authored";
-    EXPECT_EQ(errors,
-              std::vector<std::string>{"AirVariante Hero Pose: \"two\" is no whole number; "
-                                       "nothing changes"});
+    EXPECT_EQ(errors, std::vector<std::string>{"AirVariante Hero Pose: \"two\" is no whole number; "
+                                               "nothing changes"});
 }
 
 TEST_F(VariantsTest, AVariantWithoutAKeyOrWithoutAlternativesStaysAsAuthored) {
@@ -131,13 +129,13 @@ TEST_P(AirColorTest, RaisesTheColourTheFetchedIndexPicks) {
     EXPECT_EQ(raised, std::vector<Color>{GetParam().raised});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indices, AirColorTest,
-    testing::Values(ColorCase{"ZeroIsTheFirstColour", {kRed, kGreen}, 0, kRed},
-                    ColorCase{"BeyondTheListIsTheLast", {kRed, kGreen}, 5, kGreen},
-                    ColorCase{"NegativeIsTheFirst", {kRed, kGreen}, -1, kRed},
-                    ColorCase{"AnEmptyListRaisesTheDefault", {}, 1, kGrey}),
-    testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Indices, AirColorTest,
+                         testing::Values(ColorCase{"ZeroIsTheFirstColour", {kRed, kGreen}, 0, kRed},
+                                         ColorCase{
+                                             "BeyondTheListIsTheLast", {kRed, kGreen}, 5, kGreen},
+                                         ColorCase{"NegativeIsTheFirst", {kRed, kGreen}, -1, kRed},
+                                         ColorCase{"AnEmptyListRaisesTheDefault", {}, 1, kGrey}),
+                         testing_support::CaseName{});
 
 // A panel of three images and a button of one, with a template that colours only two of the
 // panel's images.
@@ -148,9 +146,8 @@ class AirTemplateTest : public VariantsTest {
             for (int i = 0; i < 3; ++i)
                 theme.UITemplates["Panel"].imageElements.push_back(Element(kGrey));
             theme.UITemplates["Button"].imageElements.push_back(Element(kRed));
-            theme.templateVariante.templates = {
-                {{"Panel", {kBlue}}, {"Button", {kBlue}}},
-                {{"Panel", {kGreen, kGreen}}, {"Button", {kBlue}}}};
+            theme.templateVariante.templates = {{{"Panel", {kBlue}}, {"Button", {kBlue}}},
+                                                {{"Panel", {kGreen, kGreen}}, {"Button", {kBlue}}}};
         });
     }
     game::ImageElement Element(Color authored) {
@@ -245,9 +242,7 @@ class FieldScanTest : public VariantsTest {
             .Attribute(game::AirValueAttribute("Needle"))
             .Field("scale", &Speedometer::scale);
     }
-    Speedometer& Meter(const std::string& name) {
-        return Create(name).AddComponent<Speedometer>();
-    }
+    Speedometer& Meter(const std::string& name) { return Create(name).AddComponent<Speedometer>(); }
 };
 
 TEST_F(FieldScanTest, MarkedFieldsAreSentAsDefaultsAndTakeTheFetchedValues) {

@@ -64,7 +64,8 @@ class PublisherServicesTest : public testing_support::EngineFixture {
     std::vector<std::string> EventNames(const std::string& kind) {
         std::vector<std::string> names;
         for (const nlohmann::json& event : Events()) {
-            if (event["kind"] == kind) names.push_back(event.value("event", event.value("status", "")));
+            if (event["kind"] == kind)
+                names.push_back(event.value("event", event.value("status", "")));
         }
         return names;
     }
@@ -83,8 +84,8 @@ struct ConsentCase {
     bool consent, advertsStarted;
 };
 
-class ConsentTest : public PublisherServicesTest, public testing::WithParamInterface<ConsentCase> {
-};
+class ConsentTest : public PublisherServicesTest,
+                    public testing::WithParamInterface<ConsentCase> {};
 
 TEST_P(ConsentTest, ConsentIsSettledOnceAndAdvertsStartWhenItIs) {
     const ConsentCase& c = GetParam();
@@ -115,16 +116,30 @@ TEST_P(ConsentTest, ConsentIsSettledOnceAndAdvertsStartWhenItIs) {
 INSTANTIATE_TEST_SUITE_P(
     Branches, ConsentTest,
     testing::Values(
-        ConsentCase{"AppliesThePanelAsksAndAnAcceptGivesConsent", "applies", true, {}, 1, 1, 1,
-                    true, true},
-        ConsentCase{"AppliesAndARefusalStartsAdvertsWithoutConsent", "applies", true, {}, 0, 1, 1,
-                    false, true},
-        ConsentCase{"AppliesWithoutAPanelLeavesAdvertsOff", "applies", false, {}, -1, 1, 0, false,
-                    false},
-        ConsentCase{"DoesNotApplyIsConsentAndIsStored", "doesNotApply", true, {}, -1, 0, {}, true,
+        ConsentCase{
+            "AppliesThePanelAsksAndAnAcceptGivesConsent", "applies", true, {}, 1, 1, 1, true, true},
+        ConsentCase{"AppliesAndARefusalStartsAdvertsWithoutConsent",
+                    "applies",
+                    true,
+                    {},
+                    0,
+                    1,
+                    1,
+                    false,
                     true},
-        ConsentCase{"UnknownIsNoConsentAndTheQuestionStaysOpen", "unknown", true, {}, -1, {}, {},
-                    false, true},
+        ConsentCase{
+            "AppliesWithoutAPanelLeavesAdvertsOff", "applies", false, {}, -1, 1, 0, false, false},
+        ConsentCase{
+            "DoesNotApplyIsConsentAndIsStored", "doesNotApply", true, {}, -1, 0, {}, true, true},
+        ConsentCase{"UnknownIsNoConsentAndTheQuestionStaysOpen",
+                    "unknown",
+                    true,
+                    {},
+                    -1,
+                    {},
+                    {},
+                    false,
+                    true},
         ConsentCase{"AnEarlierAnswerIsNotAskedAgain", "applies", true, 1, -1, 1, {}, true, true}),
     testing_support::CaseName{});
 
@@ -144,7 +159,8 @@ TEST_F(PublisherServicesTest, AFirstStartCreatesTheStartKeysAndSendsNoRetentionE
 
 TEST_F(PublisherServicesTest, TheDayThreeRetentionEventIsSentOnceAndStartsOfADayAreCounted) {
     Settings::Set("adjustTokenRet3", "t3");
-    const auto threeDaysAgo = system_clock::now() - std::chrono::hours(72) - std::chrono::minutes(1);
+    const auto threeDaysAgo =
+        system_clock::now() - std::chrono::hours(72) - std::chrono::minutes(1);
     store().SetString("dateFirstCo", game::DateText(threeDaysAgo));
     store().SetString("dateLastCo", game::DateText(system_clock::now() - std::chrono::hours(2)));
     store().SetInt("nbSession", 4);
@@ -175,8 +191,9 @@ TEST_F(PublisherServicesTest, ANewDayResetsTheStartsAndAnUnreadableDateCountsAsA
     EXPECT_EQ(store().GetInt("nbSession"), 0);
     EXPECT_EQ(store().GetInt("playtime"), 0) << "taken for a first start";
     EXPECT_TRUE(game::ParseDateText(store().GetString("dateFirstCo")));
-    EXPECT_EQ(errors, std::vector<std::string>{
-                          "VexloAdjustMaxEvent: \"dateFirstCo\" holds no date; it counts as absent"});
+    EXPECT_EQ(errors,
+              std::vector<std::string>{
+                  "VexloAdjustMaxEvent: \"dateFirstCo\" holds no date; it counts as absent"});
 }
 
 TEST_F(PublisherServicesTest, EachWatchedRewardedAdvertIsCountedWithItsMilestones) {
@@ -188,9 +205,9 @@ TEST_F(PublisherServicesTest, EachWatchedRewardedAdvertIsCountedWithItsMilestone
     game::VexloMax::onAdRevenuePaid.Raise({"BANNER", "local", "unit", "Menu", 0.0});
     game::VexloMax::onAdRevenuePaid.Raise({"REWARDED", "local", "unit", "Revive", 0.0});
     EXPECT_EQ(store().GetInt("nbRV"), 5);
-    EXPECT_EQ(game::Attribution::trackedEvents(),
-              (std::vector<std::string>{"adjustEventRewardedID", "adjustEventRewardedID",
-                                        "nbRV1Token"}));
+    EXPECT_EQ(
+        game::Attribution::trackedEvents(),
+        (std::vector<std::string>{"adjustEventRewardedID", "adjustEventRewardedID", "nbRV1Token"}));
     EXPECT_EQ(EventNames("attribution").size(), 7u) << "initialised, three events, three revenues";
 }
 
@@ -225,8 +242,9 @@ TEST_F(PublisherServicesTest, ProgressionRecordsAreSentInTheOrderTheyWereQueued)
         engine.Step();
     std::vector<std::string> sent;
     for (const nlohmann::json& event : Events()) {
-        if (event["kind"] == "progression") sent.push_back(event["status"].get<std::string>() + " " +
-                                                           event["level"].get<std::string>());
+        if (event["kind"] == "progression")
+            sent.push_back(event["status"].get<std::string>() + " " +
+                           event["level"].get<std::string>());
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"Start Level 11", "Fail Level 11", "Start Level 12",
                                               "Complete Level 12"}))

@@ -21,7 +21,7 @@ void Attribution::TrackEvent(engine::Engine& engine, std::string_view tokenSetti
 
 void Attribution::TrackRevenue(engine::Engine& engine, const AdRevenue& revenue) {
     VexloAnalytics::NewServiceEvent(engine, "attribution", "revenue",
-                                    {{"source", "applovin_max_sdk"},
+                                    {{"source", "mediation_sdk"},
                                      {"currency", "USD"},
                                      {"revenue", fmt::format("{}", revenue.revenue)},
                                      {"network", revenue.network},

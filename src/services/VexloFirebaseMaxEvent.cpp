@@ -21,7 +21,7 @@ void VexloFirebaseMaxEvent::OnCreate() {
 }
 
 void VexloFirebaseMaxEvent::OnRevenuePaid(const AdRevenue& revenue) {
-    const VexloAnalytics::Fields parameters = {{"ad_platform", "AppLovin"},
+    const VexloAnalytics::Fields parameters = {{"ad_platform", "mediation"},
                                                {"ad_source", revenue.network},
                                                {"ad_unit_name", revenue.unit},
                                                {"ad_format", revenue.format},

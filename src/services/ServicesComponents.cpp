@@ -25,7 +25,8 @@ void RegisterServicesComponents() {
         .Operation("PlayCrosspromo", &CrosspromoHandler::PlayCrosspromo);
     registry.Register<VexloManager>("VexloManager")
         .Field("amazonWaitTimer", &VexloManager::amazonWaitTimer)
-        .Field("useAmazonAds", &VexloManager::useAmazonAds);
+        .Field("useAmazonAds", &VexloManager::useAmazonAds)
+        .Operation("RecommendToAFriend", &VexloManager::RecommendToAFriend);
     registry.Register<VexloGdpr>("VexloGdpr")
         .Field("panel", &VexloGdpr::panel)
         .Operation("ShowGDPR", &VexloGdpr::ShowGDPR)

@@ -91,6 +91,12 @@ void VexloManager::FinishTracking() {
     onServicesStarted.Raise();
 }
 
+void VexloManager::RecommendToAFriend() {
+    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
+        analytics->PushDesigneEvent("FBRecommandToAfriend", "Open");
+    VexloAnalytics::NewServiceEvent(engine(), "social", "recommend");
+}
+
 void VexloManager::OnMediationStarted(ConsentState state) {
     engine::KeyValueStore& store = engine().store();
     if (store.HasKey("NeedGDPR")) {

@@ -27,6 +27,8 @@ class VexloManager : public engine::Component {
     void FinishTracking();
     // The consent panel was answered.
     void EndGDPR(bool consent = true);
+    // Opens the social network's recommendation to a friend (offline: only its events).
+    void RecommendToAFriend();
 
   protected:
     void OnCreate() override;

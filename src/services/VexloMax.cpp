@@ -28,7 +28,9 @@ ConsentState ConsentFromSettings() {
     if (state == "applies") return ConsentState::Applies;
     if (state == "doesNotApply") return ConsentState::DoesNotApply;
     if (!state.empty() && state != "unknown")
-        Log::Error("Settings: consentState \"{}\" is not applies, doesNotApply or unknown", state);
+        Log::Error(
+            "Settings: consentState is not applies, doesNotApply or unknown; it counts "
+            "as unknown");
     return ConsentState::Unknown;
 }
 
@@ -41,8 +43,8 @@ float AdvertSeconds() {
         if (seconds >= 1.0f && seconds <= 30.0f) return seconds;
     } catch (const std::exception&) {
     }
-    Log::Error("VexloMax : rewardedAdSeconds \"{}\" is not between 1 and 30 s; {} s are shown",
-               setting, kDefaultAdvertSeconds);
+    Log::Error("VexloMax : rewardedAdSeconds is not between 1 and 30 s; {} s are shown",
+               kDefaultAdvertSeconds);
     return kDefaultAdvertSeconds;
 }
 

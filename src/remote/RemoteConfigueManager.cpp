@@ -115,10 +115,11 @@ void RemoteConfigueManager::OnCreate() {
 
 void RemoteConfigueManager::OnStart() {
     // A scene opened after the fetch: its marked fields take the values in force.
-    if (VexloRemoteConfig::HasFetched()) GetMonobehaviorAirValues();
+    if (VexloRemoteConfig::HasFetched() && !sentDefaults_) GetMonobehaviorAirValues();
 }
 
 void RemoteConfigueManager::FetchConfigValues() {
+    sentDefaults_ = true;
     LoadValuesFromAirValues();
     VexloRemoteConfig::SetDefaultValues(values);
     engine::Handle<RemoteConfigueManager> self = this;

@@ -38,6 +38,9 @@ class RemoteConfigueManager : public engine::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
+
+  private:
+    bool sentDefaults_ = false;  // this registry's defaults went with the run's fetch
 };
 
 }  // namespace game

@@ -260,6 +260,21 @@ TEST_F(FieldScanTest, MarkedFieldsAreSentAsDefaultsAndTakeTheFetchedValues) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(FieldScanTest, TheStartScenesFieldsAreScannedOnceAndALaterScenesAtItsStart) {
+    Speedometer& meter = Meter("Dashboard");
+    Fetch("topSpeed", 150);  // the services fetch before the registry's first frame
+    engine.Step();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // A world opened after the fetch, with its own registry.
+    Speedometer& later = Meter("World Dashboard");
+    meter.gameObject().SetActive(false);
+    Create("World Remote Values").AddComponent<RemoteConfigueManager>();
+    engine.Step();
+    EXPECT_EQ(later.topSpeed, 150);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(FieldScanTest, AKeyAlreadyRegisteredKeepsItsFirstRegistration) {
     registry->AddAirValue("topSpeed", {90, nullptr});
     Speedometer& meter = Meter("Dashboard");

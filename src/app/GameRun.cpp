@@ -115,17 +115,7 @@ void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
 // How long a fetch waits for the remote values URL: "remoteValuesTimeoutSeconds", 0.5 to 4 s
 // (the start scene stops waiting for the fetch at 5 s), 3 s by default.
 float RemoteValuesTimeout() {
-    constexpr float kDefault = 3.0f;
-    const std::string setting = game::Settings::Get("remoteValuesTimeoutSeconds");
-    if (setting.empty()) return kDefault;
-    try {
-        const float seconds = std::stof(setting);
-        if (seconds >= 0.5f && seconds <= 4.0f) return seconds;
-    } catch (const std::exception&) {
-    }
-    Log::Error("Settings: remoteValuesTimeoutSeconds is not between 0.5 and 4 s; {} s are waited",
-               kDefault);
-    return kDefault;
+    return game::Settings::GetNumberBetween("remoteValuesTimeoutSeconds", 0.5f, 4.0f, 3.0f);
 }
 
 // The offline stand-ins of the outside services that live with the engine: the event log and

@@ -34,18 +34,9 @@ ConsentState ConsentFromSettings() {
     return ConsentState::Unknown;
 }
 
-// The countdown's length: "rewardedAdSeconds", between 1 and 30 s; anything else is the default.
+// The countdown's length: "rewardedAdSeconds", between 1 and 30 s.
 float AdvertSeconds() {
-    const std::string setting = Settings::Get("rewardedAdSeconds");
-    if (setting.empty()) return kDefaultAdvertSeconds;
-    try {
-        const float seconds = std::stof(setting);
-        if (seconds >= 1.0f && seconds <= 30.0f) return seconds;
-    } catch (const std::exception&) {
-    }
-    Log::Error("VexloMax : rewardedAdSeconds is not between 1 and 30 s; {} s are shown",
-               kDefaultAdvertSeconds);
-    return kDefaultAdvertSeconds;
+    return Settings::GetNumberBetween("rewardedAdSeconds", 1.0f, 30.0f, kDefaultAdvertSeconds);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "services/PhysicsLayers.h"
+#include "services/VexloGdpr.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -77,6 +78,10 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
                                              const game::Player& player, bool steady) {
     const game::UI* ui = game::UI::Instance.Get();
     if (!ui) return std::nullopt;
+    // A first start asks for consent over the world: the bot agrees, as most players do.
+    if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
+        consent && Shown(consent->panel))
+        return ButtonIn(consent->panel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.

@@ -39,7 +39,6 @@
 #include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
-#include "services/Settings.h"
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
 #include "ui/UI.h"
@@ -1165,8 +1164,8 @@ void Player::RealWin() {
     store.SetInt("LevelsCompleted", completed);
     for (const int milestone : {5, 10, 15, 20, 30, 40}) {
         if (completed == milestone)
-            Attribution::TrackEvent(
-                Settings::Get("levelsCompleted" + std::to_string(milestone) + "Token"));
+            Attribution::TrackEvent(engine(),
+                                    "levelsCompleted" + std::to_string(milestone) + "Token");
     }
     if (manager) GameAnalyticsManager::AddProgression({1, manager->LevelName()});
     GameAnalyticsManager::Instance->FireAllEvents();

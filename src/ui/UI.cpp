@@ -181,8 +181,11 @@ void UI::BossBruteTutorial() {
 }
 
 void UI::BossKilled(int boss) {
+    // The panel may wait in the hidden win panel, not yet created: it is reached through its
+    // object.
+    if (BossPanel* icons = bossIconsPanel ? bossIconsPanel->GetComponent<BossPanel>() : nullptr)
+        icons->Show(boss);
     SetShown(bossIconsPanel, true);
-    if (BossPanel* icons = BossPanel::Instance.Get()) icons->Show(boss);
 }
 
 void UI::Setting() {

@@ -83,10 +83,20 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         consent && Shown(consent->panel))
         return ButtonIn(consent->panel);
     if (Shown(ui->winPanel)) {
-        if (!finished_) Finish(true);
-        // The next level loads from the continue button, unless the run is over.
-        return finished_ && static_cast<int>(results_.size()) < levels_ ? ButtonIn(ui->winPanel)
-                                                                        : std::nullopt;
+        if (!finished_) {
+            Finish(true);
+            winFrame_ = engine_.time().frameCount();
+        }
+        // The next level loads from the continue button (or the special-world offer), unless
+        // the run is over.
+        if (static_cast<int>(results_.size()) >= levels_) return std::nullopt;
+        if (takeBossOffer_ && Shown(ui->newsPanel)) return ButtonIn(ui->newsPanel);
+        // After a boss the offer comes with the end of the coin reward: it is waited for.
+        const long sinceWin = engine_.time().frameCount() - winFrame_;
+        if (takeBossOffer_ && manager.level == 4 && !manager.IsInSpecialWorld &&
+            sinceWin < static_cast<long>(kOfferWaitSeconds * 60.0f))
+            return std::nullopt;
+        return ButtonIn(ui->winPanel);
     }
     if (Shown(ui->gameOverPanel) || player.die) {
         if (!finished_) Finish(false);

@@ -32,7 +32,10 @@ class AutoPlayBot : public engine::EngineSystem {
         int shots = 0;
     };
 
-    AutoPlayBot(engine::Engine& engine, int levels) : engine_(engine), levels_(levels) {}
+    // With `takeBossOffer` it takes the special-world offer after a won boss level, as a player
+    // who watches the advert does.
+    AutoPlayBot(engine::Engine& engine, int levels, bool takeBossOffer = false)
+        : engine_(engine), levels_(levels), takeBossOffer_(takeBossOffer) {}
 
     void BeginFrame() override;
 
@@ -62,6 +65,7 @@ class AutoPlayBot : public engine::EngineSystem {
 
     engine::Engine& engine_;
     int levels_;
+    bool takeBossOffer_;
     std::vector<Result> results_;
     engine::Handle<game::GameManager> level_;  // the level being played
     Result current_;
@@ -69,6 +73,8 @@ class AutoPlayBot : public engine::EngineSystem {
     float lastTap_ = -1.0f;
     glm::vec3 lastForward_{0.0f}, lastPosition_{0.0f};  // the camera's, a frame ago
     bool finished_ = false;                             // the current level's result is in
+    long winFrame_ = 0;                                 // when the win panel showed
+    static constexpr float kOfferWaitSeconds = 8.0f;
 };
 
 }  // namespace app

@@ -186,7 +186,9 @@ int RunGame(const GameRun& run) {
     }
     if (renderer) ApplyRenderQuality(*renderer, run);
 
-    AutoPlayBot* bot = run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels) : nullptr;
+    AutoPlayBot* bot =
+        run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels, run.botTakesBossOffer)
+                : nullptr;
 
     bool pictureWritten = false;
     if (bot && run.frames < 0 && run.headless) {

@@ -26,6 +26,7 @@ struct GameRun {
     std::string screenshot;              // PNG written after the last frame
     bool bot = false;                    // the autoplay bot plays
     int botLevels = 1;                   // levels it plays in a row
+    bool botTakesBossOffer = false;      // it takes the special-world offer after a boss
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:

@@ -11,7 +11,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
-#include "platform/core/Clock.h"
 #include "platform/math/Interpolation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -19,6 +18,7 @@
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/PlayedWorld.h"
+#include "support/SettableClock.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -26,21 +26,8 @@ namespace {
 using game::animationTriggers;
 using game::HandAnimationManager;
 using game::HandsDynamicMovement;
-
-// A fixed frame time that a test may change between frames, as a hitch does.
-class SettableClock final : public engine::Clock {
-  public:
-    explicit SettableClock(float frameSeconds) : seconds(frameSeconds) {}
-    float NextFrame(int) override { return seconds; }
-    bool repeatable() const override { return true; }
-    float seconds;
-};
-
-engine::EngineConfig FramesOf(float seconds) {
-    engine::EngineConfig config;
-    config.clock = std::make_unique<SettableClock>(seconds);
-    return config;
-}
+using testing_support::FramesOf;
+using testing_support::SettableClock;
 
 // Frames of 0.02 s, and a hitch of up to a second is passed on as it came.
 class HandsFixture : public testing_support::EngineFixture {

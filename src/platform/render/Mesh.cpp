@@ -8,6 +8,8 @@
 #include <glm/gtc/constants.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/AssetRef.h"
+
 namespace engine {
 namespace {
 
@@ -209,16 +211,15 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
 
 bool FieldCodec<std::shared_ptr<const Mesh>>::Read(const Json& in, std::shared_ptr<const Mesh>& out,
                                                    FieldContext& context) {
-    if (in.is_null()) {
-        out = nullptr;
+    if (const auto type =
+            in.is_string() ? PrimitiveTypeFromName(in.get<std::string>()) : std::nullopt) {
+        out = Mesh::Primitive(*type);
         return true;
     }
-    const auto type = in.is_string() ? PrimitiveTypeFromName(in.get<std::string>()) : std::nullopt;
-    if (!type) {
-        context.Error("expected a primitive (Box, Sphere, Capsule, Cylinder, Plane, Web) or null");
-        return false;
-    }
-    out = Mesh::Primitive(*type);
+    std::string name;
+    std::shared_ptr<const Mesh> asset;
+    if (!field_detail::ReadAsset(in, name, asset, context)) return false;
+    out = std::move(asset);
     return true;
 }
 
@@ -226,6 +227,10 @@ void FieldCodec<std::shared_ptr<const Mesh>>::Write(Json& out,
                                                     const std::shared_ptr<const Mesh>& value,
                                                     FieldContext&) {
     out = nullptr;
+    if (std::string asset = AssetRegistry::Global().NameOf(value.get()); !asset.empty()) {
+        out = std::move(asset);
+        return;
+    }
     for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
                                PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Web}) {
         if (value && value == Mesh::Primitive(type)) out = std::string(PrimitiveTypeName(type));

@@ -44,8 +44,8 @@ struct Mesh {
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
 };
 
-// A mesh renderer's mesh: a primitive by name ("Box"), or null. Meshes built by code are written
-// as null.
+// A mesh renderer's mesh: a primitive by name ("Box"), a mesh asset by name (meshes/<name>.json,
+// read by MeshBuilder), or null. Meshes built by code are written as null.
 template <>
 struct FieldCodec<std::shared_ptr<const Mesh>> {
     static bool Read(const Json& in, std::shared_ptr<const Mesh>& out, FieldContext& context);

@@ -15,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
+#include "hero/HandsDynamicMovement.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
 #include "meta/Skin.h"
@@ -37,7 +38,6 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -182,6 +182,7 @@ void Player::OnUpdate() {
         _oneTime = true;
         if (engine::GameObject* group = CurrentGroup()) StartGroup(*group);
     }
+    if (_revive && handsDynamicMovement) handsDynamicMovement->revive();
     if (fast && !oneTime9) {
         oneTime9 = true;
         GameOver();
@@ -839,7 +840,6 @@ void Player::OnPathColliderSectorEnter(const std::vector<ColliderSector*>& colli
 }
 
 void Player::StartJumping() {
-    PlaySound(clip::jump);
     isJumping = true;
     jump = true;
     if (!_firstJump) {
@@ -863,7 +863,6 @@ void Player::Movement() {
     if (!_path || enemyNumber >= static_cast<int>(enemies.size())) return;
     if (!jump) {
         if (!_firstJump) _path->speed = _originalPlayerSpeed;
-        Footsteps();
         return;
     }
     _path->speed = Speed(fast);
@@ -888,17 +887,6 @@ void Player::Movement() {
         }
     }
     if (height < 1.0f) _firstJump = false;
-}
-
-void Player::Footsteps() {
-    if (!_path || !_path->stope || die) {
-        strideWalked_ = 0.0f;
-        return;
-    }
-    strideWalked_ += _path->speed * engine().time().deltaTime();
-    if (strideWalked_ < kStride) return;
-    strideWalked_ = 0.0f;
-    PlaySound(clip::Steps);
 }
 
 float Player::Speed(bool isFast) {
@@ -963,6 +951,10 @@ void Player::SetupCamera() {
         camera.SetRotation(
             engine::LookRotation(cameraTarget->transform().position() - camera.position()));
     smoothTarget = cameraTarget ? cameraTarget->transform().position() : camera.position();
+    if (handsDynamicMovement) {
+        handsDynamicMovement->InitHandsMovement();
+        handsDynamicMovement->revive();
+    }
     _cam->SetParent(nullptr);
 }
 
@@ -1235,6 +1227,7 @@ void Player::Revive() {
             engine().Destroy(*body);
         hands->transform().SetLocalPosition(_handPoint);
     }
+    if (handsDynamicMovement) handsDynamicMovement->revive();
     if (jump || win) {
         Log::Info("Revive Jump or win");
         if (playerRigidbody) playerRigidbody->constraints = engine::RigidbodyConstraints::FreezeAll;

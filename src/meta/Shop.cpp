@@ -79,6 +79,10 @@ void Shop::BuildPreview() {
     }
 }
 
+void Shop::OnDisable() {
+    if (handMesh) handMesh->gameObject().SetActive(false);
+}
+
 bool Shop::Previewing() const {
     return gameObject().childCount() > 0 && gameObject().child(0)->activeInHierarchy();
 }

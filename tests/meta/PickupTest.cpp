@@ -67,6 +67,15 @@ TEST_F(PickupTest, AKeyTakenTwiceCountsOnceAndItsGuidanceShowsOnceLateWithTheGam
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
+// As a player takes it: a tap on the key webs it, the rope pulls it to the hand, and it counts.
+TEST_F(PickupTest, ATapOnAKeyPullsItToTheHand) {
+    Play({"Level=1"});
+    game::Skin& key = PickupOf(true, false);
+    TapAt(key.transform().position());
+    StepSeconds(2.0f);
+    EXPECT_EQ(store().GetInt("Key", 0), 1);
+}
+
 TEST_F(PickupTest, AChestPaysAThousandCoinsAndWinsTheLevelASecondLater) {
     Play({"Level=3", "Coin=5"});
     game::Skin& chest = PickupOf(false, true);

@@ -9,6 +9,7 @@
 #include "hero/Player.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "remote/ABTestHandler.h"
 #include "services/VexloRemoteConfig.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -35,6 +36,21 @@ json GameManagerFields(const game::GameManager& manager) {
             {"countryCode", manager.countryCode},
             {"coinWeHave", manager.coinWeHave},
             {"coinWeHaveSaved", manager.coinWeHaveSaved}};
+}
+
+json SwitchFields(const game::ABTestHandler& switches) {
+    return {
+        {"isDCVariantEnabled", switches.isDCVariantEnabled},
+        {"isFTUEVariantEnabled", switches.isFTUEVariantEnabled},
+        {"isBonusLevelsVariantEnabled", switches.isBonusLevelsVariantEnabled},
+        {"isBossRedesignVariantEnabled", switches.isBossRedesignVariantEnabled},
+        {"isRateAppVariantEnabled", switches.isRateAppVariantEnabled},
+        {"isRandomSkinUnlockVariantEnabled", switches.isRandomSkinUnlockVariantEnabled},
+        {"isDailyConnectionRewardsVariantEnabled", switches.isDailyConnectionRewardsVariantEnabled},
+        {"isImprovedHapticsVariantEnabled", switches.isImprovedHapticsVariantEnabled},
+        {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
+        {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
+        {"isNewObjectInteractionVariantEnabled", switches.isNewObjectInteractionVariantEnabled}};
 }
 
 // The rope's object name, or null when there is none.
@@ -95,6 +111,9 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
         } else if (name == "Player") {
             if (const auto* player = engine.FindObjectOfType<game::Player>(true))
                 named[name] = PlayerFields(*player);
+        } else if (name == "ABTestHandler") {
+            if (const auto* switches = engine.FindObjectOfType<game::ABTestHandler>(true))
+                named[name] = SwitchFields(*switches);
         } else {
             Log::Error("State dump: no fields are known for {}", name);
         }

@@ -8,8 +8,8 @@
 namespace app {
 
 // Writes the end state of a run as JSON: every store key with its value, and the fields of the
-// named components ("GameManager", "Player") found in the loaded scenes. Answers false, with a
-// logged error, when the file cannot be written.
+// named components ("GameManager", "Player", "ABTestHandler") found in the loaded scenes. Answers
+// false, with a logged error, when the file cannot be written.
 bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
                     const std::string& path);
 

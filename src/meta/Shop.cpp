@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "daily/DailyChallengesHandler.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "meta/HandLook.h"
@@ -232,6 +233,8 @@ void Shop::Buy() {
         return;
     SetShown(buyButton, false);
     ChangeMaterial(_skinSelected);
+    DailyChallengesHandler::Report(
+        _skinSelected > 3 ? DailyChallengeType::RareSkin : DailyChallengeType::Skin, 60);
 }
 
 void Shop::GetRewardSkin() {
@@ -239,6 +242,8 @@ void Shop::GetRewardSkin() {
         analytics->PushDesigneEvent("Unlock Skins:Skin " + std::to_string(_skinSelected));
     SetShown(buyButton, false);
     ChangeMaterial(_skinSelected);
+    DailyChallengesHandler::Report(
+        _skinSelected > 7 ? DailyChallengeType::LegendarySkin : DailyChallengeType::RareSkin, 60);
 }
 
 void Shop::UnlockSkin(int skinIndex) {

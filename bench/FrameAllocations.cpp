@@ -1,7 +1,9 @@
 // Heap allocations per frame of a running world level, headless: the frame loop of a level should
 // allocate next to nothing once it runs. Counts every operator new of the process; prints the
-// figures for idle frames and for frames with taps and holds, then for the hero's hands on their
-// own, which should allocate nothing at all.
+// figures for idle frames, for frames of the skin shop with two coin bursts flying (and their
+// cost), for frames with taps and holds, then for the hero's hands on their own, which should
+// allocate nothing at all.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -12,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "hero/HandAnimationManager.h"
 #include "hero/Player.h"
+#include "meta/CoinAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
@@ -21,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/SoundManager.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -105,6 +109,31 @@ double MeasureHands(int frames, int& footsteps) {
     return static_cast<double>(allocations - before) / frames;
 }
 
+// The shop open and paging, with two coin bursts started at two touches and flying to the counter.
+void MeasureShop(engine::Engine& engine, int frames) {
+    game::UI* ui = game::UI::Instance.Get();
+    game::CoinAnimation* coins = game::CoinAnimation::Instance.Get();
+    if (!ui || !coins) {
+        std::printf("  shop: the scene has no HUD or coin burst\n");
+        return;
+    }
+    ui->ShopPanel();
+    engine.Run(60);  // opened, its pages slid into place
+    for (const glm::vec2 touch : {glm::vec2(120, 300), glm::vec2(420, 520)}) {
+        engine.pointer().Move(touch);
+        engine.Step();
+        coins->GetCoin();
+    }
+    const long before = allocations;
+    const auto start = std::chrono::steady_clock::now();
+    engine.Run(frames);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("  shop open, two coin bursts: %.2f allocations per frame, %.1f us per frame\n",
+                static_cast<double>(allocations - before) / frames, seconds * 1e6 / frames);
+    ui->ShopPanel();
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -137,6 +166,7 @@ int main(int argc, char** argv) {
     std::printf("%s, headless, %d frames each:\n", world.c_str(), kFrames);
     std::printf("  waiting for the first tap: %.2f allocations per frame\n",
                 Measure(engine, kFrames, false));
+    MeasureShop(engine, 60);  // the bursts fly for about a second
     if (game::GameManager* manager = game::GameManager::Instance.Get()) manager->start = true;
     std::printf("  playing, taps and holds:   %.2f allocations per frame\n",
                 Measure(engine, kFrames, true));

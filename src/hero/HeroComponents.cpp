@@ -9,6 +9,7 @@
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/HandLook.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -24,6 +25,7 @@ void RegisterHeroComponents() {
         .Field("handAnimationManager", &Player::handAnimationManager)
         .Field("handsDynamicMovement", &Player::handsDynamicMovement)
         .Field("heath", &Player::heath)
+        .Field("handMesh", &Player::handMesh)
         .Field("_firstJump", &Player::_firstJump)
         .Field("hands", &Player::hands)
         .Field("ignore", &Player::ignore)

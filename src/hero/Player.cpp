@@ -18,7 +18,10 @@
 #include "hero/HandsDynamicMovement.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
+#include "meta/HandLook.h"
 #include "meta/Skin.h"
+#include "meta/SkinLocks.h"
+#include "meta/SkinMaterial.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -687,8 +690,10 @@ void Player::RemoveShoot() {
 }
 
 void Player::Skin() {
-    // The worn skin's materials come from the shop's skin table once it exists; the index is
-    // the tried skin, else the selected one.
+    SkinMaterial* looks = SkinMaterial::Instance.Get();
+    if (!looks || !handMesh) return;
+    looks->SkinsMaterial(tryIt ? skinToTry : SkinLocks::Selected(engine().store()), *handMesh,
+                         false);
 }
 
 void Player::Animation() {

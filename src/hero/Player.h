@@ -33,6 +33,7 @@ class HandsDynamicMovement;
 class HookRope;
 class MyObject;
 class NullRope;
+class HandLook;
 class Skin;
 class WebBall;
 class WebRope;
@@ -96,6 +97,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     engine::Handle<engine::GameObject> ballRightPoint, ballLeftPoint;
     bool tryIt = false;
     int skinToTry = 0;
+    engine::Handle<HandLook> handMesh;  // the hands that wear the skin
     bool _revive = false;
     engine::TemplateRef chargeFx;
     std::vector<engine::Handle<engine::GameObject>> enemies;

@@ -7,8 +7,11 @@
 #include "enemies/Boss.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/SkinFirstTimeHandler.h"
+#include "meta/SkinPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
+#include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/VexloMax.h"
 #include "ui/VsBar.h"
@@ -123,13 +126,14 @@ void UI::ShowRewardedAd(const std::string& reason) {
 }
 
 void UI::GetReward() {
+    SkinPanel* panel = SkinPanel::Instance.Get();
     if (skinClaim) {
         skinClaim = false;
-        onSkinClaimReward.Raise();
+        if (panel) panel->Rewarded();
     }
     if (getMoreCoin) {
         getMoreCoin = false;
-        onMoreCoinReward.Raise();
+        if (panel) panel->GetCoins();
     }
     if (cardReward) {
         onCardReward.Raise();
@@ -149,6 +153,15 @@ void UI::ShopPanel() {
     SetShown(HandCamera, menu);
     if (shopPanel && shopPanel->childCount() > 0) shopPanel->child(0)->SetActive(menu);
     SetShown(startPanel, !menu);
+    const ABTestHandler* switches = ABTestHandler::Instance.Get();
+    engine::KeyValueStore& store = engine().store();
+    if (!switches || !switches->isFTUEVariantEnabled ||
+        store.GetInt("SkinFirstTimeTutPopup", 0) != 0)
+        return;
+    if (SkinFirstTimeHandler* guidance = SkinFirstTimeHandler::Instance.Get())
+        guidance->ShowSkinTutorialPopup();
+    store.SetInt("SkinFirstTimeTutPopup", 1);
+    store.SetInt("SkinFirstTime", 1);
 }
 
 void UI::ShowLevelPanel() {

@@ -81,6 +81,31 @@ TEST_F(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
 
 // Started from any folder, the game finds its content beside the executable and saves into the
 // user's data folder, not into the folder it was started from.
+// The shipped scenario buys skin 5 in the shop and wins level 1; the bot's first five levels earn
+// coins on a fresh install.
+TEST_F(WebheroBinaryTest, AScriptBuysASkinAndWinsAndTheBotEarnsCoins) {
+    const fs::path dump = directory / "out.json";
+    const std::string base = "--headless --content " + std::string(CONTENT_DIR) + " --data-dir ";
+    ASSERT_EQ(Launch(base + (directory / "shop").string() +
+                     " --scene World1V1 --set Coin=1200 --remote RandomSkinUnlock=0 --frames 500 "
+                     "--script " +
+                     REPOSITORY_DIR + "/scenarios/shop-and-win.txt --dump " + dump.string()),
+              0)
+        << Printed();
+    const nlohmann::json shop = nlohmann::json::parse(std::ifstream(dump))["store"];
+    EXPECT_EQ(shop["Coin"], 50) << "1200 for the skin, 50 for the level";
+    EXPECT_EQ(shop["Skin Selected 10"], 5);
+    EXPECT_EQ(shop["Percent"], 2);
+
+    ASSERT_EQ(
+        Launch(base + (directory / "bot").string() + " --bot --levels 5 --dump " + dump.string()),
+        0)
+        << Printed();
+    const nlohmann::json bot = nlohmann::json::parse(std::ifstream(dump))["store"];
+    EXPECT_GT(bot["Coin"].get<int>(), 0);
+    EXPECT_EQ(bot["LevelsCompleted"], 5);
+}
+
 TEST_F(WebheroBinaryTest, PlaysAndSavesIntoTheUsersDataFolderWhereverItIsStarted) {
     const std::string content = " --headless --frames 5";
     ASSERT_EQ(Launch(content), 0) << Printed();

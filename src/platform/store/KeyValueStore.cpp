@@ -81,12 +81,33 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// The first of the store's files (the store, its journal and shared memory) that exists but is
+// not a regular file (a symbolic link is followed); empty when there is none.
+std::string NotARegularFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        const auto status = std::filesystem::status(path + suffix, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return path + suffix;
+    }
+    return {};
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path, std::chrono::milliseconds busyWait)
     : path_(std::move(path)), busyWait_(busyWait) {
     if (path_.empty()) return;
     std::string failure;
+    if (const std::string odd = NotARegularFile(path_); !odd.empty()) {
+        // Opening a FIFO would wait for a writer forever; a folder or device is no store either.
+        Log::Error(
+            "store file \"{}\" is not a regular file; it is left as it is and progress is kept "
+            "in memory only",
+            odd);
+        path_.clear();
+        return;
+    }
     if (!LockAgainstOtherCopies()) {
         ReadWithoutWriting("is in use by another running copy of the game");
         return;
@@ -126,8 +147,9 @@ bool KeyValueStore::LockAgainstOtherCopies() {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     const std::string lockPath = path_ + ".lock";
-    lockFile_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFile_ < 0) lockFile_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waits, even on a FIFO put in its place; made for the user only, as the store is.
+    lockFile_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (lockFile_ < 0) lockFile_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     // Where no lock file can be made, no copy can write the store either.
     if (lockFile_ < 0) return true;
     if (::flock(lockFile_, LOCK_EX | LOCK_NB) == 0) return true;
@@ -141,6 +163,12 @@ KeyValueStore::Fault KeyValueStore::OpenFile(OpenMode mode, std::string* failure
     const bool readOnly = mode != OpenMode::ReadWrite;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const std::string file = mode == OpenMode::Immutable ? ImmutableUri(path_) : path_;
+    // SQLite would create the file readable by every local user; its journal files take the
+    // store's own permissions.
+    if (!readOnly) {
+        const int created = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (created >= 0) ::close(created);
+    }
     const int opened = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
     if (!db_) {
         *failure = "out of memory";

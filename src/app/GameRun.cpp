@@ -1,6 +1,6 @@
 #include "app/GameRun.h"
 
-#include <cstdio>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -71,6 +71,16 @@ bool CanWrite(const char* option, const std::string& path) {
     return true;
 }
 
+// "WIDTHxHEIGHT", both whole numbers from 1, and nothing else.
+bool ReadWindowSize(const std::string& text, engine::WindowOptions& window) {
+    const char* end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, window.width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return false;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, window.height);
+    return heightError == std::errc() && afterHeight == end && window.width > 0 &&
+           window.height > 0;
+}
+
 // The mistakes on the command line a run is refused for before it starts (logged); reads the
 // window size.
 bool Usable(const GameRun& run, engine::WindowOptions& window) {
@@ -83,12 +93,14 @@ bool Usable(const GameRun& run, engine::WindowOptions& window) {
         Log::Error("--screenshot needs a window: a headless run draws nothing");
         return false;
     }
-    if (!run.headless &&
-        (std::sscanf(run.windowSize.c_str(), "%dx%d", &window.width, &window.height) != 2 ||
-         window.width <= 0 || window.height <= 0)) {
+    if (!run.headless && !ReadWindowSize(run.windowSize, window)) {
         Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"", run.windowSize);
         return false;
     }
+    for (const std::string& seed : run.storeSeeds)
+        if (!ParseStoreSeed(seed)) return false;
+    for (const std::string& seed : run.remoteSeeds)
+        if (!ParseRemoteSeed(seed)) return false;
     return (run.dumpPath.empty() || CanWrite("--dump", run.dumpPath)) &&
            (run.screenshot.empty() || CanWrite("--screenshot", run.screenshot));
 }
@@ -185,6 +197,10 @@ int RunGame(const GameRun& run) {
     const Scenario& played = *engine.GetSystem<Scenario>();
     if (!run.dumpPath.empty() && !WriteStateDump(engine, played.dumpedObjects(), run.dumpPath))
         return 1;
+    if (const int failed = engine.GetSystem<engine::SceneManager>()->failedLoads()) {
+        Log::Error("{} scene load(s) failed: the run did not play what it was asked to", failed);
+        return 1;
+    }
     return bot && !bot->wonAll() ? 1 : 0;
 }
 

@@ -1,12 +1,14 @@
 #include "app/StateDump.h"
 
 #include <charconv>
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/VexloRemoteConfig.h"
@@ -114,37 +116,64 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
     return true;
 }
 
-bool SeedStoreValue(engine::Engine& engine, const std::string& assignment) {
-    const auto [key, text] = SplitAssignment(assignment);
+std::optional<StoreSeed> ParseStoreSeed(const std::string& assignment) {
+    auto [key, text] = SplitAssignment(assignment);
     if (key.empty()) {
         Log::Error("--set {}: expected KEY=VALUE", assignment);
-        return false;
+        return std::nullopt;
     }
     int whole = 0;
-    if (ParseWhole(text, whole)) {
-        engine.store().SetInt(key, whole);
-        return true;
+    if (ParseWhole(text, whole)) return StoreSeed{std::move(key), whole};
+    long long wider = 0;
+    if (ParseWhole(text, wider)) {
+        Log::Error("--set {}: a whole number from {} to {}", assignment, INT_MIN, INT_MAX);
+        return std::nullopt;
     }
-    try {
-        std::size_t used = 0;
-        const float number = std::stof(text, &used);
-        if (used == text.size()) {
-            engine.store().SetFloat(key, number);
-            return true;
-        }
-    } catch (const std::exception&) {
+    double number = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end || text.empty() || error == std::errc::invalid_argument) {
+        return StoreSeed{std::move(key), std::move(text)};
     }
-    engine.store().SetString(key, text);
+    if (error != std::errc() || !engine::FitsFloat(number)) {
+        Log::Error("--set {}: a number must be finite and within a float's range", assignment);
+        return std::nullopt;
+    }
+    return StoreSeed{std::move(key), static_cast<float>(number)};
+}
+
+bool SeedStoreValue(engine::Engine& engine, const std::string& assignment) {
+    std::optional<StoreSeed> seed = ParseStoreSeed(assignment);
+    if (!seed) return false;
+    std::visit(
+        [&](auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int>) {
+                engine.store().SetInt(seed->key, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+                engine.store().SetFloat(seed->key, value);
+            } else {
+                engine.store().SetString(seed->key, std::move(value));
+            }
+        },
+        seed->value);
     return true;
 }
 
-bool SeedRemoteValue(const std::string& assignment) {
+std::optional<std::pair<std::string, int>> ParseRemoteSeed(const std::string& assignment) {
     const auto [key, text] = SplitAssignment(assignment);
-    if (key.empty()) {
-        Log::Error("--remote {}: expected KEY=VALUE", assignment);
-        return false;
+    int whole = 0;
+    if (key.empty() || !ParseWhole(text, whole)) {
+        Log::Error("--remote {}: expected KEY=N, a whole number (a switch is 0 or 1)", assignment);
+        return std::nullopt;
     }
-    game::VexloRemoteConfig::SetFetchedValue(key, text);
+    return std::pair{key, whole};
+}
+
+bool SeedRemoteValue(const std::string& assignment) {
+    const auto seed = ParseRemoteSeed(assignment);
+    if (!seed) return false;
+    game::VexloRemoteConfig::SetFetchedValue(seed->first, std::to_string(seed->second));
     return true;
 }
 

@@ -150,7 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "--screenshot missing/shot.png: there is no folder missing"},
         UsageError{"ScreenshotHeadless", "--headless --screenshot shot.png",
                    "--screenshot needs a window"},
-        UsageError{"WindowSize", "--window big", "--window wants WIDTHxHEIGHT"}),
+        UsageError{"WindowSize", "--window big", "--window wants WIDTHxHEIGHT"},
+        UsageError{"WindowSizeWithJunk", "--window 540x960junk", "--window wants WIDTHxHEIGHT"},
+        UsageError{"SetWithoutValue", "--headless --set Level", "--set Level: expected KEY="},
+        UsageError{"SetWithoutKey", "--headless --set =", "--set =: expected KEY=VALUE"},
+        UsageError{"SetNotANumber", "--headless --set FX=nan", "--set FX=nan: a number must"},
+        UsageError{"SetBeyondAWholeNumber", "--headless --set Level=99999999999",
+                   "--set Level=99999999999: a whole number from"},
+        UsageError{"RemoteWithoutKey", "--headless --remote =x", "--remote =x: expected KEY=N"},
+        UsageError{"RemoteNotANumber", "--headless --remote FTUE=nan",
+                   "--remote FTUE=nan: expected KEY=N"}),
     [](const ::testing::TestParamInfo<UsageError>& info) { return info.param.name; });
 
 // A file that cannot be written once the run is over fails the run; it is never reported as
@@ -167,5 +176,37 @@ TEST_F(WebheroBinaryTest, AnOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_TRUE(Printed("--screenshot /proc/shot.png: the picture could not be written"))
         << Printed();
 }
+
+// A world scene that cannot be read fails the run, whether it is named or the saved progress
+// leads to it; the game itself plays on without it.
+struct BrokenScene {
+    const char* name;
+    const char* contents;  // nullptr: the file is missing
+    const char* arguments;
+};
+
+class WebheroBrokenSceneTest : public WebheroBinary,
+                               public ::testing::TestWithParam<BrokenScene> {};
+
+TEST_P(WebheroBrokenSceneTest, FailsTheRun) {
+    const fs::path content = directory / "content";
+    fs::copy(CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path scene = content / "scenes/World3V1.json";
+    fs::remove(scene);
+    if (GetParam().contents) std::ofstream(scene) << GetParam().contents;
+    EXPECT_EQ(Launch("--headless --frames 120 --content " + content.string() + " --data-dir " +
+                     (directory / "data").string() + " " + GetParam().arguments),
+              1)
+        << Printed();
+    EXPECT_TRUE(Printed("World3V1")) << Printed();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, WebheroBrokenSceneTest,
+    ::testing::Values(BrokenScene{"MissingAndNamed", nullptr, "--scene World3V1"},
+                      BrokenScene{"MissingAndSaved", nullptr, "--set World=3"},
+                      BrokenScene{"NotUtf8AndNamed", "{\"name\": \"\xff\xfe\"}",
+                                  "--scene World3V1"}),
+    [](const ::testing::TestParamInfo<BrokenScene>& info) { return info.param.name; });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
@@ -93,6 +94,15 @@ std::string NotARegularFile(const std::string& path) {
     return {};
 }
 
+// The time of day, as the player's clock shows it.
+std::string ClockTime(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    char text[16] = "?";
+    if (localtime_r(&seconds, &local)) std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path, std::chrono::milliseconds busyWait)
@@ -139,6 +149,10 @@ KeyValueStore::KeyValueStore(std::string path, std::chrono::milliseconds busyWai
 KeyValueStore::~KeyValueStore() {
     commitsToSkip_ = 0;
     Commit();
+    if (writable_ && !path_.empty() && hasPendingWrites()) {
+        Log::Error("store file \"{}\": the progress made after {} was not saved ({})", path_,
+                   ClockTime(firstFailure_), lastFailure_);
+    }
     Close();
     if (lockFile_ >= 0) ::close(lockFile_);
 }
@@ -402,7 +416,9 @@ bool KeyValueStore::Commit() {
     if (failedCommits_ == 0) {
         Log::Error("store commit failed ({}); the changes are kept and retried with growing pauses",
                    failure);
+        firstFailure_ = std::chrono::system_clock::now();
     }
+    lastFailure_ = failure;
     ++failedCommits_;
     commitsToSkip_ = std::min(1 << std::min(failedCommits_, 30), kMaxCommitPause);
     return false;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/log/Log.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -495,6 +496,25 @@ TEST_F(KeyValueStoreTest, TheFilesItCreatesAreForTheUserOnly) {
         }
     }
     umask(before);
+}
+
+TEST_F(KeyValueStoreTest, ADiskThatFillsMidRunKeepsWhatWasSavedAndSaysWhatWasNot) {
+    const testing_support::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    const std::string onDisk = disk / "store.db";
+    {
+        KeyValueStore store(onDisk);
+        store.SetInt("coins", 7);
+        ASSERT_TRUE(store.Commit());
+        disk.Fill();
+        store.SetString("journal", std::string(256 * 1024, 'x'));
+        EXPECT_FALSE(store.Commit());
+        ASSERT_EQ(errors.size(), 1u);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("the progress made after"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("was not saved"), std::string::npos) << errors[1];
+    EXPECT_EQ(KeyValueStore(onDisk).GetInt("coins"), 7);
 }
 
 }  // namespace

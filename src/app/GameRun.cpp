@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -69,6 +70,11 @@ bool CanWrite(const char* option, const std::string& path) {
         return false;
     }
     return true;
+}
+
+uint32_t SeedFromClock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
 // "WIDTHxHEIGHT", both whole numbers from 1, and nothing else.
@@ -155,8 +161,11 @@ int RunGame(const GameRun& run) {
     engine::EngineConfig config;
     config.storePath = run.dataDir + "/store.db";
     config.headless = run.headless;
-    if (!run.headless && run.screenshot.empty())
-        config.clock = std::make_unique<engine::RealClock>();
+    const bool playedWindow = !run.headless && run.screenshot.empty();
+    if (playedWindow) config.clock = std::make_unique<engine::RealClock>();
+    // A played window draws differently each start; the fixed clock repeats exactly.
+    config.randomSeed = run.seed.value_or(playedWindow ? SeedFromClock() : 1u);
+    Log::Info("Random seed {} (--seed {} plays it again)", config.randomSeed, config.randomSeed);
     engine::Engine engine(std::move(config));
 
     engine::RenderSystem* renderer =

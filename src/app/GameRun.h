@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct GameRun {
     std::vector<std::string> storeSeeds, remoteSeeds;
     std::string windowSize = "540x960";  // WxH
     std::string screenshot;              // PNG written after the last frame
+    std::optional<uint32_t> seed;        // the random source's; else chosen by the clock in use
     bool bot = false;                    // the autoplay bot plays
     int botLevels = 1;                   // levels it plays in a row
 };

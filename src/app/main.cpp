@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
     cli.add_option("--remote", run.remoteSeeds, "seed a remote value: KEY=VALUE");
     cli.add_option("--window", run.windowSize, "window size in pixels, WxH (default 540x960)");
     cli.add_option("--screenshot", run.screenshot, "write the last frame to this PNG file");
+    uint32_t seed = 1;
+    auto* seedOption = cli.add_option(
+        "--seed", seed,
+        "seed of the game's random source (default: from the clock in a played window, "
+        "1 on the fixed clock); every run logs its seed");
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");
     cli.add_option("--levels", run.botLevels, "levels the bot plays in a row (default 1)")
         ->check(CLI::PositiveNumber);
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
         return app::kUsageError;
     }
     run.screenshotFolder = app::Folders::ScreenshotFolder(std::getenv, run.dataDir);
+    if (seedOption->count()) run.seed = seed;
 
     // Headless runs and screenshots stop after a number of frames; a window plays until closed.
     // The bot plays until its levels are done, unless given a number of frames.

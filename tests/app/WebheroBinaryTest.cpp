@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace {
 
@@ -106,6 +107,41 @@ TEST_F(WebheroBinaryTest, AWindowWithoutADisplayIsAnError) {
                      "ASAN_OPTIONS=detect_leaks=0"),
               0)
         << Printed();
+}
+
+// Every run logs its random seed; --seed plays that run again. On the fixed clock the seed is
+// fixed, so headless runs repeat; a played window takes it from the clock, so each start differs
+// (endless mode's first level among them).
+TEST_F(WebheroBinaryTest, TheRandomSeedIsLoggedAndNamingItRepeatsTheRun) {
+    const fs::path script = directory / "level.txt";
+    std::ofstream(script) << "dump GameManager\n";
+    const fs::path dump = directory / "out.json";
+    const auto endlessLevel = [&](const std::string& seed) {
+        fs::remove_all(directory / "data");
+        EXPECT_EQ(RunHeadless("--set Max32=1 " + seed + " --script " + script.string() +
+                              " --dump " + dump.string()),
+                  0)
+            << Printed();
+        return nlohmann::json::parse(std::ifstream(dump))["objects"]["GameManager"]["level"];
+    };
+    std::set<int> levels;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const int level = endlessLevel("--seed " + std::to_string(seed));
+        EXPECT_TRUE(Printed("Random seed " + std::to_string(seed))) << Printed();
+        EXPECT_EQ(endlessLevel("--seed " + std::to_string(seed)), level) << "seed " << seed;
+        levels.insert(level);
+    }
+    EXPECT_GT(levels.size(), 1u) << "the seed chooses endless mode's first level";
+    endlessLevel("");
+    EXPECT_TRUE(Printed("Random seed 1 ")) << Printed();
+
+    ASSERT_EQ(Launch("--frames 2 --window 54x96 --data-dir " + (directory / "window").string(),
+                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"),
+              0)
+        << Printed();
+    EXPECT_TRUE(Printed("Random seed ")) << Printed();
+    EXPECT_FALSE(Printed("Random seed 1 ")) << "a played window seeds from the clock";
+    EXPECT_EQ(RunHeadless("--seed -1"), 2) << Printed();
 }
 
 // A mistake on the command line is refused before anything runs, with one short line and the

@@ -27,13 +27,17 @@ bool Shown(const engine::Handle<engine::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
+// A bomb is marked hit as soon as a shot is fired at it, but that rope may be undone before it
+// arrives: only a rope still flying to it deals with it.
+bool RopeOnItsWayTo(const game::Player& player, const game::Bomb& bomb) {
+    const game::HookRope* rope = player._hookRope.Get();
+    return rope && rope->HittedObject_FirstShoot.Get() == &bomb.gameObject();
+}
+
 }  // namespace
 
 bool AutoPlayBot::wonAll() const {
-    if (static_cast<int>(results_.size()) < levels_) return false;
-    for (const Result& result : results_)
-        if (!result.won) return false;
-    return true;
+    return wins_ >= levels_;
 }
 
 void AutoPlayBot::BeginFrame() {
@@ -79,17 +83,19 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.
-        return finished_ && static_cast<int>(results_.size()) < levels_ ? ButtonIn(ui->winPanel)
-                                                                        : std::nullopt;
-    }
-    if (Shown(ui->gameOverPanel) || player.die) {
-        if (!finished_) Finish(false);
-        return std::nullopt;
+        return wins_ < levels_ ? ButtonIn(ui->winPanel) : std::nullopt;
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
-    if (frames > static_cast<long>(levelSeconds * 60.0f)) {
-        if (!finished_) Finish(false);
-        return std::nullopt;
+    const bool outOfTime = frames > static_cast<long>(levelSeconds * 60.0f);
+    if (Shown(ui->gameOverPanel) || player.die || outOfTime) {
+        if (!finished_) {
+            Finish(false);
+            // A level out of time has no panel to restart it from: the run ends.
+            if (outOfTime) engine_.Quit();
+        }
+        // Played again from the restart button while retries are left.
+        const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
+        return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
     // A hook rope holding its first target is not in the way: the next tap ties it to the next
@@ -123,8 +129,8 @@ std::optional<glm::vec2> AutoPlayBot::IncomingBomb(const game::Player& player) c
     float nearest = player.maxDistance;
     // A launched bomb that no shot is on its way to yet, the nearest one first.
     for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
-        if (!bomb->b_inHand || bomb->hit || bomb->_oneExplosion ||
-            bomb->gameObject().layer() != game::Bomb::kFlyingLayer)
+        if (!bomb->b_inHand || bomb->_oneExplosion ||
+            bomb->gameObject().layer() != game::Bomb::kFlyingLayer || RopeOnItsWayTo(player, *bomb))
             continue;
         const float distance = glm::distance(bomb->transform().position(), hero);
         if (distance > nearest) continue;
@@ -171,9 +177,11 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     return std::nullopt;
 }
 
-std::optional<glm::vec2> AutoPlayBot::ButtonIn(
-    const engine::Handle<engine::GameObject>& panel) const {
-    const engine::Button* button = panel->GetComponentInChildren<engine::Button>();
+std::optional<glm::vec2> AutoPlayBot::ButtonIn(const engine::Handle<engine::GameObject>& panel,
+                                               const char* name) const {
+    const engine::GameObject* holder = name ? panel->Find(name) : panel.Get();
+    const engine::Button* button =
+        holder ? holder->GetComponentInChildren<engine::Button>() : nullptr;
     const engine::RectTransform* rect =
         button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return std::nullopt;
@@ -183,11 +191,21 @@ std::optional<glm::vec2> AutoPlayBot::ButtonIn(
 std::optional<glm::vec2> AutoPlayBot::OnScreen(const glm::vec3& world) const {
     const engine::Camera* camera = engine::Camera::Main(engine_);
     if (!camera) return std::nullopt;
-    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
     const engine::Screen& size = engine_.screen();
     if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.width ||
         screen.y > size.height)
         return std::nullopt;
+    // A tap in the top-left corner works the pause button and never shoots: a target behind it
+    // is tapped at the corner's nearest edge, where the forgiving aim still finds it.
+    const float left = size.width / 3.0f, top = size.height * 5.0f / 6.0f;
+    if (screen.x < left && screen.y > top) {
+        if (left - screen.x < screen.y - top) {
+            screen.x = left + 1.0f;
+        } else {
+            screen.y = top - 1.0f;
+        }
+    }
     return glm::vec2(screen.x, screen.y);
 }
 
@@ -208,7 +226,9 @@ void AutoPlayBot::Finish(bool won) {
     std::cout << "bot: world " << current_.world << " level " << current_.level << " "
               << (won ? "won" : "lost") << " frames " << current_.frames << " shots "
               << current_.shots << std::endl;
-    if (!won || static_cast<int>(results_.size()) >= levels_) engine_.Quit();
+    wins_ += won ? 1 : 0;
+    lossesInARow_ = won ? 0 : lossesInARow_ + 1;
+    if (wins_ >= levels_ || lossesInARow_ > retries_) engine_.Quit();
 }
 
 }  // namespace app

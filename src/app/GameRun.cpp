@@ -181,12 +181,14 @@ int RunGame(const GameRun& run) {
     }
     if (renderer) ApplyRenderQuality(*renderer, run);
 
-    AutoPlayBot* bot = run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels) : nullptr;
+    AutoPlayBot* bot =
+        run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels, run.botRetries) : nullptr;
 
     bool pictureWritten = false;
     if (bot && run.frames < 0 && run.headless) {
         // Every level it cannot win within its time is lost, so the run always ends.
-        engine.Run(static_cast<long>(run.botLevels * (AutoPlayBot::levelSeconds + 10.0f) * 60));
+        const long plays = long{run.botLevels} * (run.botRetries + 1);
+        engine.Run(static_cast<long>(plays * (AutoPlayBot::levelSeconds + 10.0f) * 60));
     } else if (run.frames < 0) {
         engine.RunUntilQuit();
     } else if (renderer && !run.screenshot.empty()) {

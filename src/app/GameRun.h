@@ -27,7 +27,8 @@ struct GameRun {
     std::string screenshot;              // PNG written after the last frame
     std::optional<uint32_t> seed;        // the random source's; else chosen by the clock in use
     bool bot = false;                    // the autoplay bot plays
-    int botLevels = 1;                   // levels it plays in a row
+    int botLevels = 1;                   // levels it wins in a row
+    int botRetries = 0;                  // times a lost level is played again before it gives up
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:

@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");
     cli.add_option("--levels", run.botLevels, "levels the bot plays in a row (default 1)")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--retries", run.botRetries,
+                   "times the bot plays a lost level again before it gives up (default 0)")
+        ->check(CLI::Range(0, 100));
     cli.footer("F12 in a window writes a screenshot to " +
                app::Folders::ScreenshotFolder(std::getenv, run.dataDir) +
                " (the webhero folder of the user's pictures folder, XDG_PICTURES_DIR, else the "

@@ -80,4 +80,35 @@ INSTANTIATE_TEST_SUITE_P(Worlds, BossFightBotTest,
                                            BossFight{"Walker", 8}),
                          testing_support::CaseName{});
 
+// Each world's boss as the first level of a run, from the title and its loading bar the way a
+// player's saved progress opens it: no earlier level has moved the camera, the random source or
+// the boss's timing.
+class FreshBossFightBotTest : public ::testing::TestWithParam<BossFight> {};
+
+TEST_P(FreshBossFightBotTest, TheBotBeatsTheWorldsBossAsTheRunsFirstLevel) {
+    const std::string world = std::to_string(GetParam().world);
+    const BotRun run =
+        RunBot(GetParam().name + "-fresh",
+               "--set World=" + world + " --set \"My World=" + world + "\" --set Level=4");
+    EXPECT_EQ(run.status, 0) << run.printed;
+    const std::string line = "bot: world " + world + " level 4 won";
+    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, FreshBossFightBotTest,
+                         ::testing::Values(BossFight{"World1", 1}, BossFight{"World2", 2},
+                                           BossFight{"World3", 3}, BossFight{"World4", 4},
+                                           BossFight{"World5", 5}, BossFight{"World6", 6},
+                                           BossFight{"World7", 7}, BossFight{"World8", 8}),
+                         testing_support::CaseName{});
+
+// Reached the way the campaign reaches it, from the world's third level: world 5's flyer then
+// hovers where its shots come down behind the pause button.
+TEST(AutoPlayBotTest, TheBotBeatsWorldFivesBossAfterItsThirdLevel) {
+    const BotRun run =
+        RunBot("world-5-campaign", "--set World=5 --set \"My World=5\" --set Level=3 --levels 2");
+    EXPECT_EQ(run.status, 0) << run.printed;
+    EXPECT_NE(run.printed.find("bot: world 5 level 4 won"), std::string::npos) << run.printed;
+}
+
 }  // namespace

@@ -55,6 +55,13 @@ TEST(AutoPlayBotTest, TheBotWinsWorldOnesOrdinaryFirstLevel) {
     EXPECT_NE(run.printed.find("bot: world 1 level 1 won"), std::string::npos) << run.printed;
 }
 
+// The run ended well, with `level` ("world 4 level 4") among the levels won.
+void ExpectWon(const BotRun& run, const std::string& level) {
+    EXPECT_EQ(run.status, 0) << run.printed;
+    const std::string line = "bot: " + level + " won";
+    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+}
+
 struct BossFight {
     std::string name;
     int world;
@@ -68,9 +75,7 @@ TEST_P(BossFightBotTest, TheBotBeatsTheWorldsBoss) {
     const BotRun run =
         RunBot(fight.name, "--scene World" + world + "V1 --set Level=4 --set World=" + world +
                                " --frames 20000");
-    EXPECT_EQ(run.status, 0) << run.printed;
-    const std::string line = "bot: world " + world + " level 4 won";
-    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+    ExpectWon(run, "world " + world + " level 4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, BossFightBotTest,
@@ -90,9 +95,7 @@ TEST_P(FreshBossFightBotTest, TheBotBeatsTheWorldsBossAsTheRunsFirstLevel) {
     const BotRun run =
         RunBot(GetParam().name + "-fresh",
                "--set World=" + world + " --set \"My World=" + world + "\" --set Level=4");
-    EXPECT_EQ(run.status, 0) << run.printed;
-    const std::string line = "bot: world " + world + " level 4 won";
-    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+    ExpectWon(run, "world " + world + " level 4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, FreshBossFightBotTest,
@@ -107,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, FreshBossFightBotTest,
 TEST(AutoPlayBotTest, TheBotBeatsWorldFivesBossAfterItsThirdLevel) {
     const BotRun run =
         RunBot("world-5-campaign", "--set World=5 --set \"My World=5\" --set Level=3 --levels 2");
-    EXPECT_EQ(run.status, 0) << run.printed;
-    EXPECT_NE(run.printed.find("bot: world 5 level 4 won"), std::string::npos) << run.printed;
+    ExpectWon(run, "world 5 level 4");
 }
 
 }  // namespace

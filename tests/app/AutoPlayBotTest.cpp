@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +19,10 @@ struct BotRun {
 // The game binary on a fresh data folder of the test's own, as CI runs it, with the bot playing
 // through the pointer.
 BotRun RunBot(const std::string& name, const std::string& arguments) {
+    // The process id keeps apart the same test run at once from other build trees.
     const std::filesystem::path directory =
-        std::filesystem::path(testing::TempDir()) / ("webhero-bot-" + name);
+        std::filesystem::path(testing::TempDir()) /
+        ("webhero-bot-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::filesystem::path output = directory / "output.txt";

@@ -6,6 +6,7 @@
 
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
+#include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "flow/GameManager.h"
@@ -28,10 +29,10 @@ bool Shown(const engine::Handle<engine::GameObject>& panel) {
 }
 
 // A bomb is marked hit as soon as a shot is fired at it, but that rope may be undone before it
-// arrives: only a rope still flying to it deals with it.
-bool RopeOnItsWayTo(const game::Player& player, const game::Bomb& bomb) {
+// arrives: only a rope still flying to a projectile deals with it.
+bool RopeOnItsWayTo(const game::Player& player, const engine::GameObject& projectile) {
     const game::HookRope* rope = player._hookRope.Get();
-    return rope && rope->HittedObject_FirstShoot.Get() == &bomb.gameObject();
+    return rope && rope->HittedObject_FirstShoot.Get() == &projectile;
 }
 
 }  // namespace
@@ -119,25 +120,32 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
     const bool walking = player._path && player._path->stope;
     if (walking) return std::nullopt;
-    if (const auto bomb = IncomingBomb(player)) return bomb;
+    if (const auto projectile = IncomingProjectile(player)) return projectile;
     return steady ? EnemyHead(player) : std::nullopt;
 }
 
-std::optional<glm::vec2> AutoPlayBot::IncomingBomb(const game::Player& player) const {
+std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& player) const {
     const glm::vec3 hero = player.transform().position();
     std::optional<glm::vec2> aim;
     float nearest = player.maxDistance;
-    // A launched bomb that no shot is on its way to yet, the nearest one first.
-    for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
-        if (!bomb->b_inHand || bomb->_oneExplosion ||
-            bomb->gameObject().layer() != game::Bomb::kFlyingLayer || RopeOnItsWayTo(player, *bomb))
-            continue;
-        const float distance = glm::distance(bomb->transform().position(), hero);
-        if (distance > nearest) continue;
-        if (const auto onScreen = OnScreen(bomb->transform().position())) {
+    // A projectile in flight that no shot is on its way to yet, the nearest one first.
+    const auto consider = [&](const engine::GameObject& projectile) {
+        if (RopeOnItsWayTo(player, projectile)) return;
+        const float distance = glm::distance(projectile.transform().position(), hero);
+        if (distance > nearest) return;
+        if (const auto onScreen = OnScreen(projectile.transform().position())) {
             aim = onScreen;
             nearest = distance;
         }
+    };
+    for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
+        if (bomb->b_inHand && !bomb->_oneExplosion &&
+            bomb->gameObject().layer() == game::Bomb::kFlyingLayer)
+            consider(bomb->gameObject());
+    }
+    for (const game::BowArrow* arrow : engine_.FindObjectsOfType<game::BowArrow>()) {
+        if (arrow->gameObject().layer() == game::BowArrow::kFlyingLayer)
+            consider(arrow->gameObject());
     }
     return aim;
 }

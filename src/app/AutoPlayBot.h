@@ -59,8 +59,8 @@ class AutoPlayBot : public engine::EngineSystem {
     // The start scene is still up, its loading bar over the world.
     bool Loading() const;
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
-    // A bomb, bullet or box flying at the hero, to web out of the air.
-    std::optional<glm::vec2> IncomingBomb(const game::Player& player) const;
+    // A bomb, bullet, box or arrow flying at the hero, to web out of the air.
+    std::optional<glm::vec2> IncomingProjectile(const game::Player& player) const;
     void Tap(glm::vec2 at);
     void Finish(bool won);
 

@@ -6,8 +6,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/AutoPlayBot.h"
+#include "flow/GameManager.h"
+#include "hero/Player.h"
 #include "support/CaseName.h"
+#include "support/PlayedWorld.h"
 
 namespace {
 
@@ -115,5 +120,39 @@ TEST(AutoPlayBotTest, TheBotBeatsWorldFivesBossAfterItsThirdLevel) {
         RunBot("world-5-campaign", "--set World=5 --set \"My World=5\" --set Level=3 --levels 2");
     ExpectWon(run, "world 5 level 4");
 }
+
+// A level lost while retries are left is played again from the game over panel's restart button;
+// past them, the run ends at the loss. The hero is struck down by the test as the bot plays.
+struct RetryCase {
+    const char* name;
+    int retries;
+    std::vector<bool> results;  // won, level by level
+};
+
+class AutoPlayBotRetryTest : public testing_support::PlayedWorldFixture,
+                             public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(AutoPlayBotRetryTest, ALostLevelIsPlayedAgainWhileRetriesAreLeft) {
+    Open("World1V1", {"Level=3"}, {}, false);
+    const app::AutoPlayBot& bot = engine.AddSystem<app::AutoPlayBot>(engine, 1, GetParam().retries);
+    StepSeconds(2.0f);  // the bot has tapped the play button and fights
+    ASSERT_TRUE(game::GameManager::Instance->start);
+    game::Player::Instance->KillMe();
+    for (int frame = 0; frame < 200 * 60 && !engine.quitRequested(); ++frame)
+        engine.Step();
+    ASSERT_TRUE(engine.quitRequested());
+    std::vector<bool> won;
+    for (const app::AutoPlayBot::Result& result : bot.results()) {
+        EXPECT_EQ(result.level, 3);
+        won.push_back(result.won);
+    }
+    EXPECT_EQ(won, GetParam().results);
+    EXPECT_EQ(bot.wonAll(), GetParam().results.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Retries, AutoPlayBotRetryTest,
+                         ::testing::Values(RetryCase{"NoneLeft", 0, {false}},
+                                           RetryCase{"OneLeft", 1, {false, true}}),
+                         testing_support::CaseName{});
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/PhysicsLayers.h"
+#include "services/VexloGdpr.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -81,6 +83,10 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
                                              const game::Player& player, bool steady) {
     const game::UI* ui = game::UI::Instance.Get();
     if (!ui) return std::nullopt;
+    // A first start asks for consent over the world: the bot agrees, as most players do.
+    if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
+        consent && Shown(consent->panel))
+        return ButtonIn(consent->panel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.
@@ -140,12 +146,11 @@ std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& pla
     };
     for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
         if (bomb->b_inHand && !bomb->_oneExplosion &&
-            bomb->gameObject().layer() == game::Bomb::kFlyingLayer)
+            bomb->gameObject().layer() == game::layers::kFlyingBomb)
             consider(bomb->gameObject());
     }
     for (const game::BowArrow* arrow : engine_.FindObjectsOfType<game::BowArrow>()) {
-        if (arrow->gameObject().layer() == game::BowArrow::kFlyingLayer)
-            consider(arrow->gameObject());
+        if (arrow->gameObject().layer() == game::layers::kFlyingArc) consider(arrow->gameObject());
     }
     return aim;
 }
@@ -163,8 +168,9 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
         const game::Enemy* enemy = part->parent.Get();
         const game::Boss* boss = part->boss.Get();
         // A jump-in reinforcement cannot be hit while it hides.
-        const bool enemyHead = enemy && part->part == "head" && !enemy->killed && !enemy->jump;
-        const bool bossHead = boss && part->part == "Head" && !boss->killed;
+        const bool enemyHead =
+            enemy && part->part == game::bodyParts::kHead && !enemy->killed && !enemy->jump;
+        const bool bossHead = boss && part->part == game::bodyParts::kBossHead && !boss->killed;
         if (!enemyHead && !bossHead) continue;
         const glm::vec3 head = part->transform().position();
         const float distance = glm::distance(head, hero);
@@ -179,7 +185,7 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     const game::Boss* boss = player.enemies[stop]->GetComponentInChildren<game::Boss>();
     if (!boss || !boss->clones) return std::nullopt;
     for (const auto& decoy : boss->clones->children()) {
-        if (!decoy->activeSelf() || decoy->layer() != 18) continue;
+        if (!decoy->activeSelf() || decoy->layer() != game::layers::kShootableDecoy) continue;
         if (const auto onScreen = OnScreen(decoy->transform().position())) return onScreen;
     }
     return std::nullopt;

@@ -17,11 +17,14 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderFeatures.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiOverlay.h"
 #include "platform/window/Window.h"
+#include "services/EventLog.h"
+#include "services/RemoteValuesSource.h"
 #include "services/Settings.h"
 
 namespace app {
@@ -103,6 +106,10 @@ bool Usable(const GameRun& run, engine::WindowOptions& window) {
         Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"", run.windowSize);
         return false;
     }
+    if (!run.utc.empty() && !engine::UtcClock::Parse(run.utc)) {
+        Log::Error("--utc wants a UTC moment such as 2027-01-03T12:00:00Z, not \"{}\"", run.utc);
+        return false;
+    }
     for (const std::string& seed : run.storeSeeds)
         if (!ParseStoreSeed(seed)) return false;
     for (const std::string& seed : run.remoteSeeds)
@@ -127,12 +134,31 @@ void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
         });
 }
 
+// How long a fetch waits for the remote values URL: "remoteValuesTimeoutSeconds", 0.5 to 4 s
+// (the start scene stops waiting for the fetch at 5 s), 3 s by default.
+float RemoteValuesTimeout() {
+    return game::Settings::GetNumberBetween("remoteValuesTimeoutSeconds", 0.5f, 4.0f, 3.0f);
+}
+
+// The offline stand-ins of the outside services that live with the engine: the event log and
+// the remote values' file and URL, both in or named by the data folder's files; and the
+// renderer's switchable features.
+void AddServicesSystems(engine::Engine& engine, const std::string& dataDir) {
+    engine.AddSystem<game::EventLog>(dataDir + "/events.jsonl");
+    engine.AddSystem<game::RemoteValuesSource>(engine, dataDir + "/remote-values.json",
+                                               game::Settings::Get("remoteValuesUrl"),
+                                               RemoteValuesTimeout());
+    engine.AddSystem<engine::RenderFeatures>();
+}
+
 }  // namespace
 
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
+    if (auto now = engine::UtcClock::Parse(run.utc)) engine.utc().Set(*now);
     engine.AddSystem<engine::TweenSystem>(engine);
     engine.AddSystem<engine::HttpClient>();
+    AddServicesSystems(engine, run.dataDir);
     game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
     RegisterGameComponents(run.contentDir);
     engine.AddSystem<engine::SceneManager>(engine, run.contentDir);

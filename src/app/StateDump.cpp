@@ -11,6 +11,7 @@
 #include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "remote/ABTestHandler.h"
 #include "services/VexloRemoteConfig.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -37,6 +38,21 @@ json GameManagerFields(const game::GameManager& manager) {
             {"countryCode", manager.countryCode},
             {"coinWeHave", manager.coinWeHave},
             {"coinWeHaveSaved", manager.coinWeHaveSaved}};
+}
+
+json SwitchFields(const game::ABTestHandler& switches) {
+    return {
+        {"isDCVariantEnabled", switches.isDCVariantEnabled},
+        {"isFTUEVariantEnabled", switches.isFTUEVariantEnabled},
+        {"isBonusLevelsVariantEnabled", switches.isBonusLevelsVariantEnabled},
+        {"isBossRedesignVariantEnabled", switches.isBossRedesignVariantEnabled},
+        {"isRateAppVariantEnabled", switches.isRateAppVariantEnabled},
+        {"isRandomSkinUnlockVariantEnabled", switches.isRandomSkinUnlockVariantEnabled},
+        {"isDailyConnectionRewardsVariantEnabled", switches.isDailyConnectionRewardsVariantEnabled},
+        {"isImprovedHapticsVariantEnabled", switches.isImprovedHapticsVariantEnabled},
+        {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
+        {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
+        {"isNewObjectInteractionVariantEnabled", switches.isNewObjectInteractionVariantEnabled}};
 }
 
 // The rope's object name, or null when there is none.
@@ -81,6 +97,15 @@ bool ParseWhole(const std::string& text, Number& number) {
     return error == std::errc() && stop == end && !text.empty();
 }
 
+// The whole text is a number as a person writes one, NaN and infinity among them, whether or not
+// a type can hold it.
+bool ReadsAsANumber(const std::string& text) {
+    double number = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && stop == end && error != std::errc::invalid_argument;
+}
+
 }  // namespace
 
 bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
@@ -97,6 +122,9 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
         } else if (name == "Player") {
             if (const auto* player = engine.FindObjectOfType<game::Player>(true))
                 named[name] = PlayerFields(*player);
+        } else if (name == "ABTestHandler") {
+            if (const auto* switches = engine.FindObjectOfType<game::ABTestHandler>(true))
+                named[name] = SwitchFields(*switches);
         } else {
             Log::Error("State dump: no fields are known for {}", name);
         }
@@ -104,7 +132,10 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
     }
 
     // Store texts may hold any bytes: those that are not UTF-8 are written replaced.
-    const json dump{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}};
+    const json dump{{"frames", engine.time().frameCount()},
+                    {"utc", engine::UtcClock::Format(engine.utc().Now())},
+                    {"store", store},
+                    {"objects", named}};
     std::ofstream file(path);
     file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
     // Most write failures (a full disk) only show when the buffer reaches the file.
@@ -123,18 +154,16 @@ std::optional<StoreSeed> ParseStoreSeed(const std::string& assignment) {
         return std::nullopt;
     }
     int whole = 0;
-    if (ParseWhole(text, whole)) return StoreSeed{std::move(key), whole};
-    long long wider = 0;
-    if (ParseWhole(text, wider)) {
+    const char* end = text.data() + text.size();
+    const auto [afterWhole, wholeError] = std::from_chars(text.data(), end, whole);
+    if (!text.empty() && afterWhole == end) {
+        if (wholeError == std::errc()) return StoreSeed{std::move(key), whole};
         Log::Error("--set {}: a whole number from {} to {}", assignment, INT_MIN, INT_MAX);
         return std::nullopt;
     }
+    if (!ReadsAsANumber(text)) return StoreSeed{std::move(key), std::move(text)};
     double number = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (stop != end || text.empty() || error == std::errc::invalid_argument) {
-        return StoreSeed{std::move(key), std::move(text)};
-    }
+    const std::errc error = std::from_chars(text.data(), end, number).ec;
     if (error != std::errc() || !engine::FitsFloat(number)) {
         Log::Error("--set {}: a number must be finite and within a float's range", assignment);
         return std::nullopt;
@@ -160,20 +189,25 @@ bool SeedStoreValue(engine::Engine& engine, const std::string& assignment) {
     return true;
 }
 
-std::optional<std::pair<std::string, int>> ParseRemoteSeed(const std::string& assignment) {
-    const auto [key, text] = SplitAssignment(assignment);
-    int whole = 0;
-    if (key.empty() || !ParseWhole(text, whole)) {
-        Log::Error("--remote {}: expected KEY=N, a whole number (a switch is 0 or 1)", assignment);
+std::optional<std::pair<std::string, std::string>> ParseRemoteSeed(const std::string& assignment) {
+    auto [key, text] = SplitAssignment(assignment);
+    if (key.empty()) {
+        Log::Error("--remote {}: expected KEY=VALUE", assignment);
         return std::nullopt;
     }
-    return std::pair{key, whole};
+    int whole = 0;
+    if (ReadsAsANumber(text) && !ParseWhole(text, whole)) {
+        Log::Error("--remote {}: a remote number is a whole number from {} to {}", assignment,
+                   INT_MIN, INT_MAX);
+        return std::nullopt;
+    }
+    return std::pair{std::move(key), std::move(text)};
 }
 
 bool SeedRemoteValue(const std::string& assignment) {
-    const auto seed = ParseRemoteSeed(assignment);
+    auto seed = ParseRemoteSeed(assignment);
     if (!seed) return false;
-    game::VexloRemoteConfig::SetFetchedValue(seed->first, std::to_string(seed->second));
+    game::VexloRemoteConfig::SetFetchedValue(std::move(seed->first), std::move(seed->second));
     return true;
 }
 

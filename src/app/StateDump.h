@@ -11,8 +11,8 @@
 namespace app {
 
 // Writes the end state of a run as JSON: every store key with its value, and the fields of the
-// named components ("GameManager", "Player") found in the loaded scenes. Answers false, with a
-// logged error, when the file cannot be written.
+// named components ("GameManager", "Player", "ABTestHandler") found in the loaded scenes. Answers
+// false, with a logged error, when the file cannot be written.
 bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
                     const std::string& path);
 
@@ -27,9 +27,9 @@ struct StoreSeed {
 std::optional<StoreSeed> ParseStoreSeed(const std::string& assignment);
 // Seeds the store with ParseStoreSeed's value; false (logged) when there is none.
 bool SeedStoreValue(engine::Engine& engine, const std::string& assignment);
-// "KEY=N" as a remote value: every remote value of the game is a whole number (switches 0 or 1).
-// Nothing, logged, otherwise.
-std::optional<std::pair<std::string, int>> ParseRemoteSeed(const std::string& assignment);
+// "KEY=VALUE" as a remote value, a text; one that reads as a number must be a whole number an
+// int holds (switches are 0 or 1). Nothing, logged, without a key or for another number.
+std::optional<std::pair<std::string, std::string>> ParseRemoteSeed(const std::string& assignment);
 // Seeds a remote value, as if fetched; false (logged) when malformed.
 bool SeedRemoteValue(const std::string& assignment);
 

@@ -1,5 +1,6 @@
 #include "enemies/EnemyPart.h"
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Armor.h"
 #include "enemies/Boss.h"
 #include "enemies/Direction.h"
@@ -15,7 +16,7 @@ void EnemyPart::OnStart() {
 }
 
 void EnemyPart::ConnectArms() {
-    if (part == "hips" && parent) arms = parent->enemyArm;
+    if (part == bodyParts::kHips && parent) arms = parent->enemyArm;
     for (const auto& arm : arms) {
         if (arm) arm->partsConnected.emplace_back(this);
     }
@@ -40,7 +41,7 @@ std::function<void()> EnemyPart::Stuck(bool& isArmor, bool useGrav, bool tilling
 
 std::function<void()> EnemyPart::Stuck(bool useGrav, bool tillingWithEnemey, bool tillingWithSelf) {
     if (Enemy* enemy = parent.Get()) {
-        if (!_oneTime && part == "head") {
+        if (!_oneTime && part == bodyParts::kHead) {
             _oneTime = true;
             if (UI* ui = UI::Instance.Get()) ++ui->headshot;
         }
@@ -87,6 +88,7 @@ void EnemyPart::GitHitWithBox() {
     const bool armsCameOff = !enemy->GetHitedEnemeyArm().empty();
     if (armourCameOff || armsCameOff) return;
     enemy->KillMe();
+    DailyChallengesHandler::Report(DailyChallengeType::EnemyStuckObject, 1);
 }
 
 void EnemyPart::WhatPart() {

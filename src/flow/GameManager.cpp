@@ -1,10 +1,6 @@
 #include "flow/GameManager.h"
 
 #include <algorithm>
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -16,7 +12,6 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/math/Interpolation.h"
-#include "platform/net/HttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneOperation.h"
@@ -25,9 +20,10 @@
 #include "platform/ui/Text.h"
 #include "remote/ABTestHandler.h"
 #include "remote/AirGameVersionManager.h"
+#include "services/CountryCode.h"
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
-#include "services/Settings.h"
+#include "services/StoreKeys.h"
 #include "services/VexloRemoteConfig.h"
 #include "ui/UI.h"
 
@@ -66,7 +62,7 @@ void GameManager::OnCreate() {
     secondRound = store.GetInt("secondRound", 0) == 1;
     const int endless = store.GetInt(MaxKey(), 0);
     maxLevel = endless == 1;
-    engine::AudioListener::SetVolume(store.GetFloat("FX", 1.0f));
+    engine::AudioListener::SetVolume(store.GetFloat(storeKeys::kFX, 1.0f));
 
     if (IsInSpecialWorld) {
         store.SetInt("Visit", 1);
@@ -95,7 +91,7 @@ void GameManager::OnCreate() {
         ReplaceLevel(kLevelCount - 1, newBonusLevel,
                      VexloRemoteConfig::IsSwitchedOn("BonusLevels"));
 
-    vibration = store.GetInt("Toggle", 1) == 1;
+    vibration = store.GetInt(storeKeys::kToggle, 1) == 1;
     level = std::clamp(level, 1, kLevelCount);
     Invoke("FindEnemies", 0.1f);
 
@@ -354,37 +350,10 @@ void GameManager::ShowCrosspromo() {
 }
 
 void GameManager::RequestCountryCode() {
-    const std::string endpoint = Settings::Get("geolocationUrl");
-    engine::HttpClient* http = engine().GetSystem<engine::HttpClient>();
-    // No endpoint is the shipped setting, not a failure: no request, the default country.
-    if (endpoint.empty()) {
-        CountryCodeFetched("default");
-        return;
-    }
-    if (!http) {
-        Log::Warning("An error happened when trying to get country code : no HTTP client");
-        CountryCodeFetched("default");
-        return;
-    }
     engine::Handle<GameManager> self = this;
-    http->Get(
-        endpoint,
-        [self](const engine::HttpClient::Response& answer) {
-            if (!self) return;
-            if (!answer.ok)
-                Log::Warning("An error happened when trying to get country code : {}",
-                             answer.error);
-            self->CountryCodeFetched(answer.ok ? answer.body : "default");
-        },
-        [](engine::HttpClient::Response& answer) {
-            // The answer may be large: it is parsed on the worker, down to the code alone.
-            if (!answer.ok) return;
-            const nlohmann::json parsed = nlohmann::json::parse(answer.body, nullptr, false);
-            answer.ok = parsed.is_object() && parsed.contains("countryCode") &&
-                        parsed["countryCode"].is_string();
-            answer.body = answer.ok ? parsed["countryCode"].get<std::string>() : std::string();
-            if (!answer.ok) answer.error = "the answer holds no text member countryCode";
-        });
+    game::RequestCountryCode(engine(), [self](std::string code) {
+        if (self) self->CountryCodeFetched(std::move(code));
+    });
 }
 
 void GameManager::CountryCodeFetched(std::string code) {
@@ -401,12 +370,7 @@ void GameManager::FindEnemies() {
 void GameManager::StartLayer1() {
     if (UI* ui = UI::Instance.Get()) coin = ui->coinText;
     coinWeHave = engine().store().GetInt("Coin", 0);
-    if (level != 2) return;
-    try {
-        StartRoutine(AppReveiw());
-    } catch (...) {
-        // The review prompt is optional: a failure to start it changes nothing.
-    }
+    if (level == 2) StartRoutine(AppReveiw());
 }
 
 engine::Routine GameManager::AppReveiw() {

@@ -228,6 +228,8 @@ class Player : public engine::Component, public engine::CollisionListener {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
+    // A won level advances the level, clean-win and three-star challenges.
+    void ReportWinToDailyChallenges() const;
     // A footstep each stride walked along the path, until the hands' own movement plays them.
     void Footsteps();
     static constexpr float kStride = 1.6f;

@@ -2,6 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <array>
+
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -16,6 +20,7 @@
 #include "platform/scene/SceneManager.h"
 #include "props/Debris.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
 #include "webs/HookRope.h"
 
@@ -41,7 +46,7 @@ void MyObject::OnStart() {
     _collider = GetComponent<engine::Collider>();
     if (GameManager::InBonusLevel()) return;
     if (_rb) _rb->mass = 9.0f;
-    gameObject().SetLayer(8);
+    gameObject().SetLayer(layers::kGrabbable);
 }
 
 void MyObject::OnUpdate() {
@@ -150,9 +155,8 @@ void MyObject::DestroyMe() {
     if (hookRope) engine().Destroy(hookRope->gameObject());
     if (explosive()) ManualExplosion(false);
     // A bomb it breaks against goes off with it.
-    const int found =
-        engine::Physics::OverlapSphereNonAlloc(transform().position(), kBombFuseRadius, _colliders,
-                                               engine::LayerMask::Of(Bomb::kFlyingLayer));
+    const int found = engine::Physics::OverlapSphereNonAlloc(
+        transform().position(), kBombFuseRadius, _colliders, layerMasks::kFlyingBombs);
     for (int i = 0; i < found; ++i) {
         if (Bomb* bomb = _colliders[i] ? _colliders[i]->GetComponent<Bomb>() : nullptr)
             bomb->Explosion(false, nullptr);
@@ -206,10 +210,18 @@ void MyObject::Explosion(bool isBarrelExplosion) {
         engine().Destroy(*safe);
     }
     const int found = engine::Physics::OverlapSphereNonAlloc(centre, _raduis, _colliders, mask);
+    // An enemy whose several colliders lie in the blast counts once.
+    std::array<const Enemy*, std::tuple_size_v<decltype(_colliders)>> blasted{};
+    int enemies = 0;
     for (int i = 0; i < found; ++i) {
-        if (Enemy* enemy = _colliders[i] ? _colliders[i]->GetComponent<Enemy>() : nullptr)
-            enemy->Explosion(isBarrelExplosion);
+        Enemy* enemy = _colliders[i] ? _colliders[i]->GetComponent<Enemy>() : nullptr;
+        if (!enemy) continue;
+        enemy->Explosion(isBarrelExplosion);
+        if (std::find(blasted.begin(), blasted.begin() + enemies, enemy) ==
+            blasted.begin() + enemies)
+            blasted[enemies++] = enemy;
     }
+    if (enemies >= 3) DailyChallengesHandler::Report(DailyChallengeType::Defeat3EnemiesInOneWeb, 1);
     engine().Destroy(gameObject());
 }
 

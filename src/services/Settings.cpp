@@ -44,6 +44,19 @@ std::string Settings::Get(std::string_view key) {
     return found == values_.end() ? std::string() : found->second;
 }
 
+float Settings::GetNumberBetween(std::string_view key, float low, float high, float fallback) {
+    const std::string setting = Get(key);
+    if (setting.empty()) return fallback;
+    try {
+        std::size_t used = 0;
+        const float number = std::stof(setting, &used);
+        if (used == setting.size() && number >= low && number <= high) return number;
+    } catch (const std::exception&) {
+    }
+    Log::Error("Settings: {} is not a number from {} to {}; {} is used", key, low, high, fallback);
+    return fallback;
+}
+
 void Settings::Set(std::string key, std::string value) {
     values_[std::move(key)] = std::move(value);
 }

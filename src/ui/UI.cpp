@@ -25,9 +25,12 @@ bool Shown(const engine::Handle<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-void ReportAdvert(bool started) {
+// Shown when the advert starts, failed to show when none was ready; the later "success" of a
+// watched advert is no failure.
+void ReportAdvert(const std::string& status) {
+    if (status != "succeeded" && status != "fail") return;
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
-        analytics->PushAdEvent(started ? AdAction::Shown : AdAction::FailedToShow,
+        analytics->PushAdEvent(status == "succeeded" ? AdAction::Shown : AdAction::FailedToShow,
                                AdType::RewardedVideo);
 }
 
@@ -101,9 +104,8 @@ void UI::Revive() {
     VexloMax::ShowRewarded(
         engine(),
         [self](const std::string& status, const std::string&, int) {
-            const bool started = status == "succeeded";
-            ReportAdvert(started);
-            if (!started || !self) return;
+            ReportAdvert(status);
+            if (status != "succeeded" || !self) return;
             if (Player* player = Player::Instance.Get()) player->Revive();
         },
         "Revive", 0);
@@ -114,9 +116,8 @@ void UI::ShowRewardedAd(const std::string& reason) {
     VexloMax::ShowRewarded(
         engine(),
         [self](const std::string& status, const std::string&, int) {
-            const bool started = status == "succeeded";
-            if (started && self) self->GetReward();
-            ReportAdvert(started);
+            if (status == "succeeded" && self) self->GetReward();
+            ReportAdvert(status);
         },
         reason, 0);
 }

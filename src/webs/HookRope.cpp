@@ -2,10 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Interpolation.h"
+#include "services/PhysicsLayers.h"
 
 namespace game {
 
@@ -21,7 +23,8 @@ glm::vec3 PositionOr(const engine::Handle<engine::GameObject>& object, const glm
 void HookRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step2,
                              engine::GameObject& from, engine::GameObject& to,
                              const glm::vec3& hookPos, const glm::vec3& normal,
-                             ReachedFirst onReachedDst, const engine::TemplateRef& EndRopPrefab) {
+                             const engine::Object& owner, ReachedFirst::Callback onReachedDst,
+                             const engine::TemplateRef& EndRopPrefab) {
     Step1 = &step1;
     Step2 = &step2;
     const glm::vec3 start = from.transform().position();
@@ -51,7 +54,7 @@ void HookRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step
     HittedObject_FirstShoot = &to;
     t_TravellTime_1 = 0.0f;
     percentage_1 = 0.0f;
-    onReached = std::move(onReachedDst);
+    Replace(onReached, owner, std::move(onReachedDst));
     isReached_1 = false;
     isEmitting = true;
     if (engine::GameObject* tip = SpawnTip(EndRopPrefab, start)) EndRopeT = tip;
@@ -59,16 +62,11 @@ void HookRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step
 }
 
 void HookRope::StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& normal,
-                                 ReachedSecond onReachedDst, SpringsMade onSetupSpringsCallback,
+                                 const engine::Object& owner, ReachedSecond::Callback onReachedDst,
+                                 SpringsMade::Callback onSetupSpringsCallback,
                                  engine::GameObject& hittedObject,
                                  const engine::TemplateRef& StartRopPrefab) {
-    onSetupSprings = std::move(onSetupSpringsCallback);
-    StartHookingShoot(HookPos, normal, std::move(onReachedDst), hittedObject, StartRopPrefab);
-}
-
-void HookRope::StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& normal,
-                                 ReachedSecond onReachedDst, engine::GameObject& hittedObject,
-                                 const engine::TemplateRef& StartRopPrefab) {
+    Replace(onSetupSprings, owner, std::move(onSetupSpringsCallback));
     if (isReached_2 || isShootHooking) return;
     constantDistance = glm::distance(PositionOr(Target, HookPos), PositionOr(Emitter, HookPos));
     t_TravellTime_2 = 0.0f;
@@ -91,7 +89,7 @@ void HookRope::StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& norm
         TargetRigidbody = &FrozenBody("SecondfreezdRigid", hittedObject, HookPos);
     }
     HittedObject_SecondShoot = &hittedObject;
-    onReachedSecond = std::move(onReachedDst);
+    Replace(onReachedSecond, owner, std::move(onReachedDst));
     isReached_2 = false;
     isShootHooking = true;
     if (engine::GameObject* tip = SpawnTip(StartRopPrefab, startPointPosition)) StartRopeT = tip;
@@ -153,21 +151,36 @@ bool HookRope::Travel() {
     return true;
 }
 
+void HookRope::ReportTie() const {
+    const engine::GameObject* first = HittedObject_FirstShoot.Get();
+    const engine::GameObject* second = HittedObject_SecondShoot.Get();
+    if (!first || !second) return;
+    auto enemy = [](const engine::GameObject& o) { return o.layer() == layers::kLiveEnemyPart; };
+    auto object = [](const engine::GameObject& o) { return o.layer() == layers::kGrabbable; };
+    auto wall = [](const engine::GameObject& o) {
+        return o.CompareTag("Building") || o.CompareTag("Roof");
+    };
+    if (enemy(*first) && enemy(*second))
+        DailyChallengesHandler::Report(DailyChallengeType::EnemiesStuckTogether, 1);
+    else if ((enemy(*first) && object(*second)) || (object(*first) && enemy(*second)))
+        DailyChallengesHandler::Report(DailyChallengeType::EnemyStuckObject, 1);
+    else if ((wall(*first) && enemy(*second)) || (enemy(*first) && wall(*second)))
+        DailyChallengesHandler::Report(DailyChallengeType::EnemiesStuckWallCeiling, 1);
+}
+
 void HookRope::UpdateLine(float blend) {
     if (!isReached_1 && percentage_1 >= 1.0f) {
         isReached_1 = true;
-        if (onReached)
-            onReached(hitPointStart(), hitPointNormalStart, HittedObject_FirstShoot.Get());
+        onReached.Raise(hitPointStart(), hitPointNormalStart, HittedObject_FirstShoot.Get());
     }
     if (!isReached_2 && percentage_2 >= 1.0f) {
         isReached_2 = true;
         Step1 = HookPosition;
         Step2 = HookPosition;
-        if (onReachedSecond) {
-            onReachedSecond(hitPointStart(), hitPointNormalStart, startPointPosition,
-                            hitPointNormalEnd, HittedObject_FirstShoot.Get(),
-                            HittedObject_SecondShoot.Get(), *this);
-        }
+        onReachedSecond.Raise(hitPointStart(), hitPointNormalStart, startPointPosition,
+                              hitPointNormalEnd, HittedObject_FirstShoot.Get(),
+                              HittedObject_SecondShoot.Get(), *this);
+        ReportTie();
         setupSpring = true;
     }
     engine::LineRenderer* line = Line();
@@ -245,7 +258,7 @@ bool HookRope::MakeSprings() {
         joint->enablePreprocessing = false;
         joint->enableCollision = false;
     }
-    if (onSetupSprings) onSetupSprings(&from, &to, *this);
+    onSetupSprings.Raise(&from, &to, *this);
     return true;
 }
 
@@ -266,7 +279,7 @@ void HookRope::UpdateSprings() {
     const bool closed = distanceSpring <= 0.0f || 1.0f - distance / distanceSpring >= 0.96f;
     if (closed && !Close) {
         Close = true;
-        if (onRemoveRigids) onRemoveRigids();
+        onRemoveRigids.Raise();
     }
     if (distance > 1000.0f) {
         engine().Destroy(*toSpringJoint);

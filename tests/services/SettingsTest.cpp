@@ -123,4 +123,37 @@ TEST_F(SettingsStoreTest, OnAFullDiskKeepsTheOldFileAndSaysSoOnce) {
     EXPECT_EQ(Settings::Get("renderQuality").size(), 8192u) << "this session still uses it";
 }
 
+struct NumberCase {
+    const char* name;
+    const char* value;  // nullptr: unset
+    float read;
+    bool logged;
+};
+
+class SettingsNumberTest : public testing_support::EngineFixture,
+                           public ::testing::WithParamInterface<NumberCase> {
+  protected:
+    SettingsNumberTest() { Settings::Clear(); }
+    ~SettingsNumberTest() override { Settings::Clear(); }
+};
+
+TEST_P(SettingsNumberTest, ANumberOutsideItsRangeOrNoNumberGivesTheFallbackWithoutShowingIt) {
+    if (GetParam().value) Settings::Set("seconds", GetParam().value);
+    EXPECT_EQ(Settings::GetNumberBetween("seconds", 1.0f, 30.0f, 5.0f), GetParam().read);
+    EXPECT_EQ(errors.size(), GetParam().logged ? 1u : 0u);
+    // An error shows the setting's name, never its value.
+    for (const std::string& error : errors) {
+        EXPECT_EQ(error.find(GetParam().value), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, SettingsNumberTest,
+                         ::testing::Values(NumberCase{"Unset", nullptr, 5.0f, false},
+                                           NumberCase{"InRange", "2.5", 2.5f, false},
+                                           NumberCase{"AtTheTop", "30", 30.0f, false},
+                                           NumberCase{"AboveTheRange", "45", 5.0f, true},
+                                           NumberCase{"TrailingText", "2s", 5.0f, true},
+                                           NumberCase{"NoNumber", "soon", 5.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -133,11 +133,10 @@ TEST_F(HudTest, TheRewardOfAStartedAdvertIsGrantedOnceAndTheAdvertCountsDownOnTh
     EXPECT_FALSE(RewardedAdOverlay::Showing) << "closed once watched";
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
     EXPECT_EQ(coinRewards, 1) << "the second answer grants nothing more";
-    // Shown at the start; the reward received, and the caller's report of the second answer.
+    // Shown at the start, then the reward received; the second answer is no failure to show.
     const std::vector<std::pair<AdAction, AdType>> expected = {
         {AdAction::Shown, AdType::RewardedVideo},
-        {AdAction::RewardReceived, AdType::RewardedVideo},
-        {AdAction::FailedToShow, AdType::RewardedVideo}};
+        {AdAction::RewardReceived, AdType::RewardedVideo}};
     EXPECT_EQ(analytics.adEvents, expected);
     EXPECT_EQ(analytics.designEvents, std::vector<std::string>{"RewardedDoubleCoins"});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -25,14 +26,37 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type,
     return added;
 }
 
+bool ComponentType::Operation::operator()(Component& component,
+                                          const OperationArgument& value) const {
+    if (KindOf(value) == argument) {
+        body(component, value);
+        return true;
+    }
+    OperationArgument converted;
+    if (!ConvertArgument(value, argument, converted)) {
+        Log::Error("{} on \"{}\" takes {}, but was given {}; it is not called", label,
+                   component.gameObject().name(), DescribeKind(argument),
+                   DescribeKind(KindOf(value)));
+        return false;
+    }
+    body(component, converted);
+    return true;
+}
+
 void ComponentType::AddField(ComponentField field) {
-    for (ComponentField& existing : fields_) {
-        if (existing.name == field.name) {
-            existing = std::move(field);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name == field.name) {
+            fields_[i] = std::move(field);
+            lastField_ = i;
             return;
         }
     }
+    lastField_ = fields_.size();
     fields_.push_back(std::move(field));
+}
+
+void ComponentType::AddAttributeToLastField(std::any attribute) {
+    if (lastField_ < fields_.size()) fields_[lastField_].attributes.push_back(std::move(attribute));
 }
 
 const ComponentField* ComponentType::FindField(std::string_view name) const {

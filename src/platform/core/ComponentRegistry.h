@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/OperationArgument.h"
 
 namespace engine {
 
@@ -33,6 +35,17 @@ struct ComponentField {
     Reader read;
     Writer write;
     Preloader preload;
+    // Markers game code puts on the field (`.Attribute(...)` after `.Field(...)`) and finds again
+    // by their type while walking a type's fields.
+    std::vector<std::any> attributes;
+
+    template <class A>
+    const A* FindAttribute() const {
+        for (const std::any& attribute : attributes) {
+            if (const A* found = std::any_cast<A>(&attribute)) return found;
+        }
+        return nullptr;
+    }
 };
 
 namespace field_detail {
@@ -51,7 +64,16 @@ ComponentField::Preloader PreloaderOf() {
 // events, button bindings).
 class ComponentType {
   public:
-    using Operation = std::function<void(Component&)>;
+    // A public operation callable by name, taking no argument or one of `argument`'s kind.
+    struct Operation {
+        ArgumentKind argument = ArgumentKind::None;
+        std::function<void(Component&, const OperationArgument&)> body;
+        std::string label;  // "Type.Name", set when it is added
+
+        // Calls it with `value`, converted as ConvertArgument allows. A value it cannot take
+        // (a missing one included) is logged and nothing is called.
+        bool operator()(Component& component, const OperationArgument& value = {}) const;
+    };
     using Factory = std::function<Component&(GameObject&)>;
 
     ComponentType(std::string name, std::type_index type, Factory factory)
@@ -62,6 +84,7 @@ class ComponentType {
     Component& AddTo(GameObject& object) const { return factory_(object); }
 
     void AddOperation(std::string name, Operation operation) {
+        operation.label = name_ + "." + name;
         operations_[std::move(name)] = std::move(operation);
     }
     const Operation* FindOperation(std::string_view name) const {
@@ -71,6 +94,8 @@ class ComponentType {
 
     // Registering a field name again replaces it.
     void AddField(ComponentField field);
+    // Marks the field registered last.
+    void AddAttributeToLastField(std::any attribute);
     const ComponentField* FindField(std::string_view name) const;
     // In registration order, which is the order files are written in.
     const std::vector<ComponentField>& fields() const { return fields_; }
@@ -81,6 +106,7 @@ class ComponentType {
     Factory factory_;
     std::map<std::string, Operation, std::less<>> operations_;
     std::vector<ComponentField> fields_;
+    std::size_t lastField_ = 0;
 };
 
 // Typed front of a ComponentType, for registration code: `.Operation("StartLayer2",
@@ -91,8 +117,30 @@ class ComponentTypeBuilder {
     explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
     ComponentTypeBuilder& Operation(std::string name, void (T::*method)()) {
+        type_.AddOperation(std::move(name), {ArgumentKind::None,
+                                             [method](Component& c, const OperationArgument&) {
+                                                 (static_cast<T&>(c).*method)();
+                                             },
+                                             {}});
+        return *this;
+    }
+    // An operation taking one argument, `.Operation("Skins", &Shop::Skins)` for
+    // `void Skins(int)`: an int, float, bool or string (by value or const reference).
+    template <class A>
+    ComponentTypeBuilder& Operation(std::string name, void (T::*method)(A)) {
+        using Value = std::remove_cvref_t<A>;
+        constexpr ArgumentKind kind = std::is_same_v<Value, int>     ? ArgumentKind::Int
+                                      : std::is_same_v<Value, float> ? ArgumentKind::Float
+                                      : std::is_same_v<Value, bool>  ? ArgumentKind::Bool
+                                                                     : ArgumentKind::String;
+        static_assert(kind != ArgumentKind::String || std::is_same_v<Value, std::string>,
+                      "an operation by name takes an int, float, bool or std::string");
         type_.AddOperation(std::move(name),
-                           [method](Component& c) { (static_cast<T&>(c).*method)(); });
+                           {kind,
+                            [method](Component& c, const OperationArgument& value) {
+                                (static_cast<T&>(c).*method)(std::get<Value>(value));
+                            },
+                            {}});
         return *this;
     }
 
@@ -108,7 +156,8 @@ class ComponentTypeBuilder {
                         [member](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
                         },
-                        field_detail::PreloaderOf<M>()});
+                        field_detail::PreloaderOf<M>(),
+                        {}});
         return *this;
     }
     // An authored number that must lie strictly between `low` and `high`, as a camera's field of
@@ -132,7 +181,8 @@ class ComponentTypeBuilder {
                         [member](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
                         },
-                        field_detail::PreloaderOf<M>()});
+                        field_detail::PreloaderOf<M>(),
+                        {}});
         return *this;
     }
     // An authored value kept behind accessors, `.Property("value", &Slider::value,
@@ -154,7 +204,14 @@ class ComponentTypeBuilder {
                             FieldCodec<Value>::Write(
                                 out, std::invoke(getter, static_cast<const T&>(c)), context);
                         },
-                        field_detail::PreloaderOf<Value>()});
+                        field_detail::PreloaderOf<Value>(),
+                        {}});
+        return *this;
+    }
+    // Marks the field registered just before: `.Field("speed", &Car::speed).Attribute(Marker{})`.
+    template <class A>
+    ComponentTypeBuilder& Attribute(A attribute) {
+        type_.AddAttributeToLastField(std::move(attribute));
         return *this;
     }
     ComponentType& type() { return type_; }

@@ -1,5 +1,7 @@
 #include "hero/Player.h"
 
+#include <algorithm>
+#include <climits>
 #include <glm/geometric.hpp>
 
 #include "daily/DailyChallengesHandler.h"
@@ -449,9 +451,10 @@ void Player::FirstShoot() {
     }
 
     const glm::vec3 hero = transform().position();
-    const float targetDistance = target ? glm::distance(hero, aimed->point) : 0.0f;
-    // Without an exact hit the aimed target's distance stands for it.
-    const float hitDistance = hit ? glm::distance(hero, exact.point) : targetDistance;
+    const float exactDistance = hit ? glm::distance(hero, exact.point) : 0.0f;
+    // Where only one of the two casts found something, its distance stands for the other's.
+    const float targetDistance = target ? glm::distance(hero, aimed->point) : exactDistance;
+    const float hitDistance = hit ? exactDistance : targetDistance;
     engine::GameObject* firstStep = AlternateHands(true);
     _shoot = true;
 
@@ -1152,7 +1155,8 @@ void Player::RealWin() {
     if (sendEvent || !GameAnalyticsManager::Instance) return;
     sendEvent = true;
     engine::KeyValueStore& store = engine().store();
-    const int completed = store.GetInt("LevelsCompleted", 0) + 1;
+    // Read from the store, so any int may arrive: the count stops at the largest.
+    const int completed = std::min(store.GetInt("LevelsCompleted", 0), INT_MAX - 1) + 1;
     store.SetInt("LevelsCompleted", completed);
     for (const int milestone : {5, 10, 15, 20, 30, 40}) {
         if (completed == milestone)

@@ -27,6 +27,7 @@ namespace game {
 
 struct ColliderSector;
 class Enemy;
+class GirlPoint;
 class PathFollower;
 class HandAnimationManager;
 class HookRope;
@@ -228,6 +229,9 @@ class Player : public engine::Component, public engine::CollisionListener {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
+    // A web caught a civilian that can be caught.
+    void SaveCivilian(GirlPoint& civilian);
+    bool levelWon_ = false;
     // A footstep each stride walked along the path, until the hands' own movement plays them.
     void Footsteps();
     static constexpr float kStride = 1.6f;

@@ -49,7 +49,11 @@ void PeopleFall::Ragdoll(bool active) {
 }
 
 void PeopleFall::Fall() {
-    if (_rb) _rb->isKinematic = false;
+    if (_rb) {
+        _rb->isKinematic = false;
+        // A drifting civilian floats up past the falling hero: gravity would hold it back.
+        if (falling) _rb->useGravity = false;
+    }
     hold = true;
     Invoke("Catchable", kCatchableAfter);
     if (_anim) _anim->SetBool("Fall", true);

@@ -261,6 +261,12 @@ void Player::PullRewardSkin() {
     RemoveShoot();
     RewardPickedUp = false;
     _skin->Getit();
+    if (_skin->chest) {
+        // The chest's coins show on the counter; a second later the level is won.
+        if (GameManager* manager = GameManager::Instance.Get())
+            manager->coinWeHaveSaved += game::Skin::kChestCoins;
+        Invoke("RealWin", 1.0f);
+    }
     _skin = nullptr;
 }
 

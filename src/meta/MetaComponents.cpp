@@ -6,7 +6,11 @@
 namespace game {
 
 void RegisterMetaComponents() {
-    engine::ComponentRegistry::Global().Register<Skin>("Skin");
+    engine::ComponentRegistry::Global()
+        .Register<Skin>("Skin")
+        .Field("key", &Skin::key)
+        .Field("chest", &Skin::chest)
+        .Operation("Getit", &Skin::Getit);
 }
 
 }  // namespace game

@@ -6,14 +6,19 @@
 
 namespace game {
 
-// A skin reward placed in a level; the hero pulls it to the hand.
+// A pickup placed in a level (tag "Reward"); the hero webs it and pulls it to the hand. A key
+// adds to the player's keys; a chest of coins pays them, and the hero then ends the level.
 class Skin : public engine::Component {
   public:
+    static constexpr int kChestCoins = 1000;
+
+    bool key = false;
+    bool chest = false;
     bool collected = false;
     engine::Handle<engine::GameObject> hookRope;  // the rope pulling it in
 
-    // The reward reached the hand.
-    void Getit() { collected = true; }
+    // The pickup reached the hand.
+    void Getit();
 };
 
 }  // namespace game

@@ -9,12 +9,18 @@
 namespace game {
 
 void CageHandler::OnStart() {
-    if (BonusWorld() == 0) return;
+    TakeContent();
+}
+
+void CageHandler::TakeContent() {
+    if (rb || BonusWorld() == 0) return;
     if (engine::GameObject* content = gameObject().child(0))
         rb = content->GetComponent<engine::Rigidbody>();
 }
 
 engine::Rigidbody* CageHandler::Content() {
+    // A kettlebell placed inside is felt at the first physics step, before the first frame.
+    TakeContent();
     if (!rb && !warned_) {
         warned_ = true;
         engine::Log::Warning("CageHandler: '{}' holds no body outside a bonus level",

@@ -24,6 +24,8 @@ class CageHandler : public engine::Component, public engine::CollisionListener {
     void OnStart() override;
 
   private:
+    // In a bonus level, the body of the first child.
+    void TakeContent();
     // The content's body, with one warning when there is none.
     engine::Rigidbody* Content();
     bool warned_ = false;

@@ -148,7 +148,8 @@ std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
     for (const game::PeopleFall* civilian : engine_.FindObjectsOfType<game::PeopleFall>()) {
         waiting = waiting || !civilian->hold;
         if (!civilian->getHit || civilian->saved) continue;
-        const game::GirlPoint* point = civilian->gameObject().GetComponentInChildren<game::GirlPoint>();
+        const game::GirlPoint* point =
+            civilian->gameObject().GetComponentInChildren<game::GirlPoint>();
         if (!point || point->_oneTime) continue;
         if (const auto aim = InReach(player, point->transform().position())) return aim;
     }

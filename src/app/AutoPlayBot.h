@@ -22,8 +22,8 @@ namespace app {
 // Plays the game through the same pointer a person uses: it taps the play button, webs the
 // heads of the current stop's enemies, the swing anchors of a jump and the helicopter, and the
 // end panels' buttons; in a bonus level it catches the civilians, the keys and the chest and ties
-// the kettlebell to the glass box. It prints a line per level and quits after `levels` levels, or at the
-// first level it loses (or cannot finish in `levelSeconds` of game time).
+// the kettlebell to the glass box. It prints a line per level and quits after `levels` levels, or
+// at the first level it loses (or cannot finish in `levelSeconds` of game time).
 class AutoPlayBot : public engine::EngineSystem {
   public:
     struct Result {

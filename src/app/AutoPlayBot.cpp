@@ -153,12 +153,13 @@ std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
         if (!point || point->_oneTime) continue;
         if (const auto aim = InReach(player, point->transform().position())) return aim;
     }
-    // A key out in the open; the chest, which ends the level, once every civilian has fallen.
+    // A key out in the open (not one still caged); the chest, which ends the level, once every
+    // civilian has fallen.
     for (const game::Skin* pickup : engine_.FindObjectsOfType<game::Skin>()) {
         const engine::GameObject* holder = pickup->gameObject().parent();
-        if (pickup->collected || (holder && holder->GetComponent<game::CageHandler>()) ||
-            (pickup->chest && waiting))
-            continue;
+        const game::CageHandler* cage =
+            holder ? holder->GetComponent<game::CageHandler>() : nullptr;
+        if (pickup->collected || (cage && !cage->flag) || (pickup->chest && waiting)) continue;
         if (const auto aim = InReach(player, pickup->transform().position())) return aim;
     }
     const engine::GameObject* kettlebell = tagged("Kettlebell");

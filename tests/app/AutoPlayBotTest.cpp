@@ -26,24 +26,28 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 // The game binary on a fresh data folder of the test's own, as CI runs it, with the bot playing
-// through the pointer.
-BotRun RunBot(const std::string& name, const std::string& arguments) {
+// through the pointer; `dump` asks for the end state.
+BotRun RunBot(const std::string& name, const std::string& arguments, bool dump = false) {
     const std::filesystem::path directory =
         std::filesystem::path(testing::TempDir()) / ("webhero-bot-" + name);
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::filesystem::path output = directory / "output.txt";
     const std::filesystem::path script = directory / "dump.txt";
-    const std::filesystem::path dump = directory / "dump.json";
-    std::ofstream(script) << "dump GameManager\n";
+    const std::filesystem::path state = directory / "dump.json";
+    std::string dumping;
+    if (dump) {
+        std::ofstream(script) << "dump GameManager\n";
+        dumping = " --script " + script.string() + " --dump " + state.string();
+    }
     const std::string command = std::string(WEBHERO_BINARY) + " --headless --bot " + arguments +
                                 " --content " + CONTENT_DIR + " --data-dir " +
-                                (directory / "data").string() + " --script " + script.string() +
-                                " --dump " + dump.string() + " > " + output.string() + " 2>&1";
+                                (directory / "data").string() + dumping + " > " + output.string() +
+                                " 2>&1";
     BotRun run;
     run.status = std::system(command.c_str());
     run.printed = ReadAll(output);
-    run.dump = nlohmann::json::parse(ReadAll(dump), nullptr, false);
+    if (dump) run.dump = nlohmann::json::parse(ReadAll(state), nullptr, false);
     std::filesystem::remove_all(directory);
     return run;
 }
@@ -106,7 +110,7 @@ class LevelBotTest : public ::testing::TestWithParam<PlayedLevel> {};
 // won without losing it.
 TEST_P(LevelBotTest, TheBotWinsWithoutLosingAnyone) {
     const PlayedLevel& played = GetParam();
-    const BotRun run = RunBot(played.name, "--scene World1V1 " + played.arguments);
+    const BotRun run = RunBot(played.name, "--scene World1V1 " + played.arguments, true);
     EXPECT_EQ(run.status, 0) << run.printed;
     const std::string line = "bot: world 1 level " + std::to_string(played.level) + " won";
     EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;

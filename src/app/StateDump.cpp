@@ -102,7 +102,10 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
     }
 
     // Store texts may hold any bytes: those that are not UTF-8 are written replaced.
-    const json dump{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}};
+    const json dump{{"frames", engine.time().frameCount()},
+                    {"utc", engine::UtcClock::Format(engine.utc().Now())},
+                    {"store", store},
+                    {"objects", named}};
     std::ofstream file(path);
     file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
     // Most write failures (a full disk) only show when the buffer reaches the file.

@@ -1,7 +1,8 @@
 #include "enemies/PeopleFall.h"
 
-#include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/CoinAnimation.h"
+#include "meta/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -10,7 +11,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/store/KeyValueStore.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -108,14 +108,10 @@ void PeopleFall::Get(bool web) {
     _makeWeb = web;
     if (!falling) mask = engine::LayerMask::Of(0);
     FixToWall();
-    Credit(kReward);
+    // Paid even when no wall holds it.
+    Wallet::CreditCoins(engine().store(), kReward, Wallet::Counter::Shift);
+    if (CoinAnimation* burst = CoinAnimation::Instance.Get()) burst->GetCoin();
     Invoke("HideCoinsAnimation", 1.0f);
-}
-
-void PeopleFall::Credit(int coins) {
-    engine::KeyValueStore& store = engine().store();
-    store.SetInt("Coin", store.GetInt("Coin", 0) + coins);
-    if (GameManager* manager = GameManager::Instance.Get()) manager->coinWeHaveSaved += coins;
 }
 
 void PeopleFall::HideCoinsAnimation() {

@@ -64,8 +64,6 @@ class PeopleFall : public engine::Component {
     void Ragdoll(bool active);
     void FixToWall();
     void MakeWallWeb();
-    // The one place a catch is paid from.
-    void Credit(int coins);
     engine::Rigidbody* Root() const;
     bool _lost = false;  // it has ended the level
 };

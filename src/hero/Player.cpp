@@ -261,12 +261,8 @@ void Player::PullRewardSkin() {
     RemoveShoot();
     RewardPickedUp = false;
     _skin->Getit();
-    if (_skin->chest) {
-        // The chest's coins show on the counter; a second later the level is won.
-        if (GameManager* manager = GameManager::Instance.Get())
-            manager->coinWeHaveSaved += game::Skin::kChestCoins;
-        Invoke("RealWin", 1.0f);
-    }
+    // A chest of coins ends the level a second later.
+    if (_skin->chest) Invoke("RealWin", 1.0f);
     _skin = nullptr;
 }
 

@@ -1,8 +1,9 @@
 #include "meta/Skin.h"
 
+#include "meta/CoinAnimation.h"
+#include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
-#include "platform/store/KeyValueStore.h"
 
 namespace game {
 
@@ -10,21 +11,18 @@ namespace {
 
 constexpr float kChestGoneAfter = 1.0f;
 
-void Add(engine::KeyValueStore& store, const char* balance, int amount) {
-    store.SetInt(balance, store.GetInt(balance, 0) + amount);
-}
-
 }  // namespace
 
 void Skin::Getit() {
     if (collected) return;
     collected = true;
     if (key) {
-        Add(engine().store(), "Key", 1);
+        Wallet::AddKey(engine().store());
         engine().Destroy(gameObject());
     } else if (chest) {
         engine::Log::Info("Chest picked");
-        Add(engine().store(), "Coin", kChestCoins);
+        Wallet::CreditCoins(engine().store(), kChestCoins, Wallet::Counter::Shift);
+        if (CoinAnimation* burst = CoinAnimation::Instance.Get()) burst->GetCoin();
         engine().Destroy(gameObject(), kChestGoneAfter);
     }
 }

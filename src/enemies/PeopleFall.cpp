@@ -33,18 +33,19 @@ void PeopleFall::OnStart() {
     // Its up axis points down: it hangs head first, its back to the hero.
     transform().Rotate({0.0f, 180.0f, 180.0f});
     hold = false;
-    Ragdoll(true);
+    Ragdoll(true, true);
     if (falling) Fall();
 }
 
-void PeopleFall::Ragdoll(bool active) {
+void PeopleFall::Ragdoll(bool held, bool gravity) {
+    // Held, the body follows the civilian and only feels what touches it.
     for (const auto& body : ragdoll) {
         if (!body) continue;
         body->mass = 1.0f;
-        body->isKinematic = active;
-        body->useGravity = active;
+        body->isKinematic = held;
+        body->useGravity = gravity;
         if (engine::Collider* collider = body->GetComponent<engine::Collider>())
-            collider->isTrigger = active;
+            collider->isTrigger = held;
     }
 }
 
@@ -91,7 +92,7 @@ void PeopleFall::OnUpdate() {
     const float distance =
         glm::distance(root->transform().position(), _wallPoint->transform().position());
     if (distance < kWebWithin && !_stoped && _makeWeb) MakeWallWeb();
-    if (distance < kRestWithin) Ragdoll(true);
+    if (distance < kRestWithin) Ragdoll(true, true);
 }
 
 void PeopleFall::MakeWallWeb() {
@@ -132,14 +133,7 @@ void PeopleFall::FixToWall() {
     point.transform().LookAt(hit.point + hit.normal);
     _wallPoint = &point;
 
-    for (const auto& body : ragdoll) {
-        if (!body) continue;
-        body->mass = 1.0f;
-        body->isKinematic = false;
-        body->useGravity = true;
-        if (engine::Collider* collider = body->GetComponent<engine::Collider>())
-            collider->isTrigger = false;
-    }
+    Ragdoll(false, true);
     if (falling) gameObject().SetParent(&wall);
     if (_rb) _rb->isKinematic = true;
 

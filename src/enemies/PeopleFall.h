@@ -61,7 +61,7 @@ class PeopleFall : public engine::Component {
     void OnUpdate() override;
 
   private:
-    void Ragdoll(bool active);
+    void Ragdoll(bool held, bool gravity);
     void FixToWall();
     void MakeWallWeb();
     engine::Rigidbody* Root() const;

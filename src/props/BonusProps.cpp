@@ -27,6 +27,16 @@ void SetBonusFieldOfView(engine::Engine& engine, float degrees) {
     if (engine::Camera* camera = engine::Camera::Main(engine)) camera->fieldOfView = degrees;
 }
 
+int FrameSwitch(engine::Engine& engine, const engine::GameObject* door, glm::vec3& targetPos) {
+    const int world = BonusWorld();
+    if (world == 8) SetBonusFieldOfView(engine, 45.0f);
+    if (world == 5) {
+        SetBonusFieldOfView(engine, 60.0f);
+        if (door) targetPos = door->transform().position() - kDoorSlide;
+    }
+    return world;
+}
+
 void SinkBase(engine::GameObject& pressed) {
     engine::GameObject* base = pressed.parent();
     if (!base) return;

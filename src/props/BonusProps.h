@@ -23,6 +23,9 @@ int BonusWorld();
 void SetBonusFieldOfView(engine::Engine& engine, float degrees);
 // A pressed button or lever sinks its base a little.
 void SinkBase(engine::GameObject& pressed);
+// What a button or lever sets up in the bonus levels of worlds 5 and 8: world 8's view, world
+// 5's view and where its `door` slides to (`targetPos`). Answers the bonus level's world.
+int FrameSwitch(engine::Engine& engine, const engine::GameObject* door, glm::vec3& targetPos);
 // One frame of a door's slide towards `target`, smoothed over `smoothTime`.
 void SlideDoor(engine::GameObject& door, const glm::vec3& target, glm::vec3& velocity,
                float smoothTime, float deltaTime);

@@ -8,20 +8,10 @@
 namespace game {
 
 void ButtonHandler::OnStart() {
-    switch (BonusWorld()) {
-        case 8:
-            SetBonusFieldOfView(engine(), 45.0f);
-            break;
-        case 6:
-            SetBonusFieldOfView(engine(), 50.0f);
-            if (directionalLight) directionalLight->intensity = 1.0f;
-            break;
-        case 5:
-            SetBonusFieldOfView(engine(), 60.0f);
-            if (door) targetPos = door->transform().position() - kDoorSlide;
-            break;
-        default:
-            break;
+    // World 6's bonus level is seen a little wider, in full sunlight.
+    if (FrameSwitch(engine(), door.Get(), targetPos) == 6) {
+        SetBonusFieldOfView(engine(), 50.0f);
+        if (directionalLight) directionalLight->intensity = 1.0f;
     }
 }
 

@@ -8,17 +8,7 @@
 namespace game {
 
 void LeverHandler::OnStart() {
-    switch (BonusWorld()) {
-        case 8:
-            SetBonusFieldOfView(engine(), 45.0f);
-            break;
-        case 5:
-            SetBonusFieldOfView(engine(), 60.0f);
-            if (door) targetPos = door->transform().position() - kDoorSlide;
-            break;
-        default:
-            break;
-    }
+    FrameSwitch(engine(), door.Get(), targetPos);
 }
 
 void LeverHandler::Pull() {

@@ -9,14 +9,18 @@
 #include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/GirlPoint.h"
+#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/Skin.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "services/PhysicsLayers.h"
 #include "services/VexloGdpr.h"
+#include "props/CageHandler.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -53,6 +57,7 @@ void AutoPlayBot::BeginFrame() {
         current_ = {manager->world, manager->level};
         levelStartFrame_ = engine_.time().frameCount();
         finished_ = false;
+        kettlebellTied_ = false;
     }
     const float now = engine_.time().time();
     if (now - lastTap_ < tapSpacing) return;
@@ -123,11 +128,57 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (!anchors || anchor >= anchors->childCount()) return std::nullopt;
         return OnScreen(anchors->child(anchor)->transform().position());
     }
+    if (manager.bonus) return steady ? BonusTarget(player) : std::nullopt;
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
     const bool walking = player._path && player._path->stope;
     if (walking) return std::nullopt;
     if (const auto projectile = IncomingProjectile(player)) return projectile;
     return steady ? EnemyHead(player) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::InReach(const game::Player& player,
+                                              const glm::vec3& world) const {
+    if (glm::distance(world, player.transform().position()) > player.maxDistance)
+        return std::nullopt;
+    return OnScreen(world);
+}
+
+std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
+    // A kettlebell on the web is tied to the glass box.
+    const game::HookRope* rope = player._hookRope.Get();
+    const engine::GameObject* held = rope ? rope->HittedObject_FirstShoot.Get() : nullptr;
+    const auto tagged = [this](const char* tag) {
+        const engine::GameObject* found = engine_.FindWithTag(tag);
+        return found && found->activeInHierarchy() ? found : nullptr;
+    };
+    const engine::GameObject* box = tagged("GlassBox");
+    if (held && held->CompareTag("Kettlebell") && box) {
+        kettlebellTied_ = true;
+        return InReach(player, box->transform().position());
+    }
+    // A civilian on its way down (or up), once a web can catch it.
+    bool waiting = false;  // a civilian has yet to fall
+    for (const game::PeopleFall* civilian : engine_.FindObjectsOfType<game::PeopleFall>()) {
+        waiting = waiting || !civilian->hold;
+        if (!civilian->getHit || civilian->saved) continue;
+        const game::GirlPoint* point =
+            civilian->gameObject().GetComponentInChildren<game::GirlPoint>();
+        if (!point || point->_oneTime) continue;
+        if (const auto aim = InReach(player, point->transform().position())) return aim;
+    }
+    // A key out in the open (not one still caged); the chest, which ends the level, once every
+    // civilian has fallen.
+    for (const game::Skin* pickup : engine_.FindObjectsOfType<game::Skin>()) {
+        const engine::GameObject* holder = pickup->gameObject().parent();
+        const game::CageHandler* cage =
+            holder ? holder->GetComponent<game::CageHandler>() : nullptr;
+        if (pickup->taken() || (cage && !cage->flag) || (pickup->chest && waiting)) continue;
+        if (const auto aim = InReach(player, pickup->transform().position())) return aim;
+    }
+    const engine::GameObject* kettlebell = tagged("Kettlebell");
+    if (kettlebell && box && !kettlebellTied_)
+        return InReach(player, kettlebell->transform().position());
+    return std::nullopt;
 }
 
 std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& player) const {

@@ -14,13 +14,14 @@
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/KeyFirstTimeManager.h"
 #include "meta/Skin.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "props/CageHandler.h"
 #include "services/PhysicsLayers.h"
 #include "services/VexloGdpr.h"
-#include "props/CageHandler.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -59,7 +60,8 @@ void AutoPlayBot::BeginFrame() {
         finished_ = false;
         kettlebellTied_ = false;
     }
-    const float now = engine_.time().time();
+    // Real time: a panel that freezes the game is tapped away all the same.
+    const float now = engine_.time().unscaledTime();
     if (now - lastTap_ < tapSpacing) return;
     if (const auto at = Choose(*manager, *player, steady)) Tap(*at);
 }
@@ -92,6 +94,10 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
         consent && Shown(consent->panel))
         return ButtonIn(consent->panel);
+    // The first key's guidance freezes the game until it is closed.
+    if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
+        guidance && Shown(guidance->panel))
+        return ButtonIn(guidance->panel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.
@@ -278,7 +284,7 @@ void AutoPlayBot::Tap(glm::vec2 at) {
     // Pressed and released within the frame: a tap, aimed with the camera as it stands.
     engine_.pointer().Press(at);
     engine_.pointer().Release(at);
-    lastTap_ = engine_.time().time();
+    lastTap_ = engine_.time().unscaledTime();
     const game::UI* ui = game::UI::Instance.Get();
     if (ui && !Shown(ui->startPanel) && !Shown(ui->winPanel)) ++current_.shots;
 }

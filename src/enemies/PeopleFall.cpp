@@ -107,7 +107,7 @@ void PeopleFall::MakeWallWeb() {
 
 void PeopleFall::Get(bool web) {
     _makeWeb = web;
-    if (!falling) mask = engine::LayerMask::Of(0);
+    if (!falling) mask = engine::LayerMask::Of(layers::kDefault);
     FixToWall();
     // Paid even when no wall holds it.
     Wallet::CreditCoins(engine().store(), kReward, Wallet::Counter::Shift);

@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/LayerMask.h"
 #include "platform/scene/TemplateRef.h"
+#include "services/PhysicsLayers.h"
 
 namespace engine {
 class Animator;
@@ -40,7 +41,7 @@ class PeopleFall : public engine::Component {
     bool hold = false;
     bool getHit = false;
     bool saved = false;
-    engine::LayerMask mask = engine::LayerMask::Of(0);
+    engine::LayerMask mask = engine::LayerMask::Of(layers::kDefault);
     engine::TemplateRef web;
     engine::Handle<engine::GameObject> _wallWeb;
     engine::Handle<engine::GameObject> _wallPoint;

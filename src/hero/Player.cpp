@@ -589,7 +589,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     if (objectGet->layer() == layers::kGrabbable && !GameManager::InBonusLevel()) {
         if (MyObject* object = objectGet->GetComponent<MyObject>()) Grab(*object);
     }
-    if (objectGet->layer() == GirlPoint::kLayer) {
+    if (objectGet->layer() == layers::kCivilian) {
         if (GirlPoint* civilian = objectGet->GetComponent<GirlPoint>()) {
             if (!civilian->Catchable()) {
                 RemoveShoot();
@@ -1511,9 +1511,9 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         OnLayer(first, layerMasks::kTightEnds)
             ? OnLayer(second, layers::kDefault)
             : OnLayer(second, layerMasks::kTightEnds) && OnLayer(first, layers::kDefault);
-    if (second->CompareTag("Lever") && OnLayer(first, LeverHandler::kPartnerLayer)) {
+    if (second->CompareTag("Lever") && OnLayer(first, layers::kLeverPartner)) {
         if (LeverHandler* lever = second->GetComponent<LeverHandler>()) lever->LeverActivated();
-    } else if (first->CompareTag("Lever") && OnLayer(second, LeverHandler::kPartnerLayer)) {
+    } else if (first->CompareTag("Lever") && OnLayer(second, layers::kLeverPartner)) {
         if (LeverHandler* lever = first->GetComponent<LeverHandler>()) lever->LeverActivated();
     }
     if (tight || (first->CompareTag("GlassBox") && second->CompareTag("Kettlebell")) ||
@@ -1608,8 +1608,8 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         }
     }
     // A civilian at the second end (at the first, when both are) is caught by the tie.
-    engine::GameObject* caught = OnLayer(second, GirlPoint::kLayer)
-                                     ? (OnLayer(first, GirlPoint::kLayer) ? first : second)
+    engine::GameObject* caught = OnLayer(second, layers::kCivilian)
+                                     ? (OnLayer(first, layers::kCivilian) ? first : second)
                                      : nullptr;
     if (GirlPoint* civilian = caught ? caught->GetComponent<GirlPoint>() : nullptr;
         civilian && civilian->Catchable())

@@ -15,12 +15,10 @@ namespace game {
 class GateHandler;
 
 // A lever in a bonus level (tagged "Lever"), pulled by tying it to its partner (an object on
-// `kPartnerLayer`): by the world, it slides a door aside (world 5) or swings two gates (world
-// 8). Its base's controller shows the pull through the bool "lever". Pulled once, it stays.
+// `layers::kLeverPartner`): by the world, it slides a door aside (world 5) or swings two gates
+// (world 8). Its base's controller shows the pull through the bool "lever". Pulled once, it stays.
 class LeverHandler : public engine::Component {
   public:
-    static constexpr int kPartnerLayer = 26;
-
     engine::Handle<engine::Light> directionalLight;
     engine::Handle<engine::GameObject> door;
     bool isLeverPressed = false;

@@ -6,15 +6,10 @@
 #include "platform/physics/Collision.h"
 #include "platform/scene/SceneManager.h"
 #include "props/WindowsParts.h"
+#include "services/PhysicsLayers.h"
 #include "ui/SoundManager.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kEnemyPartLayer = 16;
-
-}  // namespace
 
 void Windows::OnStart() {
     Invoke("Arm", kArmedAfter);
@@ -31,7 +26,7 @@ void Windows::OnTriggerEnter(engine::Collider& other) {
 
 void Windows::TouchedBy(const engine::GameObject& other) {
     if (!_start) return;
-    if (other.CompareTag("Player") || other.layer() == kEnemyPartLayer) Shatter();
+    if (other.CompareTag("Player") || other.layer() == layers::kLiveEnemyPart) Shatter();
 }
 
 void Windows::Shatter() {

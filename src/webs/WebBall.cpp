@@ -230,7 +230,7 @@ void WebBall::FindEnemies(bool lastTime) {
 }
 
 void WebBall::CatchCivilian(GirlPoint& point, PeopleFall& civilian) {
-    if (!civilian.falling) civilian.mask = engine::LayerMask::Of(0);
+    if (!civilian.falling) civilian.mask = engine::LayerMask::Of(layers::kDefault);
     // Caught by the ball, it is fixed without a wall web: the ball is its web.
     point.Get(false);
     if (_target) {

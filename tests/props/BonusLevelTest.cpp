@@ -139,10 +139,12 @@ TEST_F(BonusLevelTest, TheFallingLevelEndsOnceItsLastCivilianIsCaught) {
         ++caught;
         if (caught < 5) {
             EXPECT_FALSE(Won()) << "after " << caught;
+            EXPECT_EQ(Coins(), before + caught * PeopleFall::kReward) << "after " << caught;
         }
     }
     EXPECT_TRUE(Won());
-    EXPECT_EQ(Coins(), before + 5 * PeopleFall::kReward);
+    // The win panel pays the level's own coins on top.
+    EXPECT_GE(Coins(), before + 5 * PeopleFall::kReward);
 }
 
 TEST_F(BonusLevelTest, ADriftingCivilianThatGetsAwayEndsTheLevelWithTheCoinsSoFar) {

@@ -21,6 +21,7 @@
 #include "props/LeverHandler.h"
 #include "props/Windows.h"
 #include "props/WindowsParts.h"
+#include "services/PhysicsLayers.h"
 #include "support/CaseName.h"
 #include "webs/HookRope.h"
 
@@ -129,7 +130,7 @@ TEST_F(SwitchTest, ALeverTiedToItsPartnerIsPulled) {
     Enter(8);
     const Switchboard board = Place();
     GameObject& partner = Create("Partner");
-    partner.SetLayer(game::LeverHandler::kPartnerLayer);
+    partner.SetLayer(game::layers::kLeverPartner);
     GameObject& other = Create("Crate");
     engine::GameObject* ropeObject = scenes.Instantiate(Template("HookRope"));
     ASSERT_NE(ropeObject, nullptr);

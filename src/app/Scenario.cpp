@@ -90,7 +90,7 @@ Scenario Scenario::Parse(std::istream& input, const std::string& sourceName) {
 
 std::optional<Scenario> Scenario::Load(const std::string& path) {
     std::string error;
-    const std::optional<std::string> text = engine::ReadRegularFile(path, error);
+    const std::optional<std::string> text = engine::ReadRegularFile(path, error, kMaxBytes);
     if (!text) {
         Log::Error("--script {}: not a file that can be read ({})", path, error);
         return std::nullopt;

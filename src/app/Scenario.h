@@ -29,8 +29,10 @@ class Scenario : public engine::EngineSystem {
 
     // Lines that cannot be read are reported (file and line) and skipped.
     static Scenario Parse(std::istream& input, const std::string& sourceName);
-    // None, reported, when `path` is not a regular file that can be read.
+    // None, reported, when `path` is not a regular file that can be read, or holds more than a
+    // person writes (kMaxBytes).
     static std::optional<Scenario> Load(const std::string& path);
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
     void Attach(engine::Engine& engine) { engine_ = &engine; }
     void BeginFrame() override;

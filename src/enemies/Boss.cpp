@@ -32,6 +32,7 @@
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
 #include "ui/UI.h"
+#include "webs/WebWall.h"
 
 namespace game {
 
@@ -681,13 +682,14 @@ void Boss::PinToWall() {
     engine::Rigidbody* root = ragDoll.empty() ? nullptr : ragDoll.front().Get();
     auto* scenes = engine().GetSystem<engine::SceneManager>();
     if (root && scenes && webWall) {
-        // The web rides on the root body, wherever the springs swing it.
+        // The web keeps to the root body wherever the springs swing it, without turning with it.
         engine::GameObject& anchor =
             gameObject().scene().CreateObject("Wall Web Anchor", &root->gameObject());
         anchor.transform().SetLocalPosition(glm::vec3(0.0f));
-        if (engine::GameObject* web = scenes->Instantiate(
-                webWall, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &anchor)) {
-            web->transform().SetLocalPosition(glm::vec3(0.0f));
+        if (engine::GameObject* web = scenes->Instantiate(webWall, transform().position(),
+                                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+            web->AddComponent<WebWall>().parent = &anchor;
+            web->transform().SetPosition(anchor.transform().position());
             web->transform().SetLocalScale(glm::vec3(3.0f));
             _wallPoint = web;
         }

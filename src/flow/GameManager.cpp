@@ -264,7 +264,7 @@ void GameManager::OnUpdate() {
 void GameManager::CountCoins() {
     if (!coin || coinWeHave == coinWeHaveSaved) return;
     // Counts up a coin a frame; a spend drops ten at a time and may dip below, then climbs back.
-    coinWeHave += coinWeHave < coinWeHaveSaved ? 1 : -10;
+    coinWeHave = Saturated(int64_t{coinWeHave} + (coinWeHave < coinWeHaveSaved ? 1 : -10));
     coin->text = std::to_string(coinWeHave);
 }
 

@@ -27,8 +27,10 @@ namespace game {
 
 struct ColliderSector;
 class Enemy;
+class GirlPoint;
 class PathFollower;
 class HandAnimationManager;
+class HandsDynamicMovement;
 class HookRope;
 class MyObject;
 class NullRope;
@@ -50,6 +52,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     float castRaduis = 0.5f;
     float maxDistanceCast = 500.0f;
     engine::Handle<HandAnimationManager> handAnimationManager;
+    engine::Handle<HandsDynamicMovement> handsDynamicMovement;
     int heath = 2;
     bool isJumping = false;
     bool die = false;
@@ -232,10 +235,9 @@ class Player : public engine::Component, public engine::CollisionListener {
   private:
     // A won level advances the level, clean-win and three-star challenges.
     void ReportWinToDailyChallenges() const;
-    // A footstep each stride walked along the path, until the hands' own movement plays them.
-    void Footsteps();
-    static constexpr float kStride = 1.6f;
-    float strideWalked_ = 0.0f;
+    // A web caught a civilian that can be caught.
+    void SaveCivilian(GirlPoint& civilian);
+    bool levelWon_ = false;
     // The rest pose of the hands after a stop or a jump.
     void RestPose();
     // The current stop's group, or nullptr past the last one.

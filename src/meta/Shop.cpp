@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "daily/DailyChallengesHandler.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "meta/HandLook.h"
@@ -77,6 +78,10 @@ void Shop::BuildPreview() {
         handMesh = hand->GetComponent<HandLook>();
         hand->SetActive(false);
     }
+}
+
+void Shop::OnDisable() {
+    if (handMesh) handMesh->gameObject().SetActive(false);
 }
 
 bool Shop::Previewing() const {
@@ -228,6 +233,8 @@ void Shop::Buy() {
         return;
     SetShown(buyButton, false);
     ChangeMaterial(_skinSelected);
+    DailyChallengesHandler::Report(
+        _skinSelected > 3 ? DailyChallengeType::RareSkin : DailyChallengeType::Skin, 60);
 }
 
 void Shop::GetRewardSkin() {
@@ -235,6 +242,8 @@ void Shop::GetRewardSkin() {
         analytics->PushDesigneEvent("Unlock Skins:Skin " + std::to_string(_skinSelected));
     SetShown(buyButton, false);
     ChangeMaterial(_skinSelected);
+    DailyChallengesHandler::Report(
+        _skinSelected > 7 ? DailyChallengeType::LegendarySkin : DailyChallengeType::RareSkin, 60);
 }
 
 void Shop::UnlockSkin(int skinIndex) {

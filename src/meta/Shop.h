@@ -68,6 +68,8 @@ class Shop : public engine::Component {
     void OnCreate() override { Instance = this; }
     void OnStart() override;
     void OnUpdate() override;
+    // The holder hides when a level starts: the preview goes with it.
+    void OnDisable() override;
 
   private:
     void BuildPreview();

@@ -1,5 +1,6 @@
 #include "meta/Skin.h"
 
+#include "daily/DailyChallengesHandler.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "meta/CoinAnimation.h"
@@ -112,6 +113,7 @@ void Skin::TakeKey() {
             guidance->ActivateFirstTimePanel();
         store.SetInt("KeyFirstTime", 1);
     }
+    DailyChallengesHandler::Report(DailyChallengeType::Key, 1);
     if (UI* ui = UI::Instance.Get()) ui->Keys();
     DesignEvent("Game Objects : Key Picked up");
     if (!switches || !switches->isImprovedHapticsVariantEnabled) {

@@ -1,5 +1,6 @@
 #include "meta/SkinPanel.h"
 
+#include "daily/DailyChallengesHandler.h"
 #include "flow/GameManager.h"
 #include "meta/Arrow.h"
 #include "meta/Picture.h"
@@ -112,6 +113,7 @@ void SkinPanel::OnUpdate() {
 
 void SkinPanel::AddCoin(int amount) {
     Wallet::CreditCoins(engine().store(), amount, Wallet::Counter::Reread);
+    DailyChallengesHandler::Report(DailyChallengeType::Money, amount);
 }
 
 void SkinPanel::MoreCoins() {

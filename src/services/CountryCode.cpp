@@ -25,20 +25,23 @@ void RequestCountryCode(engine::Engine& engine, std::function<void(std::string c
         done("default");
         return;
     }
-    http->Get(endpoint, [done = std::move(done)](const engine::HttpClient::Response& response) {
-        std::string failure = response.error;
-        if (response.ok) {
-            const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
-            if (answer.is_object() && answer.contains("countryCode") &&
-                answer["countryCode"].is_string()) {
-                done(answer["countryCode"].get<std::string>());
-                return;
-            }
-            failure = "the answer holds no text member countryCode";
-        }
-        Log::Warning("An error happened when trying to get country code : {}", failure);
-        done("default");
-    });
+    http->Get(
+        endpoint,
+        [done = std::move(done)](const engine::HttpClient::Response& answer) {
+            if (!answer.ok)
+                Log::Warning("An error happened when trying to get country code : {}",
+                             answer.error);
+            done(answer.ok ? answer.body : "default");
+        },
+        [](engine::HttpClient::Response& answer) {
+            // The answer may be large: it is parsed on the worker, down to the code alone.
+            if (!answer.ok) return;
+            const nlohmann::json parsed = nlohmann::json::parse(answer.body, nullptr, false);
+            answer.ok = parsed.is_object() && parsed.contains("countryCode") &&
+                        parsed["countryCode"].is_string();
+            answer.body = answer.ok ? parsed["countryCode"].get<std::string>() : std::string();
+            if (!answer.ok) answer.error = "the answer holds no text member countryCode";
+        });
 }
 
 }  // namespace game

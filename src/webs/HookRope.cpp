@@ -231,7 +231,10 @@ bool HookRope::MakeSprings() {
     toRigidbody = end;
 
     if (TargetRigidbody == t_HookedRigidbody) {
-        if (Player* player = Player::Instance.Get()) player->RemoveShoot();
+        // A shot fired since this tie has a rope of its own, which the undone tie leaves alone.
+        Player* player = Player::Instance.Get();
+        if (player && (!player->_hookRope || player->_hookRope.Get() == this))
+            player->RemoveShoot();
         DestroySelf();
         return false;
     }

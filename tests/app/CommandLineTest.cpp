@@ -107,6 +107,19 @@ TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
     EXPECT_EQ(errors[0], "Scenario test:2: cannot read \"12 jump 1 2\"; the line is skipped");
 }
 
+// A scenario is written by a person: a file far larger (here of blank lines, each cheap) is
+// refused before any of it is read line by line.
+TEST_F(CommandLineTest, AScenarioLargerThanAPersonWritesIsRefused) {
+    const testing_support::TempFolder folder;
+    const std::string path = folder / "huge.txt";
+    std::ofstream(path) << std::string(app::Scenario::kMaxBytes + 1, '\n');
+    EXPECT_FALSE(app::Scenario::Load(path));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("--script " + path), std::string::npos) << errors[0];
+    std::filesystem::resize_file(path, app::Scenario::kMaxBytes);
+    EXPECT_TRUE(app::Scenario::Load(path));
+}
+
 TEST_F(CommandLineTest, SeededStoreValuesTakeTheirType) {
     struct Case {
         const char* assignment;

@@ -19,7 +19,8 @@ namespace {
 class PickupTest : public testing_support::PlayedWorldFixture {
   protected:
     game::Player& Play(std::vector<std::string> seeds = {}) {
-        return Open("World1V1", std::move(seeds), {"FTUE=1", "Outline&KeyVisualFeedback=1"});
+        return Open("World1V1", std::move(seeds),
+                    {"FTUE=1", "Outline&KeyVisualFeedback=1", "BonusLevels=1"});
     }
     engine::KeyValueStore& store() { return engine.store(); }
     // The first pickup of the level's kind.
@@ -65,6 +66,15 @@ TEST_F(PickupTest, AKeyTakenTwiceCountsOnceAndItsGuidanceShowsOnceLateWithTheGam
     EXPECT_EQ(store().GetInt("Key", 0), 2);
     EXPECT_FALSE(guidance.panel->activeSelf());
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+// As a player takes it: a tap on the key webs it, the rope pulls it to the hand, and it counts.
+TEST_F(PickupTest, ATapOnAKeyPullsItToTheHand) {
+    Play({"Level=1"});
+    game::Skin& key = PickupOf(true, false);
+    TapAt(key.transform().position());
+    StepSeconds(2.0f);
+    EXPECT_EQ(store().GetInt("Key", 0), 1);
 }
 
 TEST_F(PickupTest, AChestPaysAThousandCoinsAndWinsTheLevelASecondLater) {

@@ -3,6 +3,7 @@
 #include "hero/Player.h"
 #include "meta/HandLook.h"
 #include "meta/Shop.h"
+#include "meta/SkinFirstTimeHandler.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
 #include "meta/UnlockRandomSkinHandler.h"
@@ -125,6 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BuyCase{"UnderRandomUnlockEverySkinIsAnAdvert", 5000, 0, true, true, true,
                             5000}),
     testing_support::CaseName());
+
+// With the first-time switch on, the first press of the shop button shows the skin guidance;
+// later presses do not. On the bonus level of world 1 the shop's hint shows once.
+TEST_F(ShopTest, TheSkinGuidanceShowsOnceFromTheShopButton) {
+    Open("World1V1", {"Level=5"}, {"FTUE=1"}, false);
+    const game::SkinFirstTimeHandler& guidance = *game::SkinFirstTimeHandler::Instance;
+    EXPECT_TRUE(guidance.skinSpecificPanel->activeSelf()) << "the hint on the bonus level";
+    EXPECT_EQ(store().GetInt("SkinFirstTime", 0), 1);
+    OpenShop();
+    EXPECT_TRUE(guidance.skinTutorialPopup->activeSelf());
+    EXPECT_FALSE(guidance.skinSpecificPanel->activeSelf());
+    EXPECT_EQ(store().GetInt("SkinFirstTimeTutPopup", 0), 1);
+    Tap(CentreOf(*guidance.skinTutorialPopup->Find("Close Button")));
+    EXPECT_FALSE(guidance.skinTutorialPopup->activeSelf());
+
+    game::UI::Instance->ShopPanel();  // back to the menu, and into the shop again
+    game::UI::Instance->ShopPanel();
+    engine.Step();
+    EXPECT_FALSE(guidance.skinTutorialPopup->activeSelf()) << "once only";
+}
 
 TEST_F(ShopTest, CheckSkinAnswersFiftyForAnUnlockedSkinAndKeepsTheLastAsked) {
     OpenWorld();

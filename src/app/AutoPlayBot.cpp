@@ -16,6 +16,7 @@
 #include "hero/Player.h"
 #include "meta/KeyFirstTimeManager.h"
 #include "meta/Skin.h"
+#include "meta/SkinPanel.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -106,7 +107,8 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         // The next level loads from the continue button (or the special-world offer), unless
         // the run is over.
         if (wins_ >= levels_) return std::nullopt;
-        if (takeBossOffer_ && manager.level == 4 && !manager.IsInSpecialWorld) return BossOffer(*ui);
+        if (takeBossOffer_ && manager.level == 4 && !manager.IsInSpecialWorld)
+            return BossOffer(*ui);
         return ButtonIn(ui->winPanel);
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
@@ -195,6 +197,10 @@ std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
 
 std::optional<glm::vec2> AutoPlayBot::BossOffer(const game::UI& ui) const {
     if (Shown(ui.newsPanel)) return ButtonIn(ui.newsPanel);
+    // The skin reveal's and the coin reward's no-thanks lead on to the offer.
+    if (const game::SkinPanel* rewards = game::SkinPanel::Instance.Get();
+        rewards && rewards->closeButton && rewards->closeButton->gameObject().activeInHierarchy())
+        return ButtonIn(engine::Handle<engine::GameObject>(&rewards->closeButton->gameObject()));
     if (Shown(ui.noButton)) return ButtonIn(ui.noButton);
     const long sinceWin = engine_.time().frameCount() - winFrame_;
     if (sinceWin < static_cast<long>(kOfferWaitSeconds * 60.0f)) return std::nullopt;

@@ -285,11 +285,8 @@ void GameManager::IsWin() {
 }
 
 void GameManager::Win() {
-    UI* ui = UI::Instance.Get();
-    // The HUD marks the boss just beaten among the world's bosses.
-    if (_boss && !win && ui) ui->BossKilled(world - 1);
     win = true;
-    if (ui) SetShown(ui->gameplayPanel, false);
+    if (UI* ui = UI::Instance.Get()) SetShown(ui->gameplayPanel, false);
     if (Player* player = Player::Instance.Get()) player->move = true;
     Invoke("MovePlayer", 2.0f);
 }

@@ -221,7 +221,8 @@ void RegisterRewards() {
         .Field("bossColor", &BossPanel::bossColor)
         .Operation("Show", &BossPanel::Show);
     registry.Register<RewardBosses>("RewardBosses")
-        .Operation("PlaySpecialWorld", &RewardBosses::PlaySpecialWorld);
+        .Operation("PlaySpecialWorld", &RewardBosses::PlaySpecialWorld)
+        .Operation("Continue", &RewardBosses::Continue);
     registry.Register<Worlds>("Worlds")
         .Field("world", &Worlds::world)
         .Field("enemies", &Worlds::enemies)

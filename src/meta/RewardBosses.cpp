@@ -8,6 +8,7 @@
 #include "remote/AirGameVersionManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/VexloMax.h"
+#include "ui/UI.h"
 
 namespace game {
 
@@ -43,6 +44,12 @@ void RewardBosses::PlaySpecialWorld(const std::string& playSceneName) {
             manager->PlaySpecialWorld(playSceneName);
         },
         "PlayingBossLevels:" + playSceneName, 0);
+}
+
+void RewardBosses::Continue() {
+    gameObject().SetActive(false);
+    const GameManager* manager = GameManager::Instance.Get();
+    if (UI* ui = UI::Instance.Get(); ui && manager) ui->BossKilled(manager->world - 1);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ class RewardBosses : public engine::Component {
   public:
     // A scene the build lacks is refused before any advert, so no progress is written for it.
     void PlaySpecialWorld(const std::string& playSceneName);
+    // The offer turned down: it gives way to the row of bosses beaten, this world's lit.
+    void Continue();
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ constexpr GLsizei kShadowMapSize = 1024;
 // aNormalMatrix), and the uniform buffer binding of the Frame block.
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalMatrixAttribute = 7;
+constexpr GLuint kBaseColorAttribute = 10;
 constexpr GLuint kFrameBinding = 0;
 // The lit program's variants, as bits.
 constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4;
@@ -242,7 +243,7 @@ GpuMesh Upload(const Mesh& mesh) {
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
     // The instance records' columns; pointed into the frame's records at each draw.
-    for (GLuint column = kModelAttribute; column < kModelAttribute + 7; ++column) {
+    for (GLuint column = kModelAttribute; column <= kBaseColorAttribute; ++column) {
         glEnableVertexAttribArray(column);
         glVertexAttribDivisor(column, 1);
     }
@@ -632,6 +633,9 @@ struct RenderSystem::Gpu {
                     reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
                                             column * sizeof(glm::vec4)));
             }
+            glVertexAttribPointer(
+                kBaseColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor)));
             CullFor(batch.faces);
             if (const Material* material = batch.material) {
                 const auto texture = material->mainTexture();
@@ -640,8 +644,6 @@ struct RenderSystem::Gpu {
                     program.Use();
                     inUse = &program;
                 }
-                glUniform4fv(program.Location("uBaseColor"), 1,
-                             glm::value_ptr(Rgba(material->color())));
                 glUniform3fv(program.Location("uEmission"), 1,
                              glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
                 glUniform1f(program.Location("uSmoothness"),

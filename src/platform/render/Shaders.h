@@ -40,7 +40,7 @@ vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness) {
 }
 )";
 
-// Meshes are drawn instanced: the model and normal matrices come per copy. Defined in front of
+// Meshes are drawn instanced: the model and normal matrices and the base colour come per copy. Defined in front of
 // both stages: TEXTURED multiplies the base colour by the main texture (materials without one
 // skip the sample); SHADOWED darkens what the shadow maps hide; VERTEX_LIT lights the corners and
 // blends the light across (exact on flat faces, softer highlights on curved ones), which costs a
@@ -51,7 +51,9 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aBaseColor;
 out vec3 vWorld;
+flat out vec4 vBaseColor;
 out vec3 vNormal;
 out vec2 vUv;
 #ifdef SHADOWED
@@ -67,6 +69,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+    vBaseColor = aBaseColor;
 #ifdef SHADOWED
     vShadow = (uShadowMatrix * world).xyz;  // the light's view is orthographic
 #endif
@@ -89,7 +92,7 @@ in highp vec3 vShadow;
 #ifdef VERTEX_LIT
 in vec2 vSun;
 #endif
-uniform vec4 uBaseColor;
+flat in vec4 vBaseColor;
 uniform vec3 uEmission;
 uniform COLOR_PRECISION float uSmoothness;
 uniform sampler2D uMainTexture;
@@ -98,9 +101,9 @@ out vec4 fragColor;
 vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness);
 void main() {
 #ifdef TEXTURED
-    vec4 albedo = uBaseColor * texture(uMainTexture, vUv);
+    vec4 albedo = vBaseColor * texture(uMainTexture, vUv);
 #else
-    vec4 albedo = uBaseColor;
+    vec4 albedo = vBaseColor;
 #endif
     highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
 #ifdef VERTEX_LIT

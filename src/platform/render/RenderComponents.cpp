@@ -107,6 +107,10 @@ void RegisterRenderComponents() {
         .Field("endColor", &LineRenderer::endColor)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
         .Property("positions", &LineRenderer::positions, &LineRenderer::SetPositions);
+    registry.Enum<ParticleSystem::Shape>({{"Square", ParticleSystem::Shape::Square},
+                                          {"Soft", ParticleSystem::Shape::Soft},
+                                          {"Spark", ParticleSystem::Shape::Spark},
+                                          {"Ring", ParticleSystem::Shape::Ring}});
     WithRendererFields(registry.Register<ParticleSystem>("ParticleSystem"))
         .Field("startColor", &ParticleSystem::startColor)
         .Field("startLifetime", &ParticleSystem::startLifetime)
@@ -120,6 +124,9 @@ void RegisterRenderComponents() {
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("additive", &ParticleSystem::additive)
+        .Field("endSize", &ParticleSystem::endSize)
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Clear", &ParticleSystem::Clear);
 }

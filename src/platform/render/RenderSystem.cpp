@@ -273,6 +273,7 @@ GpuTexture Upload(const Texture& texture) {
 struct ColorVertex {
     glm::vec3 position;
     glm::vec4 color;
+    glm::vec2 corner;  // where on its quad or across its ribbon, -1 to 1
 };
 
 // A world-space box around what casts shadows.
@@ -468,6 +469,7 @@ struct RenderSystem::Gpu {
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
         FloatAttribute(0, 3, sizeof(ColorVertex), offsetof(ColorVertex, position));
         FloatAttribute(1, 4, sizeof(ColorVertex), offsetof(ColorVertex, color));
+        FloatAttribute(2, 2, sizeof(ColorVertex), offsetof(ColorVertex, corner));
         glGenVertexArrays(1, &emptyVao);
         glBindVertexArray(0);
 
@@ -680,38 +682,64 @@ struct RenderSystem::Gpu {
         for (LineRenderer* line : lines) {
             if (line->positionCount() < 2) continue;
             vertices.clear();
-            for (const auto& vertex : line->BuildRibbon(frame.cameraPosition))
-                vertices.push_back({vertex.position, Rgba(vertex.color)});
-            DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line));
+            float side = -1.0f;  // the ribbon's vertices alternate between its two edges
+            for (const auto& vertex : line->BuildRibbon(frame.cameraPosition)) {
+                vertices.push_back({vertex.position, Rgba(vertex.color), {0.0f, side}});
+                side = -side;
+            }
+            DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line), kRibbonShape);
         }
         glDepthMask(GL_FALSE);
         for (ParticleSystem* effect : particles) {
             if (effect->particleCount() == 0) continue;
             vertices.clear();
+            const bool streak = effect->shape == ParticleSystem::Shape::Spark;
             for (const auto& particle : effect->particles()) {
-                const glm::vec3 right = frame.cameraRight * (particle.size * 0.5f);
-                const glm::vec3 up = frame.cameraUp * (particle.size * 0.5f);
+                const float life = particle.lifetime > 0.0f
+                                       ? std::min(particle.age / particle.lifetime, 1.0f)
+                                       : 1.0f;
+                const float size = particle.size * (1.0f + (effect->endSize - 1.0f) * life);
+                glm::vec3 right = frame.cameraRight * (size * 0.5f);
+                glm::vec3 up = frame.cameraUp * (size * 0.5f);
+                if (streak) {
+                    // Stretched along its flight as the camera sees it, thin across.
+                    const glm::vec3 flight =
+                        particle.velocity -
+                        frame.cameraForward * glm::dot(particle.velocity, frame.cameraForward);
+                    if (glm::dot(flight, flight) > 1e-12f) {
+                        const glm::vec3 along = glm::normalize(flight);
+                        right = along * (size * 1.5f);
+                        up = glm::cross(frame.cameraForward, along) * (size * 0.18f);
+                    }
+                }
                 glm::vec4 fading = Rgba(particle.color);
-                fading.a *=
-                    particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
+                fading.a *= 1.0f - life;
                 const glm::vec3 corners[4] = {
                     particle.position - right - up, particle.position + right - up,
                     particle.position + right + up, particle.position - right + up};
+                constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
                 for (int corner : {0, 1, 2, 0, 2, 3})
-                    vertices.push_back({corners[corner], fading});
+                    vertices.push_back({corners[corner], fading, kCorners[corner]});
             }
-            DrawStream(vertices, GL_TRIANGLES, TintOf(*effect));
+            if (effect->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            DrawStream(vertices, GL_TRIANGLES, TintOf(*effect), int(effect->shape));
+            if (effect->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glBindVertexArray(0);
     }
 
-    void DrawStream(const std::vector<ColorVertex>& vertices, GLenum mode, const Color& tint) {
+    // The shape a ribbon's fragments take in the colour program (its particle shapes come first).
+    static constexpr int kRibbonShape = 4;
+
+    void DrawStream(const std::vector<ColorVertex>& vertices, GLenum mode, const Color& tint,
+                    int shape) {
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ColorVertex)),
                      vertices.data(), GL_STREAM_DRAW);
         glUniform4fv(color.Location("uTint"), 1, glm::value_ptr(Rgba(tint)));
+        glUniform1i(color.Location("uShape"), shape);
         glDrawArrays(mode, 0, GLsizei(vertices.size()));
         ++drawCalls;
     }

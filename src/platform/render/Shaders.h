@@ -141,13 +141,19 @@ precision lowp float;
 void main() {}
 )";
 
-// Lines and particles: coloured, unlit, blended.
+// Lines and particles: coloured, unlit, blended. aCorner places the fragment on its quad or
+// across its ribbon (-1 to 1), which uShape turns into the particle's shape: 0 a square, 1 a
+// soft round glow, 2 a spark's streak (x along its flight), 3 a ring; 4 a ribbon, its edges
+// soft and a highlight along its middle.
 inline constexpr const char* kColorVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
 out vec4 vColor;
+out vec2 vCorner;
 void main() {
     vColor = aColor;
+    vCorner = aCorner;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -155,10 +161,31 @@ void main() {
 inline constexpr const char* kColorFragment = R"(
 precision COLOR_PRECISION float;
 in vec4 vColor;
+in vec2 vCorner;
 uniform vec4 uTint;
+uniform int uShape;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor * uTint;
+    vec4 color = vColor * uTint;
+    float r = length(vCorner);
+    if (uShape == 1) {
+        float glow = clamp(1.0 - r, 0.0, 1.0);
+        color.a *= glow * glow;
+        color.rgb += vec3(0.35) * glow * glow * glow;
+    } else if (uShape == 2) {
+        float across = 1.0 - abs(vCorner.y);
+        float along = 1.0 - vCorner.x * vCorner.x;
+        color.a *= clamp(across * along * 1.6, 0.0, 1.0);
+        color.rgb += vec3(0.5) * across * across * along;
+    } else if (uShape == 3) {
+        color.a *= clamp(1.0 - abs(r - 0.78) * 6.0, 0.0, 1.0);
+    } else if (uShape == 4) {
+        float edge = abs(vCorner.y);
+        color.a *= clamp((1.0 - edge) * 3.0, 0.0, 1.0);
+        color.rgb += vec3(0.25) * clamp(1.0 - abs(vCorner.y + 0.3) * 3.0, 0.0, 1.0);
+    }
+    if (color.a <= 0.004) discard;
+    fragColor = color;
 }
 )";
 

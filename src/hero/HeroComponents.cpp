@@ -4,6 +4,7 @@
 #include "hero/Billboard.h"
 #include "hero/CameraRotation.h"
 #include "hero/Circle.h"
+#include "hero/GameFeel.h"
 #include "hero/HandAnimationManager.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
@@ -84,6 +85,13 @@ void RegisterHeroComponents() {
         .Operation("SetChangeActive", &Player::SetChangeActive)
         .Operation("SetChangeDeactive", &Player::SetChangeDeactive);
     registry.Register<HandAnimationManager>("HandAnimationManager");
+    registry.Register<GameFeel>("GameFeel")
+        .Field("hitStopSeconds", &GameFeel::hitStopSeconds)
+        .Field("hitStopScale", &GameFeel::hitStopScale)
+        .Field("slowMotionSeconds", &GameFeel::slowMotionSeconds)
+        .Field("slowMotionScale", &GameFeel::slowMotionScale)
+        .Field("flashSeconds", &GameFeel::flashSeconds)
+        .Field("flashColor", &GameFeel::flashColor);
     registry.Enum<engine::EndOfPathInstruction>({{"Loop", engine::EndOfPathInstruction::Loop},
                                                  {"Reverse", engine::EndOfPathInstruction::Reverse},
                                                  {"Stop", engine::EndOfPathInstruction::Stop}});

@@ -650,6 +650,13 @@ struct RenderSystem::Gpu {
                              glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
                 glUniform1f(program.Location("uSmoothness"),
                             material->GetFloat(Material::kSmoothness));
+                const bool windows = material->HasProperty(Material::kWindowGrid);
+                glUniform4fv(
+                    program.Location("uWindowGrid"), 1,
+                    glm::value_ptr(windows ? Rgba(material->GetColor(Material::kWindowGrid))
+                                           : glm::vec4(0.0f)));
+                glUniform3fv(program.Location("uWindowColor"), 1,
+                             glm::value_ptr(Rgb(material->GetColor(Material::kWindowColor))));
                 if (texture) glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
             }
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,

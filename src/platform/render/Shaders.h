@@ -95,6 +95,10 @@ in vec2 vSun;
 flat in vec4 vBaseColor;
 uniform vec3 uEmission;
 uniform COLOR_PRECISION float uSmoothness;
+// A facade's windows, laid out in world space on walls (none when x is 0): the grid's spacing
+// across and up (metres), the share of each cell a window takes across and up; their colour.
+uniform highp vec4 uWindowGrid;
+uniform vec3 uWindowColor;
 uniform sampler2D uMainTexture;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
@@ -106,6 +110,19 @@ void main() {
     vec4 albedo = vBaseColor;
 #endif
     highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
+    float glass = 0.0;
+    if (uWindowGrid.x > 0.0 && abs(vNormal.y) < 0.5) {
+        // Floors above the street's: a window in each cell, a ledge along each floor's foot.
+        vec3 n = normalize(vNormal);
+        highp vec2 wall = vec2(dot(vWorld.xz, vec2(-n.z, n.x)), vWorld.y) / uWindowGrid.xy;
+        highp vec2 cell = fract(wall);
+        if (wall.y > 1.0) {
+            vec2 inset = abs(cell - vec2(0.5, 0.55)) * 2.0;
+            glass = step(inset.x, uWindowGrid.z) * step(inset.y, uWindowGrid.w);
+            albedo.rgb *= cell.y < 0.07 ? 0.72 : 1.0;
+        }
+        albedo.rgb = mix(albedo.rgb, uWindowColor * (0.75 + 0.5 * cell.y), glass);
+    }
 #ifdef VERTEX_LIT
     vec2 sun = vSun;
 #else
@@ -121,7 +138,7 @@ void main() {
     }
 #endif
     vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * sun.x * lit) +
-                 uLightColor.rgb * sun.y * lit + uEmission;
+                 uLightColor.rgb * (sun.y + glass * 0.15) * lit + uEmission;
     float fog = uFog.z * clamp((length(fromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor.rgb, fog), albedo.a);
 }

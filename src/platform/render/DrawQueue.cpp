@@ -84,6 +84,17 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ve
     Emit(seeThrough_, true);
 }
 
+void DrawQueue::BuildOutlines(const std::vector<MeshRenderer*>& renderers, uint32_t layers) {
+    outlines_.clear();
+    items_.clear();
+    for (MeshRenderer* renderer : renderers) {
+        const int layer = renderer->gameObject().layer();
+        if (renderer->mesh && layer >= 0 && layer < 32 && (layers >> layer & 1u))
+            items_.push_back({renderer, nullptr, 0, 0, 0.0f, Faces::Back});
+    }
+    Emit(outlines_, false);
+}
+
 void DrawQueue::Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
                         const NearPlane& nearPlane, bool seeThrough) {
     items_.clear();

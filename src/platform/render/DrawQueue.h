@@ -27,8 +27,8 @@ struct InstanceRecord {
 // Which faces of a batch's copies are drawn. Opaque meshes are closed, so their back faces are
 // hidden and skipped, except on a copy the camera's near plane cuts open, whose inside shows (the
 // hero's arms); a copy whose model mirrors it is wound the other way round. See-through meshes
-// and shadow casters draw both sides.
-enum class Faces : uint8_t { Front, FrontMirrored, Both };
+// and shadow casters draw both sides; an outline's hull draws only its back faces.
+enum class Faces : uint8_t { Front, FrontMirrored, Both, Back };
 
 // The camera's near plane rectangle, as the ball around it.
 struct NearPlane {
@@ -70,6 +70,10 @@ class DrawQueue {
     const std::vector<DrawBatch>& seeThrough() const { return seeThrough_; }
     const std::vector<DrawBatch>& stillCasters() const { return stillCasters_; }
     const std::vector<DrawBatch>& movingCasters() const { return movingCasters_; }
+    // The renderers on `layers` (bits by layer number) again, batched by mesh, as the hulls of
+    // their outlines. Their records follow the frame's others.
+    void BuildOutlines(const std::vector<MeshRenderer*>& renderers, uint32_t layers);
+    const std::vector<DrawBatch>& outlines() const { return outlines_; }
 
   private:
     struct Item {
@@ -90,7 +94,7 @@ class DrawQueue {
 
     std::vector<Item> items_;
     std::vector<InstanceRecord> instances_;
-    std::vector<DrawBatch> opaque_, seeThrough_, stillCasters_, movingCasters_;
+    std::vector<DrawBatch> opaque_, seeThrough_, stillCasters_, movingCasters_, outlines_;
 };
 
 template <class IsStill>

@@ -453,8 +453,9 @@ struct RenderSystem::Gpu {
           reducedPrecision(!SoftwareRenderer()),
           depth(glES, shaders::kDepthVertex, shaders::kDepthFragment),
           color(glES, WithFrame(shaders::kColorVertex), WithFrame(shaders::kColorFragment)),
-          sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)) {
-        for (ShaderProgram* program : {&color, &sky})
+          sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)),
+          outline(glES, WithFrame(shaders::kOutlineVertex), WithFrame(shaders::kOutlineFragment)) {
+        for (ShaderProgram* program : {&color, &sky, &outline})
             program->BindBlock("Frame", kFrameBinding);
         // What the game's content draws with, made now so that a failure shows at once.
         for (unsigned variant : {0u, kShadowed, kVertexLit})
@@ -498,7 +499,7 @@ struct RenderSystem::Gpu {
 
     bool ok() const {
         return lit[0]->ok() && lit[kShadowed]->ok() && lit[kVertexLit]->ok() && depth.ok() &&
-               color.ok() && sky.ok();
+               color.ok() && sky.ok() && outline.ok();
     }
 
     // The lit program of a variant: for materials with or without a main texture, in frames
@@ -592,6 +593,13 @@ struct RenderSystem::Gpu {
         glBindTexture(GL_TEXTURE_2D, frameShadows.texture);
         glActiveTexture(GL_TEXTURE0);
         DrawBatches(queue.opaque(), variant);
+        if (!queue.outlines().empty()) {
+            outline.Use();
+            glUniform1f(outline.Location("uOutlineWidth"), outlineWidth);
+            glUniform2f(outline.Location("uViewport"), viewport.x, viewport.y);
+            glUniform4fv(outline.Location("uOutlineColor"), 1, glm::value_ptr(Rgba(outlineColor)));
+            DrawBatches(queue.outlines());
+        }
 
         if (!skyRectangles.empty()) {
             glDepthFunc(GL_LEQUAL);
@@ -674,8 +682,8 @@ struct RenderSystem::Gpu {
             return;
         }
         glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
+        glCullFace(faces == Faces::Back ? GL_FRONT : GL_BACK);
+        glFrontFace(faces == Faces::FrontMirrored ? GL_CCW : GL_CW);
     }
 
     // Unlit and blended: ribbons, then particles, which do not write depth.
@@ -754,13 +762,16 @@ struct RenderSystem::Gpu {
     const bool glES;
     const bool reducedPrecision;
     std::array<std::unique_ptr<ShaderProgram>, 8> lit;  // by variant
-    ShaderProgram depth, color, sky;
+    ShaderProgram depth, color, sky, outline;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
     DrawQueue queue;
+    glm::vec2 viewport{1.0f};  // of the frame being drawn, in pixels
+    float outlineWidth = 0.0f;
+    Color outlineColor;
     // Both maps see through the same light view. One holds the casters that stand still and is
     // kept while they do; the frame's map is a copy of it with the casters that move drawn in,
     // so that shading looks up one map. Each frame the texels the moving casters covered
@@ -883,6 +894,7 @@ void RenderSystem::Render() {
             frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
             nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
         gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
+        gpu.queue.BuildOutlines(meshes_, outlines_ ? outlineLayers : 0u);
         const bool redrawStill = shadows && gpu.stillCasters.Update(meshes_, shadow.viewProjection);
         if (shadows) {
             gpu.queue.BuildCasters(
@@ -908,6 +920,9 @@ void RenderSystem::Render() {
                                     drawnHeight, gpu.skyRectangles);
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
         glViewport(0, 0, drawnWidth, drawnHeight);
+        gpu.viewport = {float(drawnWidth), float(drawnHeight)};
+        gpu.outlineWidth = std::max(1.0f, outlineWidth * float(drawnWidth) / 540.0f);
+        gpu.outlineColor = outlineColor;
         gpu.DrawScene(gpu.queue,
                       (shadows ? kShadowed : 0u) | (level.vertexLighting ? kVertexLit : 0u),
                       environment.skyHorizonColor);

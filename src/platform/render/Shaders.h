@@ -40,11 +40,11 @@ vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness) {
 }
 )";
 
-// Meshes are drawn instanced: the model and normal matrices and the base colour come per copy. Defined in front of
-// both stages: TEXTURED multiplies the base colour by the main texture (materials without one
-// skip the sample); SHADOWED darkens what the shadow maps hide; VERTEX_LIT lights the corners and
-// blends the light across (exact on flat faces, softer highlights on curved ones), which costs a
-// fragment far less.
+// Meshes are drawn instanced: the model and normal matrices and the base colour come per copy.
+// Defined in front of both stages: TEXTURED multiplies the base colour by the main texture
+// (materials without one skip the sample); SHADOWED darkens what the shadow maps hide; VERTEX_LIT
+// lights the corners and blends the light across (exact on flat faces, softer highlights on curved
+// ones), which costs a fragment far less.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -156,6 +156,35 @@ void main() {
 inline constexpr const char* kDepthFragment = R"(
 precision lowp float;
 void main() {}
+)";
+
+// Outlines: the back faces of a mesh pushed out on screen by uOutlineWidth pixels along their
+// normals, in one flat colour, drawn behind the mesh itself (an inverted hull).
+inline constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+uniform float uOutlineWidth;
+uniform vec2 uViewport;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(aNormalMatrix * aNormal);
+    vec4 clip = uViewProjection * world;
+    vec4 ahead = uViewProjection * vec4(world.xyz + normal * 0.05, 1.0);
+    vec2 away = ahead.xy / ahead.w - clip.xy / clip.w;
+    if (dot(away, away) > 1e-12) clip.xy += normalize(away) * uOutlineWidth * 2.0 / uViewport * clip.w;
+    gl_Position = clip;
+}
+)";
+
+inline constexpr const char* kOutlineFragment = R"(
+precision COLOR_PRECISION float;
+uniform vec4 uOutlineColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uOutlineColor;
+}
 )";
 
 // Lines and particles: coloured, unlit, blended. aCorner places the fragment on its quad or

@@ -70,16 +70,16 @@ void GameFeel::OnUpdate() {
         _timeLeft -= seconds;
         if (_timeLeft <= 0.0f) RestoreTime();
     }
-    if (engine::Camera* camera = engine::Camera::Main(engine())) {
-        if (_shakeLeft > 0.0f && !reducedMotion()) {
-            _shakeLeft = std::max(_shakeLeft - seconds, 0.0f);
-            const float fade = _shakeLeft / _shakeLength;
+    // The camera is looked up only while a shake runs or has just ended: a quiet frame costs
+    // nothing.
+    if (_shakeLeft > 0.0f || _viewMoved) {
+        _shakeLeft = reducedMotion() ? 0.0f : std::max(_shakeLeft - seconds, 0.0f);
+        _viewMoved = _shakeLeft > 0.0f;
+        if (engine::Camera* camera = engine::Camera::Main(engine())) {
+            const float fade = _viewMoved ? _shakeLeft / _shakeLength : 0.0f;
             const float t = float(engine().time().unscaledTime());
             camera->viewOffset = _shakeStrength * fade * fade *
                                  glm::vec3(std::sin(t * 61.0f), std::sin(t * 47.0f + 1.3f), 0.0f);
-        } else {
-            _shakeLeft = 0.0f;
-            camera->viewOffset = glm::vec3(0.0f);
         }
     }
     for (Flashing& flash : _flashes) {

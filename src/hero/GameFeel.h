@@ -49,6 +49,7 @@ class GameFeel : public engine::Component {
     float _timeLeft = 0.0f;
     float _appliedScale = 1.0f, _scaleBefore = 1.0f;
     float _shakeLeft = 0.0f, _shakeLength = 0.0f, _shakeStrength = 0.0f;
+    bool _viewMoved = false;  // the camera's view is off its place
     struct Flashing {
         engine::Handle<engine::Renderer> renderer;
         engine::Color emission;

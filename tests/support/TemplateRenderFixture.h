@@ -41,6 +41,7 @@ class TemplateRenderFixture : public RenderFixture {
         engine.AddSystem<engine::PhysicsWorld>();
         auto& environment = AddEnvironment();
         environment.skyTopColor = environment.skyHorizonColor = kBackdrop;
+        environment.skylineColor.a = 0.0f;
         environment.ambientColor = {0.5f, 0.5f, 0.5f, 1};
         AddLight({0.3f, -0.8f, -0.6f}).shadows = false;
     }

@@ -100,7 +100,9 @@ void RegisterRenderComponents() {
         .Field("fogStart", &Environment::fogStart)
         .Field("fogEnd", &Environment::fogEnd)
         .Field("skyTopColor", &Environment::skyTopColor)
-        .Field("skyHorizonColor", &Environment::skyHorizonColor);
+        .Field("skyHorizonColor", &Environment::skyHorizonColor)
+        .Field("skylineColor", &Environment::skylineColor)
+        .Field("skylineHeight", &Environment::skylineHeight);
     WithRendererFields(registry.Register<MeshRenderer>("MeshRenderer"))
         .Field("mesh", &MeshRenderer::mesh);
     WithRendererFields(registry.Register<LineRenderer>("LineRenderer"))

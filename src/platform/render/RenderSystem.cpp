@@ -56,6 +56,8 @@ struct FrameUniforms {
     glm::vec4 shadow;  // strength, depth bias where the light grazes, its fall to face on
     glm::vec4 skyTop;
     glm::vec4 skyHorizon;
+    glm::vec4 skyline;       // colour, and how much of it shows
+    glm::vec4 skylineShape;  // tallest building, as the sine of its angle over the horizon
 };
 
 glm::vec3 Rgb(const Color& c) {
@@ -418,6 +420,8 @@ FrameUniforms FrameUniformsOf(const FrameView& frame, const EnvironmentSettings&
                        0.0f};
     uniforms.skyTop = Rgba(environment.skyTopColor);
     uniforms.skyHorizon = Rgba(environment.skyHorizonColor);
+    uniforms.skyline = Rgba(environment.skylineColor);
+    uniforms.skylineShape = {environment.skylineHeight, 0.0f, 0.0f, 0.0f};
     return uniforms;
 }
 

@@ -22,6 +22,8 @@ layout(std140) uniform Frame {
     highp vec4 uShadow;     // strength, depth bias where the light grazes, its fall to face on
     highp vec4 uSkyTop;
     highp vec4 uSkyHorizon;
+    highp vec4 uSkyline;
+    highp vec4 uSkylineShape;
 };
 )";
 
@@ -258,7 +260,12 @@ void main() {
     highp vec3 toFar = vFar.xyz / vFar.w - uCameraPosition.xyz;
     vec3 direction = normalize(toFar);
     float height = pow(clamp(direction.y, 0.0, 1.0), 0.6);
-    fragColor = vec4(mix(uSkyHorizon.rgb, uSkyTop.rgb, height), 1.0);
+    vec3 sky = mix(uSkyHorizon.rgb, uSkyTop.rgb, height);
+    // The skyline: blocks of one of 48 heights every few degrees round the horizon.
+    highp float block = floor(atan(direction.x, direction.z) * 48.0);
+    float tall = uSkylineShape.x * (0.3 + 0.7 * fract(sin(block * 12.9898) * 43758.5453));
+    if (direction.y >= 0.0 && direction.y < tall) sky = mix(sky, uSkyline.rgb, uSkyline.a);
+    fragColor = vec4(sky, 1.0);
 }
 )";
 

@@ -21,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Png.h"
+#include "platform/render/RenderFeatures.h"
 #include "platform/render/QualityWarmUp.h"
 #include "platform/render/RasterizerThreads.h"
 #include "platform/render/ShaderProgram.h"
@@ -898,7 +899,10 @@ void RenderSystem::Render() {
             frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
             nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
         gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
-        gpu.queue.BuildOutlines(meshes_, outlines_ ? outlineLayers : 0u);
+        // The "Outline" feature, switched by name, turns the pass on as SetOutlines does.
+        const RenderFeatures* features = engine_.GetSystem<RenderFeatures>();
+        const bool outlined = outlines_ || (features && features->IsActive("Outline"));
+        gpu.queue.BuildOutlines(meshes_, outlined ? outlineLayers : 0u);
         const bool redrawStill = shadows && gpu.stillCasters.Update(meshes_, shadow.viewProjection);
         if (shadows) {
             gpu.queue.BuildCasters(

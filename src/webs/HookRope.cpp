@@ -280,7 +280,7 @@ void HookRope::OnFixedUpdate() {
 }
 
 void HookRope::OnDestroy() {
-    Rope::OnDestroy();
+    WebLine::OnDestroy();
     if (toSpringJoint) engine().Destroy(*toSpringJoint);
     if (fromSpringJoint) engine().Destroy(*fromSpringJoint);
 }

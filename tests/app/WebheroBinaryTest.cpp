@@ -173,4 +173,21 @@ TEST_F(WebheroBinaryTest, AnOutputThatCannotBeWrittenFailsTheRun) {
         << Printed();
 }
 
+// The bot webs a decoy enemy and the copies it splits into; the dump shows the decoy's stop
+// cleared and every copy dead.
+TEST_F(WebheroBinaryTest, TheBotClearsADecoysStopAndItsCopies) {
+    const fs::path dump = directory / "out.json";
+    ASSERT_EQ(Launch("--headless --bot --content " + std::string(CONTENT_DIR) + " --data-dir " +
+                     (directory / "data").string() + " --set Level=1 --remote FTUE=0 --script " +
+                     REPOSITORY_DIR + "/scenarios/decoy-group.txt --dump " + dump.string()),
+              0)
+        << Printed();
+    EXPECT_TRUE(Printed("bot: world 1 level 1 won")) << Printed();
+    const nlohmann::json objects = nlohmann::json::parse(std::ifstream(dump))["objects"];
+    EXPECT_EQ(objects["Enemies 2"]["size"], 0);
+    EXPECT_EQ(objects["Enemies 2"]["_oneTime"], true);
+    EXPECT_EQ(objects["Enemy Kills"]["decoys"], 2);
+    EXPECT_EQ(objects["Enemy Kills"]["decoysKilled"], 2);
+}
+
 }  // namespace

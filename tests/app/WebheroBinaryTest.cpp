@@ -179,7 +179,7 @@ TEST_F(WebheroBinaryTest, TheBotClearsADecoysStopAndItsCopies) {
     const fs::path dump = directory / "out.json";
     ASSERT_EQ(Launch("--headless --bot --content " + std::string(CONTENT_DIR) + " --data-dir " +
                      (directory / "data").string() + " --set Level=1 --remote FTUE=0 --script " +
-                     REPOSITORY_DIR + "/scenarios/decoy-group.txt --dump " + dump.string()),
+                     REPOSITORY_DIR + "/tests/app/decoy-group.txt --dump " + dump.string()),
               0)
         << Printed();
     EXPECT_TRUE(Printed("bot: world 1 level 1 won")) << Printed();

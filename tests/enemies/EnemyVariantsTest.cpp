@@ -3,6 +3,9 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/People.h"
+#include "enemies/RagDoll.h"
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -72,6 +75,17 @@ TEST_F(EnemyVariantsTest, AReplacedEnemyHandsItsPlaceHostageAndRunToAFreshOne) {
     EXPECT_FALSE(successor->run);
     EXPECT_EQ(successor->timeToHit, 1.0f) << "built after start-up, it sets itself up at once";
     EXPECT_FALSE(group->_oneTime);
+}
+
+TEST_F(EnemyVariantsTest, ARagdollBodysJointWeighsAHundredTimesTheBody) {
+    Build({{"Enemy", {0, 0, 0}}});
+    engine::Rigidbody& head = *enemies[0]->ragDoll[1];
+    head.mass = 0.8f;
+    head.gameObject().AddComponent<game::RagDoll>();
+    engine.Step();
+    const auto& joint = *head.GetComponent<engine::CharacterJoint>();
+    EXPECT_FLOAT_EQ(joint.massScale, 80.0f);
+    EXPECT_FLOAT_EQ(joint.connectedMassScale, 80.0f);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
 #include "webs/HookRope.h"
+#include "webs/Rope.h"
 
 namespace game {
 
@@ -105,6 +106,8 @@ void MyObject::Fly() {
     }
     // A throw that has not arrived 0.8 s after it began ends as a fall.
     if (!IsInvoking("Stope")) Invoke("Stope", 0.8f);
+    // A rope body that held it lets go.
+    if (myRope) engine().Destroy(myRope->gameObject());
 }
 
 void MyObject::Stope() {

@@ -162,6 +162,7 @@ void Rope::FirstTap() {
         if (MyObject* object = FindObject(*ropePoint2)) {
             _oneObject1 = true;
             object->hold = true;
+            object->myRope = this;
             _objectHold = &object->gameObject();
             if (engine::Collider* collider = object->GetComponent<engine::Collider>())
                 collider->isTrigger = true;
@@ -229,6 +230,7 @@ void Rope::SecondTap() {
     if (!object) return;
     _getObject = true;
     _oneObject2 = true;
+    object->myRope = this;
     engine::GameObject* holder = target2->parent();
     engine::Rigidbody* anchor = holder ? holder->GetComponent<engine::Rigidbody>() : nullptr;
     engine::Rigidbody* body = object->GetComponent<engine::Rigidbody>();

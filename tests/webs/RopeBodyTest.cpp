@@ -7,8 +7,10 @@
 
 #include "enemies/EnemyFixture.h"
 #include "enemies/Helicopter.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/LineRenderer.h"
+#include "props/MyObject.h"
 #include "support/GlmExpect.h"
 #include "webs/Rope.h"
 #include "webs/RopeAnimation.h"
@@ -157,6 +159,29 @@ TEST_F(RopeBodyTest, AStraightUpRopeAndAZeroQualityStillDrawAFiniteLine) {
         EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
     }
     EXPECT_TRUE(Logged("segments draws one"));
+}
+
+// The crane's crate: caught where the rope starts, it hangs still; thrown, it takes the rope
+// with it.
+TEST_F(RopeBodyTest, ACaughtCrateHangsStillUntilThrownAndThenTheRopeLetsGo) {
+    GameObject& crate = *scenes.Instantiate(Template("Crate"), {0, 3, 2}, glm::quat(1, 0, 0, 0));
+    GameObject& hook = Point("Hook", {0, 3.22f, 2});
+    hook.SetParent(&crate);
+    Rope& rope = MakeRope({0, 0, 0}, {0, 6, 2});
+    rope.target1 = &hook;
+    const engine::Handle<GameObject> ropeObject = &rope.gameObject();
+    StepSeconds(1.0f);
+    game::MyObject& object = *crate.GetComponent<game::MyObject>();
+    EXPECT_TRUE(object.hold);
+    EXPECT_EQ(object.myRope.Get(), &rope);
+    EXPECT_TRUE(crate.GetComponent<engine::Rigidbody>()->isKinematic);
+    ExpectNear(crate.transform().position(), {0, 3, 2}, 0.01f);  // caught on its first frame
+    ASSERT_TRUE(ropeObject);
+
+    object.targetPoint = &Point("Throw Target", {0, 1, 12});
+    object.drope = true;
+    StepSeconds(0.1f);
+    EXPECT_FALSE(ropeObject);
 }
 
 }  // namespace

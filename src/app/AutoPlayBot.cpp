@@ -6,16 +6,23 @@
 
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
+#include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/GirlPoint.h"
+#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/KeyFirstTimeManager.h"
+#include "meta/Skin.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "props/CageHandler.h"
 #include "services/PhysicsLayers.h"
+#include "services/VexloGdpr.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -29,13 +36,17 @@ bool Shown(const engine::Handle<engine::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
+// A bomb is marked hit as soon as a shot is fired at it, but that rope may be undone before it
+// arrives: only a rope still flying to a projectile deals with it.
+bool RopeOnItsWayTo(const game::Player& player, const engine::GameObject& projectile) {
+    const game::HookRope* rope = player._hookRope.Get();
+    return rope && rope->HittedObject_FirstShoot.Get() == &projectile;
+}
+
 }  // namespace
 
 bool AutoPlayBot::wonAll() const {
-    if (static_cast<int>(results_.size()) < levels_) return false;
-    for (const Result& result : results_)
-        if (!result.won) return false;
-    return true;
+    return wins_ >= levels_;
 }
 
 void AutoPlayBot::BeginFrame() {
@@ -48,8 +59,10 @@ void AutoPlayBot::BeginFrame() {
         current_ = {manager->world, manager->level};
         levelStartFrame_ = engine_.time().frameCount();
         finished_ = false;
+        kettlebellTied_ = false;
     }
-    const float now = engine_.time().time();
+    // Real time: a panel that freezes the game is tapped away all the same.
+    const float now = engine_.time().unscaledTime();
     if (now - lastTap_ < tapSpacing) return;
     if (const auto at = Choose(*manager, *player, steady)) Tap(*at);
 }
@@ -78,20 +91,30 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
                                              const game::Player& player, bool steady) {
     const game::UI* ui = game::UI::Instance.Get();
     if (!ui) return std::nullopt;
+    // A first start asks for consent over the world: the bot agrees, as most players do.
+    if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
+        consent && Shown(consent->panel))
+        return ButtonIn(consent->panel);
+    // The first key's guidance freezes the game until it is closed.
+    if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
+        guidance && Shown(guidance->panel))
+        return ButtonIn(guidance->panel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.
-        return finished_ && static_cast<int>(results_.size()) < levels_ ? ButtonIn(ui->winPanel)
-                                                                        : std::nullopt;
-    }
-    if (Shown(ui->gameOverPanel) || player.die) {
-        if (!finished_) Finish(false);
-        return std::nullopt;
+        return wins_ < levels_ ? ButtonIn(ui->winPanel) : std::nullopt;
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
-    if (frames > static_cast<long>(levelSeconds * 60.0f)) {
-        if (!finished_) Finish(false);
-        return std::nullopt;
+    const bool outOfTime = frames > static_cast<long>(levelSeconds * 60.0f);
+    if (Shown(ui->gameOverPanel) || player.die || outOfTime) {
+        if (!finished_) {
+            Finish(false);
+            // A level out of time has no panel to restart it from: the run ends.
+            if (outOfTime) engine_.Quit();
+        }
+        // Played again from the restart button while retries are left.
+        const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
+        return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
     // A hook rope holding its first target is not in the way: the next tap ties it to the next
@@ -112,28 +135,80 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (!anchors || anchor >= anchors->childCount()) return std::nullopt;
         return OnScreen(anchors->child(anchor)->transform().position());
     }
+    if (manager.bonus) return steady ? BonusTarget(player) : std::nullopt;
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
     const bool walking = player._path && player._path->stope;
     if (walking) return std::nullopt;
-    if (const auto bomb = IncomingBomb(player)) return bomb;
+    if (const auto projectile = IncomingProjectile(player)) return projectile;
     return steady ? EnemyHead(player) : std::nullopt;
 }
 
-std::optional<glm::vec2> AutoPlayBot::IncomingBomb(const game::Player& player) const {
+std::optional<glm::vec2> AutoPlayBot::InReach(const game::Player& player,
+                                              const glm::vec3& world) const {
+    if (glm::distance(world, player.transform().position()) > player.maxDistance)
+        return std::nullopt;
+    return OnScreen(world);
+}
+
+std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
+    // A kettlebell on the web is tied to the glass box.
+    const game::HookRope* rope = player._hookRope.Get();
+    const engine::GameObject* held = rope ? rope->HittedObject_FirstShoot.Get() : nullptr;
+    const auto tagged = [this](const char* tag) {
+        const engine::GameObject* found = engine_.FindWithTag(tag);
+        return found && found->activeInHierarchy() ? found : nullptr;
+    };
+    const engine::GameObject* box = tagged("GlassBox");
+    if (held && held->CompareTag("Kettlebell") && box) {
+        kettlebellTied_ = true;
+        return InReach(player, box->transform().position());
+    }
+    // A civilian on its way down (or up), once a web can catch it.
+    bool waiting = false;  // a civilian has yet to fall
+    for (const game::PeopleFall* civilian : engine_.FindObjectsOfType<game::PeopleFall>()) {
+        waiting = waiting || !civilian->hold;
+        if (!civilian->getHit || civilian->saved) continue;
+        const game::GirlPoint* point =
+            civilian->gameObject().GetComponentInChildren<game::GirlPoint>();
+        if (!point || point->_oneTime) continue;
+        if (const auto aim = InReach(player, point->transform().position())) return aim;
+    }
+    // A key out in the open (not one still caged); the chest, which ends the level, once every
+    // civilian has fallen.
+    for (const game::Skin* pickup : engine_.FindObjectsOfType<game::Skin>()) {
+        const engine::GameObject* holder = pickup->gameObject().parent();
+        const game::CageHandler* cage =
+            holder ? holder->GetComponent<game::CageHandler>() : nullptr;
+        if (pickup->taken() || (cage && !cage->flag) || (pickup->chest && waiting)) continue;
+        if (const auto aim = InReach(player, pickup->transform().position())) return aim;
+    }
+    const engine::GameObject* kettlebell = tagged("Kettlebell");
+    if (kettlebell && box && !kettlebellTied_)
+        return InReach(player, kettlebell->transform().position());
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& player) const {
     const glm::vec3 hero = player.transform().position();
     std::optional<glm::vec2> aim;
     float nearest = player.maxDistance;
-    // A launched bomb that no shot is on its way to yet, the nearest one first.
-    for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
-        if (!bomb->b_inHand || bomb->hit || bomb->_oneExplosion ||
-            bomb->gameObject().layer() != game::layers::kFlyingBomb)
-            continue;
-        const float distance = glm::distance(bomb->transform().position(), hero);
-        if (distance > nearest) continue;
-        if (const auto onScreen = OnScreen(bomb->transform().position())) {
+    // A projectile in flight that no shot is on its way to yet, the nearest one first.
+    const auto consider = [&](const engine::GameObject& projectile) {
+        if (RopeOnItsWayTo(player, projectile)) return;
+        const float distance = glm::distance(projectile.transform().position(), hero);
+        if (distance > nearest) return;
+        if (const auto onScreen = OnScreen(projectile.transform().position())) {
             aim = onScreen;
             nearest = distance;
         }
+    };
+    for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
+        if (bomb->b_inHand && !bomb->_oneExplosion &&
+            bomb->gameObject().layer() == game::layers::kFlyingBomb)
+            consider(bomb->gameObject());
+    }
+    for (const game::BowArrow* arrow : engine_.FindObjectsOfType<game::BowArrow>()) {
+        if (arrow->gameObject().layer() == game::layers::kFlyingArc) consider(arrow->gameObject());
     }
     return aim;
 }
@@ -176,9 +251,11 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     return std::nullopt;
 }
 
-std::optional<glm::vec2> AutoPlayBot::ButtonIn(
-    const engine::Handle<engine::GameObject>& panel) const {
-    const engine::Button* button = panel->GetComponentInChildren<engine::Button>();
+std::optional<glm::vec2> AutoPlayBot::ButtonIn(const engine::Handle<engine::GameObject>& panel,
+                                               const char* name) const {
+    const engine::GameObject* holder = name ? panel->Find(name) : panel.Get();
+    const engine::Button* button =
+        holder ? holder->GetComponentInChildren<engine::Button>() : nullptr;
     const engine::RectTransform* rect =
         button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return std::nullopt;
@@ -188,11 +265,21 @@ std::optional<glm::vec2> AutoPlayBot::ButtonIn(
 std::optional<glm::vec2> AutoPlayBot::OnScreen(const glm::vec3& world) const {
     const engine::Camera* camera = engine::Camera::Main(engine_);
     if (!camera) return std::nullopt;
-    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
     const engine::Screen& size = engine_.screen();
     if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.width ||
         screen.y > size.height)
         return std::nullopt;
+    // A tap in the top-left corner works the pause button and never shoots: a target behind it
+    // is tapped at the corner's nearest edge, where the forgiving aim still finds it.
+    const float left = size.width / 3.0f, top = size.height * 5.0f / 6.0f;
+    if (screen.x < left && screen.y > top) {
+        if (left - screen.x < screen.y - top) {
+            screen.x = left + 1.0f;
+        } else {
+            screen.y = top - 1.0f;
+        }
+    }
     return glm::vec2(screen.x, screen.y);
 }
 
@@ -200,7 +287,7 @@ void AutoPlayBot::Tap(glm::vec2 at) {
     // Pressed and released within the frame: a tap, aimed with the camera as it stands.
     engine_.pointer().Press(at);
     engine_.pointer().Release(at);
-    lastTap_ = engine_.time().time();
+    lastTap_ = engine_.time().unscaledTime();
     const game::UI* ui = game::UI::Instance.Get();
     if (ui && !Shown(ui->startPanel) && !Shown(ui->winPanel)) ++current_.shots;
 }
@@ -213,7 +300,9 @@ void AutoPlayBot::Finish(bool won) {
     std::cout << "bot: world " << current_.world << " level " << current_.level << " "
               << (won ? "won" : "lost") << " frames " << current_.frames << " shots "
               << current_.shots << std::endl;
-    if (!won || static_cast<int>(results_.size()) >= levels_) engine_.Quit();
+    wins_ += won ? 1 : 0;
+    lossesInARow_ = won ? 0 : lossesInARow_ + 1;
+    if (wins_ >= levels_ || lossesInARow_ > retries_) engine_.Quit();
 }
 
 }  // namespace app

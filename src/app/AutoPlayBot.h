@@ -21,8 +21,11 @@ namespace app {
 
 // Plays the game through the same pointer a person uses: it taps the play button, webs the
 // heads of the current stop's enemies, the swing anchors of a jump and the helicopter, and the
-// end panels' buttons. It prints a line per level and quits after `levels` levels, or at the
-// first level it loses (or cannot finish in `levelSeconds` of game time).
+// end panels' buttons; in a bonus level it catches the civilians, the keys and the chest and ties
+// the kettlebell to the glass box. It prints a line per level played and quits once it has won
+// `levels` levels, or when it loses a level (or cannot finish it in `levelSeconds` of game time)
+// more than `retries` times in a row; before that a lost level is played again with the game over
+// panel's restart button.
 class AutoPlayBot : public engine::EngineSystem {
   public:
     struct Result {
@@ -32,12 +35,13 @@ class AutoPlayBot : public engine::EngineSystem {
         int shots = 0;
     };
 
-    AutoPlayBot(engine::Engine& engine, int levels) : engine_(engine), levels_(levels) {}
+    AutoPlayBot(engine::Engine& engine, int levels, int retries = 0)
+        : engine_(engine), levels_(levels), retries_(retries) {}
 
     void BeginFrame() override;
 
     const std::vector<Result>& results() const { return results_; }
-    // Every level asked for was played and won.
+    // Every level asked for was won (some perhaps after losses within the retries).
     bool wonAll() const;
 
     static constexpr float levelSeconds = 120.0f;
@@ -47,7 +51,8 @@ class AutoPlayBot : public engine::EngineSystem {
     // What to tap this frame, if anything.
     std::optional<glm::vec2> Choose(const game::GameManager& manager, const game::Player& player,
                                     bool steady);
-    std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel) const;
+    std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel,
+                                      const char* name = nullptr) const;
     std::optional<glm::vec2> OnScreen(const glm::vec3& world) const;
     // The camera has all but stopped turning, so a point aimed at now is still there when the
     // shot is cast.
@@ -55,13 +60,19 @@ class AutoPlayBot : public engine::EngineSystem {
     // The start scene is still up, its loading bar over the world.
     bool Loading() const;
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
-    // A bomb, bullet or box flying at the hero, to web out of the air.
-    std::optional<glm::vec2> IncomingBomb(const game::Player& player) const;
+    // Where a point lies on screen, if the hero's shots reach it.
+    std::optional<glm::vec2> InReach(const game::Player& player, const glm::vec3& world) const;
+    // In a bonus level: a kettlebell on the web tied to the glass box, a civilian that can be
+    // caught, a key or chest in the open, the kettlebell.
+    std::optional<glm::vec2> BonusTarget(const game::Player& player);
+    // A bomb, bullet, box or arrow flying at the hero, to web out of the air.
+    std::optional<glm::vec2> IncomingProjectile(const game::Player& player) const;
     void Tap(glm::vec2 at);
     void Finish(bool won);
 
     engine::Engine& engine_;
-    int levels_;
+    int levels_, retries_;
+    int wins_ = 0, lossesInARow_ = 0;
     std::vector<Result> results_;
     engine::Handle<game::GameManager> level_;  // the level being played
     Result current_;
@@ -69,6 +80,7 @@ class AutoPlayBot : public engine::EngineSystem {
     float lastTap_ = -1.0f;
     glm::vec3 lastForward_{0.0f}, lastPosition_{0.0f};  // the camera's, a frame ago
     bool finished_ = false;                             // the current level's result is in
+    bool kettlebellTied_ = false;                       // to the glass box, in this level
 };
 
 }  // namespace app

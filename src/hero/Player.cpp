@@ -1,7 +1,10 @@
 #include "hero/Player.h"
 
+#include <algorithm>
+#include <climits>
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
@@ -9,14 +12,19 @@
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/GirlPoint.h"
 #include "enemies/Helicopter.h"
 #include "enemies/Shield.h"
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
+#include "hero/HandsDynamicMovement.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
+#include "meta/HandLook.h"
 #include "meta/Skin.h"
+#include "meta/SkinLocks.h"
+#include "meta/SkinMaterial.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -30,14 +38,13 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "props/LeverHandler.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
-#include "services/Settings.h"
 #include "ui/Haptics.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -182,6 +189,7 @@ void Player::OnUpdate() {
         _oneTime = true;
         if (engine::GameObject* group = CurrentGroup()) StartGroup(*group);
     }
+    if (_revive && handsDynamicMovement) handsDynamicMovement->revive();
     if (fast && !oneTime9) {
         oneTime9 = true;
         GameOver();
@@ -258,6 +266,8 @@ void Player::PullRewardSkin() {
     RemoveShoot();
     RewardPickedUp = false;
     _skin->Getit();
+    // A chest of coins ends the level a second later.
+    if (_skin->chest) Invoke("RealWin", 1.0f);
     _skin = nullptr;
 }
 
@@ -445,9 +455,10 @@ void Player::FirstShoot() {
     }
 
     const glm::vec3 hero = transform().position();
-    const float targetDistance = target ? glm::distance(hero, aimed->point) : 0.0f;
-    // Without an exact hit the aimed target's distance stands for it.
-    const float hitDistance = hit ? glm::distance(hero, exact.point) : targetDistance;
+    const float exactDistance = hit ? glm::distance(hero, exact.point) : 0.0f;
+    // Where only one of the two casts found something, its distance stands for the other's.
+    const float targetDistance = target ? glm::distance(hero, aimed->point) : exactDistance;
+    const float hitDistance = hit ? exactDistance : targetDistance;
     engine::GameObject* firstStep = AlternateHands(true);
     _shoot = true;
 
@@ -578,6 +589,16 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     if (objectGet->layer() == layers::kGrabbable && !GameManager::InBonusLevel()) {
         if (MyObject* object = objectGet->GetComponent<MyObject>()) Grab(*object);
     }
+    if (objectGet->layer() == layers::kCivilian) {
+        if (GirlPoint* civilian = objectGet->GetComponent<GirlPoint>()) {
+            if (!civilian->Catchable()) {
+                RemoveShoot();
+                return;
+            }
+            SaveCivilian(*civilian);
+            RemoveShoot();
+        }
+    }
     // A projectile that the web reached goes off in the air, harmlessly for a bomb.
     if (objectGet->layer() == layers::kFlyingBomb) {
         if (Bomb* bomb = objectGet->GetComponent<Bomb>()) bomb->Explosion(false, nullptr);
@@ -686,8 +707,10 @@ void Player::RemoveShoot() {
 }
 
 void Player::Skin() {
-    // The worn skin's materials come from the shop's skin table once it exists; the index is
-    // the tried skin, else the selected one.
+    SkinMaterial* looks = SkinMaterial::Instance.Get();
+    if (!looks || !handMesh) return;
+    looks->SkinsMaterial(tryIt ? skinToTry : SkinLocks::Selected(engine().store()), *handMesh,
+                         false);
 }
 
 void Player::Animation() {
@@ -839,7 +862,6 @@ void Player::OnPathColliderSectorEnter(const std::vector<ColliderSector*>& colli
 }
 
 void Player::StartJumping() {
-    PlaySound(clip::jump);
     isJumping = true;
     jump = true;
     if (!_firstJump) {
@@ -863,7 +885,6 @@ void Player::Movement() {
     if (!_path || enemyNumber >= static_cast<int>(enemies.size())) return;
     if (!jump) {
         if (!_firstJump) _path->speed = _originalPlayerSpeed;
-        Footsteps();
         return;
     }
     _path->speed = Speed(fast);
@@ -888,17 +909,6 @@ void Player::Movement() {
         }
     }
     if (height < 1.0f) _firstJump = false;
-}
-
-void Player::Footsteps() {
-    if (!_path || !_path->stope || die) {
-        strideWalked_ = 0.0f;
-        return;
-    }
-    strideWalked_ += _path->speed * engine().time().deltaTime();
-    if (strideWalked_ < kStride) return;
-    strideWalked_ = 0.0f;
-    PlaySound(clip::Steps);
 }
 
 float Player::Speed(bool isFast) {
@@ -963,6 +973,10 @@ void Player::SetupCamera() {
         camera.SetRotation(
             engine::LookRotation(cameraTarget->transform().position() - camera.position()));
     smoothTarget = cameraTarget ? cameraTarget->transform().position() : camera.position();
+    if (handsDynamicMovement) {
+        handsDynamicMovement->InitHandsMovement();
+        handsDynamicMovement->revive();
+    }
     _cam->SetParent(nullptr);
 }
 
@@ -1143,6 +1157,10 @@ void Player::EndGame() {
 }
 
 void Player::RealWin() {
+    // Several things may end a level in the same run of frames (a last civilian saved, another
+    // lost): it is won once.
+    if (levelWon_) return;
+    levelWon_ = true;
     UI* ui = UI::Instance.Get();
     if (ui) {
         for (const auto& panel : {ui->HandCamera, ui->winPanel})
@@ -1155,15 +1173,27 @@ void Player::RealWin() {
     if (sendEvent || !GameAnalyticsManager::Instance) return;
     sendEvent = true;
     engine::KeyValueStore& store = engine().store();
-    const int completed = store.GetInt("LevelsCompleted", 0) + 1;
+    // Read from the store, so any int may arrive: the count stops at the largest.
+    const int completed = std::min(store.GetInt("LevelsCompleted", 0), INT_MAX - 1) + 1;
     store.SetInt("LevelsCompleted", completed);
     for (const int milestone : {5, 10, 15, 20, 30, 40}) {
         if (completed == milestone)
-            Attribution::TrackEvent(
-                Settings::Get("levelsCompleted" + std::to_string(milestone) + "Token"));
+            Attribution::TrackEvent(engine(),
+                                    "levelsCompleted" + std::to_string(milestone) + "Token");
     }
     if (manager) GameAnalyticsManager::AddProgression({1, manager->LevelName()});
     GameAnalyticsManager::Instance->FireAllEvents();
+    ReportWinToDailyChallenges();
+}
+
+void Player::ReportWinToDailyChallenges() const {
+    DailyChallengesHandler::Report(DailyChallengeType::Level, 1);
+    if (!shotMissed) DailyChallengesHandler::Report(DailyChallengeType::FinishWithoutMissing, 1);
+    const UI* hud = UI::Instance.Get();
+    const auto enemies = engine().FindObjectsOfType<Enemy>().size();
+    if (hud && enemies > 0 &&
+        static_cast<float>(hud->headshot) / static_cast<float>(enemies) > 0.6f)
+        DailyChallengesHandler::Report(DailyChallengeType::FinishWith3Stars, 1);
 }
 
 void Player::KillMe() {
@@ -1224,6 +1254,7 @@ void Player::Revive() {
             engine().Destroy(*body);
         hands->transform().SetLocalPosition(_handPoint);
     }
+    if (handsDynamicMovement) handsDynamicMovement->revive();
     if (jump || win) {
         Log::Info("Revive Jump or win");
         if (playerRigidbody) playerRigidbody->constraints = engine::RigidbodyConstraints::FreezeAll;
@@ -1480,6 +1511,11 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         OnLayer(first, layerMasks::kTightEnds)
             ? OnLayer(second, layers::kDefault)
             : OnLayer(second, layerMasks::kTightEnds) && OnLayer(first, layers::kDefault);
+    if (second->CompareTag("Lever") && OnLayer(first, layers::kLeverPartner)) {
+        if (LeverHandler* lever = second->GetComponent<LeverHandler>()) lever->LeverActivated();
+    } else if (first->CompareTag("Lever") && OnLayer(second, layers::kLeverPartner)) {
+        if (LeverHandler* lever = first->GetComponent<LeverHandler>()) lever->LeverActivated();
+    }
     if (tight || (first->CompareTag("GlassBox") && second->CompareTag("Kettlebell")) ||
         (second->CompareTag("GlassBox") && first->CompareTag("Kettlebell")))
         Sender.MaximaseSpring();
@@ -1571,8 +1607,20 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
                                                               : second->transform().position());
         }
     }
+    // A civilian at the second end (at the first, when both are) is caught by the tie.
+    engine::GameObject* caught = OnLayer(second, layers::kCivilian)
+                                     ? (OnLayer(first, layers::kCivilian) ? first : second)
+                                     : nullptr;
+    if (GirlPoint* civilian = caught ? caught->GetComponent<GirlPoint>() : nullptr;
+        civilian && civilian->Catchable())
+        SaveCivilian(*civilian);
     if (handAnimationManager) handAnimationManager->Hold = false;
     isHolding = false;
+}
+
+void Player::SaveCivilian(GirlPoint& civilian) {
+    civilian.Get(true);
+    GameAnalyticsManager::SendDesignEvent("Fight State : Save People");
 }
 
 }  // namespace game

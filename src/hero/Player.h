@@ -27,11 +27,14 @@ namespace game {
 
 struct ColliderSector;
 class Enemy;
+class GirlPoint;
 class PathFollower;
 class HandAnimationManager;
+class HandsDynamicMovement;
 class HookRope;
 class MyObject;
 class NullRope;
+class HandLook;
 class Skin;
 class WebBall;
 class WebRope;
@@ -49,6 +52,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     float castRaduis = 0.5f;
     float maxDistanceCast = 500.0f;
     engine::Handle<HandAnimationManager> handAnimationManager;
+    engine::Handle<HandsDynamicMovement> handsDynamicMovement;
     int heath = 2;
     bool isJumping = false;
     bool die = false;
@@ -94,6 +98,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     engine::Handle<engine::GameObject> ballRightPoint, ballLeftPoint;
     bool tryIt = false;
     int skinToTry = 0;
+    engine::Handle<HandLook> handMesh;  // the hands that wear the skin
     bool _revive = false;
     engine::TemplateRef chargeFx;
     std::vector<engine::Handle<engine::GameObject>> enemies;
@@ -228,10 +233,11 @@ class Player : public engine::Component, public engine::CollisionListener {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    // A footstep each stride walked along the path, until the hands' own movement plays them.
-    void Footsteps();
-    static constexpr float kStride = 1.6f;
-    float strideWalked_ = 0.0f;
+    // A won level advances the level, clean-win and three-star challenges.
+    void ReportWinToDailyChallenges() const;
+    // A web caught a civilian that can be caught.
+    void SaveCivilian(GirlPoint& civilian);
+    bool levelWon_ = false;
     // The rest pose of the hands after a stop or a jump.
     void RestPose();
     // The current stop's group, or nullptr past the last one.

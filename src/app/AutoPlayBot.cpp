@@ -18,6 +18,7 @@
 #include "meta/Skin.h"
 #include "meta/SkinPanel.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "props/CageHandler.h"
@@ -244,9 +245,11 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
          player.enemies[stop]->GetComponentsInChildren<game::EnemyPart>()) {
         const game::Enemy* enemy = part->parent.Get();
         const game::Boss* boss = part->boss.Get();
-        // A jump-in reinforcement cannot be hit while it hides.
+        // A jump-in reinforcement cannot be hit while it hides, nor a decoy that has vanished
+        // in its smoke.
+        const bool hidden = enemy && (enemy->jump || (enemy->mesh && !enemy->mesh->enabled()));
         const bool enemyHead =
-            enemy && part->part == game::bodyParts::kHead && !enemy->killed && !enemy->jump;
+            enemy && part->part == game::bodyParts::kHead && !enemy->killed && !hidden;
         const bool bossHead = boss && part->part == game::bodyParts::kBossHead && !boss->killed;
         if (!enemyHead && !bossHead) continue;
         const glm::vec3 head = part->transform().position();

@@ -24,6 +24,7 @@
 #include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
 #include "webs/HookRope.h"
+#include "webs/Rope.h"
 
 namespace game {
 
@@ -110,6 +111,8 @@ void MyObject::Fly() {
     }
     // A throw that has not arrived 0.8 s after it began ends as a fall.
     if (!IsInvoking("Stope")) Invoke("Stope", 0.8f);
+    // A rope body that held it lets go.
+    if (myRope) engine().Destroy(myRope->gameObject());
 }
 
 void MyObject::Stope() {

@@ -295,8 +295,10 @@ class DailyChallengesPanelTest : public testing_support::PlayedWorldFixture {
     static constexpr glm::vec2 kOpenButton{460, 699};
 
     DailyChallengesHandler& Handler() { return *DailyChallengesHandler::Instance; }
+    // A world opened by name registers no switch defaults: "DC1" is seeded on, as a player's
+    // start has it.
     void OpenWorld(std::vector<std::string> storeSeeds = {},
-                   std::vector<std::string> remoteSeeds = {}) {
+                   std::vector<std::string> remoteSeeds = {"DC1=1"}) {
         engine.utc().Set(kFirstDay);
         Open("World1V1", std::move(storeSeeds), std::move(remoteSeeds), false);
     }

@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RasterizerThreads.h"
 #include "platform/render/RenderFeatures.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -35,14 +36,16 @@ namespace {
 
 // The window, audio, haptics, renderer and UI overlay; null when the window or its GL context
 // cannot be had (logged by the window and the renderer).
-engine::RenderSystem* AddWindowSystems(engine::Engine& engine,
-                                       const engine::WindowOptions& options) {
+engine::RenderSystem* AddWindowSystems(engine::Engine& engine, const engine::WindowOptions& options,
+                                       bool pinCores) {
     auto& window = engine.AddSystem<engine::Window>(engine, options);
     if (!window.isOpen()) return nullptr;
     engine.AddSystem<engine::AudioSystem>(true);
     engine.AddSystem<engine::Haptics>(true);
     auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
     if (!renderer.ready()) return nullptr;
+    if (const int pinned = pinCores ? engine::PinRasterizerThreads() : 0)
+        Log::Info("Render: the software rasterizer's {} threads each keep to a core", pinned);
     engine.AddSystem<engine::UiOverlay>(engine, window, renderer);
     return &renderer;
 }
@@ -195,7 +198,7 @@ int RunGame(const GameRun& run) {
     engine::Engine engine(std::move(config));
 
     engine::RenderSystem* renderer =
-        run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
+        run.headless ? nullptr : AddWindowSystems(engine, windowOptions, run.pinCores);
     if (!run.headless && !renderer) return 1;
     if (renderer)
         renderer->screenshotFolder =

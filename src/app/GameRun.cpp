@@ -50,6 +50,24 @@ engine::RenderSystem* AddWindowSystems(engine::Engine& engine, const engine::Win
     return &renderer;
 }
 
+// Logs the time from start-up to the first frame drawn: the first scene is built at the end of
+// the first frame, just before it is drawn.
+class FirstFrameTimer final : public engine::EngineSystem {
+  public:
+    using Clock = std::chrono::steady_clock;
+    explicit FirstFrameTimer(Clock::time_point start) : start_(start) {}
+    void Render() override {
+        if (logged_) return;
+        logged_ = true;
+        Log::Info("First frame drawn {:.3f} s after start-up",
+                  std::chrono::duration<double>(Clock::now() - start_).count());
+    }
+
+  private:
+    Clock::time_point start_;
+    bool logged_ = false;
+};
+
 // The log file of one run in the data folder, beside those of the runs before.
 class RunLog {
   public:
@@ -174,6 +192,7 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
 }
 
 int RunGame(const GameRun& run) {
+    const auto start = FirstFrameTimer::Clock::now();
     engine::WindowOptions windowOptions;
     if (!Usable(run, windowOptions)) return kUsageError;
     std::optional<Scenario> scenario =
@@ -209,6 +228,7 @@ int RunGame(const GameRun& run) {
         return unknownName ? kUsageError : 1;
     }
     if (renderer) ApplyRenderQuality(*renderer, run);
+    engine.AddSystem<FirstFrameTimer>(start);
 
     AutoPlayBot* bot =
         run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels, run.botRetries) : nullptr;

@@ -55,6 +55,7 @@ void SteadyFrames(benchmark::State& state) {
 // and read in the after-frame step.
 void BM_FrameWithTenThousandObjects(benchmark::State& state) {
     SteadyFrames<Spinner, Follower, Marker>(state);
+    state.SetLabel("goal: at most 0.25 ms");
 }
 BENCHMARK(BM_FrameWithTenThousandObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -85,12 +85,16 @@ void MeasureWorldLoad(benchmark::State& state, bool coldAssets) {
 void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
     MeasureWorldLoad(state, false);
 }
-BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)
+    ->Iterations(bench::kLoads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadWorldSceneAsyncColdAssetsLongestFrame(benchmark::State& state) {
     MeasureWorldLoad(state, true);
 }
 BENCHMARK(BM_LoadWorldSceneAsyncColdAssetsLongestFrame)
+    ->Iterations(bench::kLoads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -108,7 +112,10 @@ void BM_LoadWorldAfterWorldAsyncLongestFrame(benchmark::State& state) {
                                                    *played.scenes->LoadSceneAsync("World2V1")));
     }
 }
-BENCHMARK(BM_LoadWorldAfterWorldAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWorldAfterWorldAsyncLongestFrame)
+    ->Iterations(bench::kLoads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Each special world of boss fights, as the offer after a boss loads it in place of world 1:
 // over frames (the longest frame, the budget being 4 ms), and at once (the whole opening).

@@ -39,8 +39,12 @@ inline LoadFrames TimeLoadFrames(engine::Engine& engine, const engine::SceneOper
     return frames;
 }
 
-// Reports the longest frame as the iteration's time, the activation's frames and the first frame
-// after as counters (averages over the iterations).
+// Loads a benchmark of load frames runs: the worst frame shows over many, the mean does not.
+inline constexpr int kLoads = 200;
+
+// Reports the longest frame as the iteration's time (the mean over the loads), the worst of all
+// loads as worst_frame_ms with its goal, and the activation's frames and the first frame after as
+// counters (averages over the loads).
 inline void Report(benchmark::State& state, const LoadFrames& frames) {
     state.SetIterationTime(frames.longest);
     auto add = [&state](const char* name, double value) {
@@ -49,6 +53,9 @@ inline void Report(benchmark::State& state, const LoadFrames& frames) {
     };
     add("activation_frames", frames.activating);
     add("first_frame_ms", frames.first * 1e3);
+    benchmark::Counter& worst = state.counters["worst_frame_ms"];
+    worst = std::max(worst.value, frames.longest * 1e3);
+    state.SetLabel("goal: worst_frame_ms at most 4");
 }
 
 }  // namespace bench

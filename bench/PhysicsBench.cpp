@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -46,99 +47,149 @@ class ContactCounter : public engine::Component, public engine::CollisionListene
     long contacts = 0;
 };
 
-// Argument 1: every body has a contact listener; 0: none has.
-
-void BM_StepThroughOurLayer(benchmark::State& state) {
-    engine::Engine engine;
-    auto& world = engine.AddSystem<engine::PhysicsWorld>();
-    engine::Scene& scene = engine.activeScene();
-    engine::GameObject& ground = scene.CreateObject("ground");
-    ground.transform().SetPosition({5, -0.5f, 3});
-    ground.AddComponent<engine::BoxCollider>().size = {40, 1, 40};
-    std::vector<engine::Rigidbody*> bodies;
-    for (int i = 0; i < kBodies; ++i) {
-        engine::GameObject& object = scene.CreateObject("body");
-        object.transform().SetPosition(StartOf(i));
-        if (IsBox(i)) {
-            object.AddComponent<engine::BoxCollider>();
-        } else {
-            object.AddComponent<engine::SphereCollider>();
+// The pile on our layer; `listening`: every body has a contact listener.
+class LayerPile {
+  public:
+    explicit LayerPile(bool listening) : world_(engine_.AddSystem<engine::PhysicsWorld>()) {
+        engine::Scene& scene = engine_.activeScene();
+        engine::GameObject& ground = scene.CreateObject("ground");
+        ground.transform().SetPosition({5, -0.5f, 3});
+        ground.AddComponent<engine::BoxCollider>().size = {40, 1, 40};
+        for (int i = 0; i < kBodies; ++i) {
+            engine::GameObject& object = scene.CreateObject("body");
+            object.transform().SetPosition(StartOf(i));
+            if (IsBox(i)) {
+                object.AddComponent<engine::BoxCollider>();
+            } else {
+                object.AddComponent<engine::SphereCollider>();
+            }
+            bodies_.push_back(&object.AddComponent<engine::Rigidbody>());
+            if (listening) object.AddComponent<ContactCounter>();
         }
-        bodies.push_back(&object.AddComponent<engine::Rigidbody>());
-        if (state.range(0)) object.AddComponent<ContactCounter>();
+        for (int k = 0; k < kJoints; ++k) {
+            engine::GameObject& own = bodies_[2 * k + 1]->gameObject();
+            engine::Joint& joint =
+                k < kJoints / 2
+                    ? static_cast<engine::Joint&>(own.AddComponent<engine::FixedJoint>())
+                    : own.AddComponent<engine::CharacterJoint>();
+            joint.connectedBody = bodies_[2 * k];
+        }
     }
-    for (int k = 0; k < kJoints; ++k) {
-        engine::GameObject& own = bodies[2 * k + 1]->gameObject();
-        engine::Joint& joint =
-            k < kJoints / 2 ? static_cast<engine::Joint&>(own.AddComponent<engine::FixedJoint>())
-                            : own.AddComponent<engine::CharacterJoint>();
-        joint.connectedBody = bodies[2 * k];
-    }
+    void Step() { world_.FixedStep(kStep); }
+    glm::vec3 FirstPosition() const { return bodies_.front()->transform().position(); }
+
+  private:
+    engine::Engine engine_;
+    engine::PhysicsWorld& world_;
+    std::vector<engine::Rigidbody*> bodies_;
+};
+
+// Argument 1: every body has a contact listener; 0: none has.
+void BM_StepThroughOurLayer(benchmark::State& state) {
+    LayerPile pile(state.range(0) != 0);
     for (auto _ : state)
-        world.FixedStep(kStep);
-    benchmark::DoNotOptimize(bodies.front()->transform().position());
+        pile.Step();
+    benchmark::DoNotOptimize(pile.FirstPosition());
 }
 
-void BM_StepOnBareBullet(benchmark::State& state) {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity(btVector3(0, -9.81f, 0));
-
-    btBoxShape groundShape(btVector3(20, 0.5f, 20));
-    btRigidBody ground(0, nullptr, &groundShape);
-    ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(5, -0.5f, 3)));
-    world.addRigidBody(&ground);
-
-    btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
-    btSphereShape ball(0.5f);
-    // The damping our layer gives the default angular drag of 0.05.
-    const float angularDamping = 1.0f - std::pow(1.0f + 0.05f * kStep, -1.0f / kStep);
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    for (int i = 0; i < kBodies; ++i) {
-        btCollisionShape* shape = IsBox(i) ? static_cast<btCollisionShape*>(&box) : &ball;
-        btVector3 inertia;
-        shape->calculateLocalInertia(1.0f, inertia);
-        auto body = std::make_unique<btRigidBody>(1.0f, nullptr, shape, inertia);
-        const glm::vec3 start = StartOf(i);
-        body->setWorldTransform(
-            btTransform(btQuaternion::getIdentity(), btVector3(start.x, start.y, start.z)));
-        body->setSleepingThresholds(0.1f, 0.1f);
-        body->setDamping(0, angularDamping);
-        world.addRigidBody(body.get());
-        bodies.push_back(std::move(body));
-    }
-    std::vector<std::unique_ptr<btTypedConstraint>> joints;
-    for (int k = 0; k < kJoints; ++k) {
-        btRigidBody& own = *bodies[2 * k + 1];
-        btRigidBody& other = *bodies[2 * k];
-        const btTransform inOther = other.getWorldTransform().inverse() * own.getWorldTransform();
-        if (k < kJoints / 2) {
-            joints.push_back(std::make_unique<btFixedConstraint>(
-                own, other, btTransform::getIdentity(), inOther));
-        } else {
-            auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(
-                other, own, inOther, btTransform::getIdentity());
-            joint->setLinearLowerLimit(btVector3(0, 0, 0));
-            joint->setLinearUpperLimit(btVector3(0, 0, 0));
-            const float twistLow = -20.0f * SIMD_RADS_PER_DEG,
-                        twistHigh = 70.0f * SIMD_RADS_PER_DEG;
-            const float swing = 40.0f * SIMD_RADS_PER_DEG;
-            joint->setAngularLowerLimit(btVector3(twistLow, -swing, -swing));
-            joint->setAngularUpperLimit(btVector3(twistHigh, swing, swing));
-            joints.push_back(std::move(joint));
+// The same pile on bare Bullet.
+class BarePile {
+  public:
+    BarePile() : world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        ground_.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(5, -0.5f, 3)));
+        world_.addRigidBody(&ground_);
+        // The damping our layer gives the default angular drag of 0.05.
+        const float angularDamping = 1.0f - std::pow(1.0f + 0.05f * kStep, -1.0f / kStep);
+        for (int i = 0; i < kBodies; ++i) {
+            btCollisionShape* shape = IsBox(i) ? static_cast<btCollisionShape*>(&box_) : &ball_;
+            btVector3 inertia;
+            shape->calculateLocalInertia(1.0f, inertia);
+            auto body = std::make_unique<btRigidBody>(1.0f, nullptr, shape, inertia);
+            const glm::vec3 start = StartOf(i);
+            body->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), btVector3(start.x, start.y, start.z)));
+            body->setSleepingThresholds(0.1f, 0.1f);
+            body->setDamping(0, angularDamping);
+            world_.addRigidBody(body.get());
+            bodies_.push_back(std::move(body));
         }
-        world.addConstraint(joints.back().get(), true);
+        for (int k = 0; k < kJoints; ++k) {
+            btRigidBody& own = *bodies_[2 * k + 1];
+            btRigidBody& other = *bodies_[2 * k];
+            const btTransform inOther =
+                other.getWorldTransform().inverse() * own.getWorldTransform();
+            if (k < kJoints / 2) {
+                joints_.push_back(std::make_unique<btFixedConstraint>(
+                    own, other, btTransform::getIdentity(), inOther));
+            } else {
+                auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(
+                    other, own, inOther, btTransform::getIdentity());
+                joint->setLinearLowerLimit(btVector3(0, 0, 0));
+                joint->setLinearUpperLimit(btVector3(0, 0, 0));
+                const float twistLow = -20.0f * SIMD_RADS_PER_DEG,
+                            twistHigh = 70.0f * SIMD_RADS_PER_DEG;
+                const float swing = 40.0f * SIMD_RADS_PER_DEG;
+                joint->setAngularLowerLimit(btVector3(twistLow, -swing, -swing));
+                joint->setAngularUpperLimit(btVector3(twistHigh, swing, swing));
+                joints_.push_back(std::move(joint));
+            }
+            world_.addConstraint(joints_.back().get(), true);
+        }
     }
+    ~BarePile() {
+        for (auto& joint : joints_)
+            world_.removeConstraint(joint.get());
+        for (auto& body : bodies_)
+            world_.removeRigidBody(body.get());
+        world_.removeRigidBody(&ground_);
+    }
+    BarePile(const BarePile&) = delete;
+    BarePile& operator=(const BarePile&) = delete;
+    void Step() { world_.stepSimulation(kStep, 0, kStep); }
+
+  private:
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    btBoxShape groundShape_{btVector3(20, 0.5f, 20)};
+    btRigidBody ground_{0, nullptr, &groundShape_};
+    btBoxShape box_{btVector3(0.5f, 0.5f, 0.5f)};
+    btSphereShape ball_{0.5f};
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::vector<std::unique_ptr<btTypedConstraint>> joints_;
+};
+
+void BM_StepOnBareBullet(benchmark::State& state) {
+    BarePile pile;
     for (auto _ : state)
-        world.stepSimulation(kStep, 0, kStep);
-    for (auto& joint : joints)
-        world.removeConstraint(joint.get());
-    for (auto& body : bodies)
-        world.removeRigidBody(body.get());
-    world.removeRigidBody(&ground);
+        pile.Step();
+}
+
+// Both piles stepped side by side, a step of each in turn, from the same start: ratio is our
+// layer's time over bare Bullet's for the whole fall, in one run, so both see the same machine.
+void BM_LayerOverBareBullet(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration layer{}, bare{};
+    for (auto _ : state) {
+        LayerPile ours(state.range(0) != 0);
+        BarePile theirs;
+        for (int step = 0; step < kSteps; ++step) {
+            const auto start = Clock::now();
+            ours.Step();
+            const auto middle = Clock::now();
+            theirs.Step();
+            layer += middle - start;
+            bare += Clock::now() - middle;
+        }
+        benchmark::DoNotOptimize(ours.FirstPosition());
+    }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(layer).count() / std::chrono::duration<double>(bare).count();
+    state.SetLabel(state.range(0) ? "with listeners; goal: ratio at most 1.05"
+                                  : "no listeners; goal: ratio at most 1.05");
 }
 
 // Queries in a level-sized scene: 500 static boxes of scenery and 50 resting bodies. Queries of
@@ -198,3 +249,5 @@ BENCHMARK(BM_StepThroughOurLayer)
     ->Repetitions(5)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepOnBareBullet)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+// Argument 1: every body has a contact listener; 0: none has.
+BENCHMARK(BM_LayerOverBareBullet)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);

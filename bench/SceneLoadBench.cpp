@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,8 @@
 
 namespace {
 
-constexpr int kGroups = 50;
-constexpr int kObjectsPerGroup = 99;  // with the group objects: 5,000 objects in all
+constexpr int kObjectsPerGroup = 99;  // with its group object, 100 objects a group
+constexpr int kWorldObjects = 5000;
 
 enum class Role { Scenery, Enemy, Prop };
 
@@ -71,18 +72,20 @@ void RegisterTypes() {
     registry.Register<Link>("Link").Field("target", &Link::target).Field("weights", &Link::weights);
 }
 
-// Builds the scene in an engine and saves it, so the file is exactly what the writer produces.
-std::string WriteContent() {
+// Builds a scene of `objects` objects in an engine and saves it, so the file is exactly what the
+// writer produces.
+std::string WriteContent(int objects) {
     RegisterTypes();
     const std::string directory =
-        (std::filesystem::temp_directory_path() / "scene_load_bench").string();
+        (std::filesystem::temp_directory_path() / ("scene_load_bench_" + std::to_string(objects)))
+            .string();
     std::filesystem::create_directories(directory + "/scenes");
     engine::SceneWriter::Save(
         engine::Json::parse(R"({"scenes": [{"buildIndex": 0, "name": "Big"}]})"),
         directory + "/scenes.json");
     engine::Engine engine;
     engine::Scene& scene = engine.activeScene();
-    for (int group = 0; group < kGroups; ++group) {
+    for (int group = 0; group < objects / (kObjectsPerGroup + 1); ++group) {
         engine::GameObject& parent = scene.CreateObject("Group " + std::to_string(group));
         engine::GameObject* previous = &parent;
         for (int i = 0; i < kObjectsPerGroup; ++i) {
@@ -108,9 +111,11 @@ std::string WriteContent() {
     return directory;
 }
 
-const std::string& ContentDirectory() {
-    static const std::string directory = WriteContent();
-    return directory;
+const std::string& ContentDirectory(int objects = kWorldObjects) {
+    static std::map<int, std::string> directories;
+    auto [entry, made] = directories.try_emplace(objects);
+    if (made) entry->second = WriteContent(objects);
+    return entry->second;
 }
 
 // Reading, parsing, building and creating, as a scene load does at the end of a frame;
@@ -124,7 +129,7 @@ void MeasureLoad(benchmark::State& state, const std::string& directory) {
         scenes.LoadScene("Big");
         engine->Step();
         state.PauseTiming();
-        benchmark::DoNotOptimize(engine->Find("Group 49"));
+        benchmark::DoNotOptimize(engine->Find("Group 0"));
         engine.reset();
         state.ResumeTiming();
     }
@@ -132,11 +137,21 @@ void MeasureLoad(benchmark::State& state, const std::string& directory) {
                                                      directory + "/scenes/Big.json")));
 }
 
+// Scenes of 1,000 to 20,000 objects of 3 components each. per_object is the load's time over its
+// objects: the goal is a load linear in size, the same time an object at every size.
 void BM_LoadWorldScene(benchmark::State& state) {
-    MeasureLoad(state, ContentDirectory());
-    state.SetLabel("5,000 objects x 3 components");
+    const int objects = static_cast<int>(state.range(0));
+    MeasureLoad(state, ContentDirectory(objects));
+    state.counters["per_object"] = benchmark::Counter(
+        objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel("x 3 components; goal: per_object the same at every size");
 }
-BENCHMARK(BM_LoadWorldScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWorldScene)
+    ->ArgName("objects")
+    ->Arg(1000)
+    ->Arg(kWorldObjects)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
@@ -160,6 +175,7 @@ std::string WriteEngineContent() {
     engine::Scene& scene = engine.activeScene();
     std::string error;
     auto& assets = engine::AssetRegistry::Global();
+    constexpr int kGroups = kWorldObjects / (kObjectsPerGroup + 1);
     const auto stone = assets.Load<engine::Material>("Stone", error);
     const auto idle = assets.Load<const engine::AnimatorController>("Idle", error);
     const auto coin = assets.Load<const engine::AudioClip>("Coin", error);
@@ -215,17 +231,24 @@ void MeasureAsyncLoad(benchmark::State& state, const std::string& directory, boo
 void BM_LoadWorldSceneAsyncLongestFrame(benchmark::State& state) {
     MeasureAsyncLoad(state, ContentDirectory(), false);
 }
-BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWorldSceneAsyncLongestFrame)
+    ->Iterations(bench::kLoads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReloadWorldSceneAsyncLongestFrame(benchmark::State& state) {
     MeasureAsyncLoad(state, ContentDirectory(), true);
 }
-BENCHMARK(BM_ReloadWorldSceneAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadWorldSceneAsyncLongestFrame)
+    ->Iterations(bench::kLoads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadEngineComponentSceneAsyncLongestFrame(benchmark::State& state) {
     MeasureAsyncLoad(state, EngineContentDirectory(), false);
 }
 BENCHMARK(BM_LoadEngineComponentSceneAsyncLongestFrame)
+    ->Iterations(bench::kLoads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -233,6 +256,7 @@ void BM_ReloadEngineComponentSceneAsyncLongestFrame(benchmark::State& state) {
     MeasureAsyncLoad(state, EngineContentDirectory(), true);
 }
 BENCHMARK(BM_ReloadEngineComponentSceneAsyncLongestFrame)
+    ->Iterations(bench::kLoads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/render/RasterizerThreads.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
 
@@ -21,14 +22,16 @@ inline std::unique_ptr<engine::Engine> WindowedEngine() {
 }
 
 // Opens the window and adds the render system; null, with the benchmark skipped, when the
-// window cannot open.
+// window cannot open. Benchmarks run on cores set aside, so the rasterizer's threads are pinned.
 inline engine::RenderSystem* OpenWindow(engine::Engine& engine, benchmark::State& state) {
     auto& window = engine.AddSystem<engine::Window>(engine, engine::WindowOptions{540, 960});
     if (!window.isOpen()) {
         state.SkipWithError("no window");
         return nullptr;
     }
-    return &engine.AddSystem<engine::RenderSystem>(engine, window);
+    auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
+    engine::PinRasterizerThreads();
+    return &renderer;
 }
 
 }  // namespace bench

@@ -78,6 +78,7 @@ void MeasureWorld(benchmark::State& state, bool core, engine::RenderQuality qual
     auto& window = engine->AddSystem<engine::Window>(*engine, options);
     if (!window.isOpen()) return state.SkipWithError("no window");
     auto& renderer = engine->AddSystem<engine::RenderSystem>(*engine, window);
+    engine::PinRasterizerThreads();  // on the cores set aside for measuring
     renderer.SetQuality(quality);
     engine->AddSystem<engine::UiOverlay>(*engine, window, renderer);
 

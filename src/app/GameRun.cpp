@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RasterizerThreads.h"
 #include "platform/render/RenderFeatures.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -35,17 +36,37 @@ namespace {
 
 // The window, audio, haptics, renderer and UI overlay; null when the window or its GL context
 // cannot be had (logged by the window and the renderer).
-engine::RenderSystem* AddWindowSystems(engine::Engine& engine,
-                                       const engine::WindowOptions& options) {
+engine::RenderSystem* AddWindowSystems(engine::Engine& engine, const engine::WindowOptions& options,
+                                       bool pinCores) {
     auto& window = engine.AddSystem<engine::Window>(engine, options);
     if (!window.isOpen()) return nullptr;
     engine.AddSystem<engine::AudioSystem>(true);
     engine.AddSystem<engine::Haptics>(true);
     auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
     if (!renderer.ready()) return nullptr;
+    if (const int pinned = pinCores ? engine::PinRasterizerThreads() : 0)
+        Log::Info("Render: the software rasterizer's {} threads each keep to a core", pinned);
     engine.AddSystem<engine::UiOverlay>(engine, window, renderer);
     return &renderer;
 }
+
+// Logs the time from start-up to the first frame drawn: the first scene is built at the end of
+// the first frame, just before it is drawn.
+class FirstFrameTimer final : public engine::EngineSystem {
+  public:
+    using Clock = std::chrono::steady_clock;
+    explicit FirstFrameTimer(Clock::time_point start) : start_(start) {}
+    void Render() override {
+        if (logged_) return;
+        logged_ = true;
+        Log::Info("First frame drawn {:.3f} s after start-up",
+                  std::chrono::duration<double>(Clock::now() - start_).count());
+    }
+
+  private:
+    Clock::time_point start_;
+    bool logged_ = false;
+};
 
 // The log file of one run in the data folder, beside those of the runs before.
 class RunLog {
@@ -171,6 +192,7 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
 }
 
 int RunGame(const GameRun& run) {
+    const auto start = FirstFrameTimer::Clock::now();
     engine::WindowOptions windowOptions;
     if (!Usable(run, windowOptions)) return kUsageError;
     std::optional<Scenario> scenario =
@@ -195,7 +217,7 @@ int RunGame(const GameRun& run) {
     engine::Engine engine(std::move(config));
 
     engine::RenderSystem* renderer =
-        run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
+        run.headless ? nullptr : AddWindowSystems(engine, windowOptions, run.pinCores);
     if (!run.headless && !renderer) return 1;
     if (renderer)
         renderer->screenshotFolder =
@@ -206,6 +228,7 @@ int RunGame(const GameRun& run) {
         return unknownName ? kUsageError : 1;
     }
     if (renderer) ApplyRenderQuality(*renderer, run);
+    engine.AddSystem<FirstFrameTimer>(start);
 
     AutoPlayBot* bot =
         run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels, run.botRetries,

@@ -31,6 +31,7 @@ struct GameRun {
     int botLevels = 1;                   // levels it wins in a row
     int botRetries = 0;                  // times a lost level is played again before it gives up
     bool botTakesBossOffer = false;      // it takes the special-world offer after a boss
+    bool pinCores = false;               // the software rasterizer's threads each keep to a core
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:

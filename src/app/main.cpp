@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
                    "the UTC moment the run starts at, as 2027-01-03T12:00:00Z (default: now)");
     cli.add_option("--window", run.windowSize, "window size in pixels, WxH (default 540x960)");
     cli.add_option("--screenshot", run.screenshot, "write the last frame to this PNG file");
+    cli.add_flag("--pin-cores", run.pinCores,
+                 "keep each software rasterizer thread to a core of its own (for measuring on "
+                 "cores set aside; never on a shared desktop)");
     uint32_t seed = 1;
     auto* seedOption = cli.add_option(
         "--seed", seed,

@@ -22,10 +22,6 @@ GameObject& Component::TakeConstructingOwner() {
     return *owner;
 }
 
-Transform& Component::transform() const {
-    return owner_.transform();
-}
-
 Engine& Component::engine() const {
     return owner_.engine();
 }

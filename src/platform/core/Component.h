@@ -23,7 +23,7 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& gameObject() const { return owner_; }
-    Transform& transform() const;
+    Transform& transform() const;  // inline, in GameObject.h
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }

@@ -96,9 +96,10 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool born_ = false;
-    Transform transform_{*this};
+    // The hierarchy beside the transform, which reads it whenever it moves.
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -157,6 +158,10 @@ T* GameObject::GetComponentInParent() const {
         if (T* found = object->GetComponent<T>()) return found;
     }
     return nullptr;
+}
+
+inline Transform& Component::transform() const {
+    return owner_.transform();
 }
 
 template <class T>

@@ -22,24 +22,7 @@ Transform* Transform::parent() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-void Transform::SetLocalPosition(const glm::vec3& value) {
-    localPosition_ = value;
-    MarkWorldDirty();
-}
-
-void Transform::SetLocalRotation(const glm::quat& value) {
-    localRotation_ = glm::normalize(value);
-    MarkWorldDirty();
-}
-
-void Transform::SetLocalScale(const glm::vec3& value) {
-    localScale_ = value;
-    MarkWorldDirty();
-}
-
-void Transform::MarkWorldDirty() {
-    // A dirty transform always has dirty descendants, so the walk stops at the first one.
-    if (worldDirty_) return;
+void Transform::MarkSubtreeDirty() {
     worldDirty_ = true;
     for (const auto& child : owner_.children())
         child->transform().MarkWorldDirty();
@@ -58,6 +41,12 @@ const glm::mat4& Transform::localToWorldMatrix() const {
         worldDirty_ = false;
     }
     return world_;
+}
+
+glm::vec3 Transform::position() const {
+    // A root's world position is its local one: no need to derive the matrix for it.
+    if (!owner_.parent()) return localPosition_;
+    return glm::vec3(localToWorldMatrix()[3]);
 }
 
 glm::quat Transform::rotation() const {

@@ -20,13 +20,23 @@ class Transform {
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& value);
-    void SetLocalRotation(const glm::quat& value);
-    void SetLocalScale(const glm::vec3& value);
+    // Inline: objects turned or moved every frame spend most of their frame here.
+    void SetLocalPosition(const glm::vec3& value) {
+        localPosition_ = value;
+        MarkWorldDirty();
+    }
+    void SetLocalRotation(const glm::quat& value) {
+        localRotation_ = glm::normalize(value);
+        MarkWorldDirty();
+    }
+    void SetLocalScale(const glm::vec3& value) {
+        localScale_ = value;
+        MarkWorldDirty();
+    }
     glm::vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
     void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
-    glm::vec3 position() const { return glm::vec3(localToWorldMatrix()[3]); }
+    glm::vec3 position() const;
     glm::quat rotation() const;
     glm::vec3 lossyScale() const;
     void SetPosition(const glm::vec3& world);
@@ -58,15 +68,21 @@ class Transform {
     static glm::vec3 EulerFromQuat(const glm::quat& rotation);
 
     // The parent changed or moved: world values must be derived again.
-    void MarkWorldDirty();
+    void MarkWorldDirty() {
+        // A dirty transform always has dirty descendants, so the walk stops at the first one.
+        if (!worldDirty_) MarkSubtreeDirty();
+    }
 
   private:
+    void MarkSubtreeDirty();
+
+    // What a frame writes and reads first sits together, the derived matrix after it.
     GameObject& owner_;
-    glm::vec3 localPosition_{0.0f};
+    mutable bool worldDirty_ = true;
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localPosition_{0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
-    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

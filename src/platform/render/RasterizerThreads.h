@@ -7,7 +7,8 @@ namespace engine {
 // the same core, where they take turns while another core idles: on two cores that doubles the
 // drawing of one frame in four. Pinning each to a core of its own, of those the process may run
 // on, keeps them side by side. Returns how many threads were pinned (none where the driver
-// runs no such threads, or the system cannot say which they are).
+// runs no such threads, or the system cannot say which they are). Only on request: two copies of
+// the game on a shared desktop would otherwise pin their threads to the same cores.
 int PinRasterizerThreads();
 
 }  // namespace engine

@@ -23,7 +23,6 @@
 #include "platform/render/Png.h"
 #include "platform/render/RenderFeatures.h"
 #include "platform/render/QualityWarmUp.h"
-#include "platform/render/RasterizerThreads.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/SkyOcclusion.h"
@@ -803,8 +802,6 @@ RenderSystem::RenderSystem(Engine& engine, Window& window) : engine_(engine), wi
     if (!gpu_->ok()) Log::Error("Render: shaders failed; nothing will be drawn");
     Log::Info("Render: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    if (const int pinned = PinRasterizerThreads())
-        Log::Info("Render: the software rasterizer's {} threads each keep to a core", pinned);
 }
 
 RenderSystem::~RenderSystem() = default;

@@ -4,14 +4,57 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
+#include <vector>
+
 #include "platform/file/FileReading.h"
 
 namespace engine {
 
+namespace {
+
+using Parser = simdjson::dom::parser;
+
+// The parsers not in use. A parser keeps its buffers (the padded copy of the text included),
+// grown to the largest file it has read, so a big file read again costs no fresh pages. Files are
+// read on the main thread and on loading workers: each parse takes a parser and gives it back.
+class ParserPool {
+  public:
+    std::unique_ptr<Parser> Take() {
+        const std::scoped_lock lock(mutex_);
+        if (idle_.empty()) return std::make_unique<Parser>(kMaxFileBytes);
+        std::unique_ptr<Parser> parser = std::move(idle_.back());
+        idle_.pop_back();
+        return parser;
+    }
+    void Give(std::unique_ptr<Parser> parser) {
+        const std::scoped_lock lock(mutex_);
+        idle_.push_back(std::move(parser));
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Parser>> idle_;
+};
+
+ParserPool& Pool() {
+    static ParserPool pool;
+    return pool;
+}
+
+}  // namespace
+
 std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string file, std::string_view text,
                                                     std::string& error) {
-    simdjson::dom::parser parser(kMaxFileBytes);
-    if (parser.allocate(text.size(), kMaxJsonDepth) != simdjson::SUCCESS) {
+    struct Lease {
+        std::unique_ptr<Parser> parser = Pool().Take();
+        ~Lease() { Pool().Give(std::move(parser)); }
+    } lease;
+    Parser& parser = *lease.parser;
+    // Allocating sizes the buffers anew whenever the size differs: only a larger file needs it
+    // (or a new parser, which has no depth limit of ours yet).
+    if ((parser.capacity() < text.size() || parser.max_depth() != kMaxJsonDepth) &&
+        parser.allocate(text.size(), kMaxJsonDepth) != simdjson::SUCCESS) {
         error = "cannot be parsed (out of memory)";
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/render/RasterizerThreads.h"
 #include "support/RenderFixture.h"
 
 namespace {
@@ -24,13 +25,30 @@ std::vector<cpu_set_t> RasterizerAffinities() {
     return affinities;
 }
 
-class RasterizerThreadsTest : public testing_support::RenderFixture {};
+class RasterizerThreadsTest : public testing_support::RenderFixture {
+  protected:
+    // The process's own cores.
+    static cpu_set_t Allowed() {
+        cpu_set_t allowed;
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        return allowed;
+    }
+};
 
-TEST_F(RasterizerThreadsTest, EachSoftwareRasterizerThreadKeepsToACoreOfItsOwn) {
+TEST_F(RasterizerThreadsTest, ByDefaultEachSoftwareRasterizerThreadMayRunOnAnyOfTheProcesssCores) {
     const std::vector<cpu_set_t> affinities = RasterizerAffinities();
     if (affinities.empty()) GTEST_SKIP() << "the renderer runs no rasterizer threads";
-    cpu_set_t allowed;
-    sched_getaffinity(0, sizeof allowed, &allowed);
+    cpu_set_t allowed = Allowed();
+    for (cpu_set_t cores : affinities)
+        EXPECT_TRUE(CPU_EQUAL(&cores, &allowed));
+}
+
+TEST_F(RasterizerThreadsTest, AskedForEachSoftwareRasterizerThreadKeepsToACoreOfItsOwn) {
+    if (RasterizerAffinities().empty()) GTEST_SKIP() << "the renderer runs no rasterizer threads";
+    cpu_set_t allowed = Allowed();
+    if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "one core: nothing to keep apart";
+    EXPECT_GT(engine::PinRasterizerThreads(), 0);
+    const std::vector<cpu_set_t> affinities = RasterizerAffinities();
     std::set<int> taken;
     for (const cpu_set_t& cores : affinities) {
         ASSERT_EQ(CPU_COUNT(&cores), 1);

@@ -119,6 +119,33 @@ TEST_F(HostileContentTest, AFileNestedToTheDepthLimitLoads) {
     EXPECT_NE(scene.Find("Deep"), nullptr);
 }
 
+// Files are parsed by parsers kept from one file to the next: after an empty file, a broken one
+// and a bigger one, a file too deep is still refused and a good one still loads.
+TEST_F(HostileContentTest, ParsingAfterEmptyBrokenAndBiggerFilesKeepsItsLimitsAndLoads) {
+    auto load = [this](const std::string& text) {
+        Write("scenes/Hostile.json", text);
+        errors.clear();
+        if (!scenes_) return &Load();
+        auto operation = scenes_->LoadScene("Hostile");
+        engine.Step();
+        EXPECT_TRUE(operation && operation->isDone());
+        return operation ? operation->scene() : nullptr;
+    };
+    for (const char* text : {"", R"({"objects": [)"}) {
+        load(text);
+        EXPECT_TRUE(Logged({Path("scenes/Hostile.json"), "is not valid JSON"})) << text;
+    }
+    std::string big = R"({"objects": [)";
+    for (int i = 0; i < 2000; ++i)
+        big += std::string(i ? "," : "") + R"({"name": "Item", "padding": [1, 2, 3]})";
+    EXPECT_EQ(CountObjects(*load(big + "]}")), 2000);
+    load(Nested(129, "[", "]"));
+    EXPECT_TRUE(Logged({Path("scenes/Hostile.json"), "deeper than 128 levels"}));
+    engine::Scene* last = load(R"({"objects": [{"name": "Last"}]})");
+    ASSERT_NE(last, nullptr);
+    EXPECT_NE(last->Find("Last"), nullptr);
+}
+
 // A key written twice in one object takes its last value, as in a file saved over an edit.
 TEST_F(HostileContentTest, ARepeatedKeyTakesItsLastValue) {
     Write("scenes/Hostile.json", R"({"objects": [{"name": "First", "name": "Last",

@@ -18,12 +18,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "WindowedEngine.h"
+#include "app/AutoPlayBot.h"
 #include "app/GameRun.h"
+#include "flow/GameManager.h"
+#include "hero/PathFollower.h"
+#include "hero/Player.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiOverlay.h"
 
@@ -122,6 +127,97 @@ BENCHMARK(BM_WorldOneFrame)
                     int(engine::RenderQuality::High)}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The stop of the played level with the most enemies, or -1 before the hero has its groups.
+int BusiestStop(const game::Player& player) {
+    int busiest = -1, most = 0;
+    for (int stop = 0; stop < static_cast<int>(player.enemies.size()); ++stop) {
+        const engine::GameObject* group = player.enemies[stop].Get();
+        if (group && group->childCount() > most) {
+            most = group->childCount();
+            busiest = stop;
+        }
+    }
+    return busiest;
+}
+
+// Each world's level 3 as the bot plays it, at medium quality: "load ms" is the frame that builds
+// the world scene (read, parse, create, first frame drawn); then the bot plays on until the hero
+// stands at the level's busiest stop and the fight there has begun, and from there the frames are
+// measured as the world benchmark above measures world 1's first.
+void BM_WorldBusiestStopFrame(benchmark::State& state) {
+    const std::string world = std::to_string(state.range(0));
+    const auto engine = bench::WindowedEngine();
+    engine::WindowOptions options{540, 960};
+    options.glES = false;  // the desktop context has the counters
+    auto& window = engine->AddSystem<engine::Window>(*engine, options);
+    if (!window.isOpen()) return state.SkipWithError("no window");
+    auto& renderer = engine->AddSystem<engine::RenderSystem>(*engine, window);
+    renderer.SetQuality(engine::RenderQuality::Medium);
+    engine->AddSystem<engine::UiOverlay>(*engine, window, renderer);
+
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("webhero-busiest-stop-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    app::GameRun run;
+    run.contentDir = CONTENT_DIR;
+    run.dataDir = data.string();
+    run.scene = "World" + world + "V1";
+    run.storeSeeds = {"Level=3", "World=" + world, "My World=" + world};
+    engine::Log::SetEnabled(false);
+    if (!app::StartGame(*engine, run)) return state.SkipWithError("the world did not open");
+    const auto loadStart = std::chrono::steady_clock::now();
+    engine->Step();  // the scene is built at the end of this frame
+    glFinish();
+    state.counters["load ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart)
+            .count();
+
+    engine->AddSystem<app::AutoPlayBot>(*engine, 1);
+    const auto arrived = [] {
+        const game::Player* player = game::Player::Instance.Get();
+        if (!player || !player->_path) return false;
+        const int busiest = BusiestStop(*player);
+        return busiest >= 0 && player->enemyNumber == busiest && !player->_path->stope &&
+               !player->jump;
+    };
+    long frames = 0;
+    while (!arrived() && !engine->quitRequested() && frames++ < 60L * 120)
+        engine->Step();
+    if (!arrived()) return state.SkipWithError("the bot did not reach the busiest stop");
+    engine->Run(20);  // the group runs in, the camera turns to it
+    state.counters["stop"] = BusiestStop(*game::Player::Instance) + 1;
+
+    FrameStatistics statistics;
+    if (statistics.available()) {
+        statistics.Measure([&] {
+            engine->Step();
+            glFinish();
+        });
+        state.counters["triangles"] = double(statistics.triangles);
+        const engine::Screen screen = engine->screen();
+        state.counters["fragments/px"] =
+            double(statistics.fragments) / (double(screen.width) * screen.height);
+    }
+    state.counters["draws"] = renderer.drawCalls();
+    const double mainStart = MainThreadMilliseconds();
+    for (auto _ : state) {
+        engine->Step();
+        glFinish();
+    }
+    state.counters["main ms"] = (MainThreadMilliseconds() - mainStart) /
+                                double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    engine::Log::SetEnabled(true);
+    std::filesystem::remove_all(data);
+}
+// Sixty frames of the fight at the stop: it is over within a few seconds.
+BENCHMARK(BM_WorldBusiestStopFrame)
+    ->ArgName("world")
+    ->DenseRange(1, 8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 

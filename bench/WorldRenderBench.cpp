@@ -22,6 +22,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "WindowedEngine.h"
 #include "app/AutoPlayBot.h"
@@ -74,36 +75,58 @@ class FrameStatistics {
     GLuint queries_[3] = {};
 };
 
-void BM_WorldOneFrame(benchmark::State& state) {
-    const bool core = state.range(0) != 0;
-    const auto quality = engine::RenderQuality(state.range(1));
-    const auto engine = bench::WindowedEngine();
+// A 540 x 960 window with the renderer at `quality` and the UI overlay; null when it cannot open.
+engine::RenderSystem* OpenWindow(engine::Engine& engine, bool core, engine::RenderQuality quality) {
     engine::WindowOptions options{540, 960};
     options.glES = !core;
-    auto& window = engine->AddSystem<engine::Window>(*engine, options);
-    if (!window.isOpen()) return state.SkipWithError("no window");
-    auto& renderer = engine->AddSystem<engine::RenderSystem>(*engine, window);
+    auto& window = engine.AddSystem<engine::Window>(engine, options);
+    if (!window.isOpen()) return nullptr;
+    auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
     renderer.SetQuality(quality);
-    engine->AddSystem<engine::UiOverlay>(*engine, window, renderer);
+    engine.AddSystem<engine::UiOverlay>(engine, window, renderer);
+    return &renderer;
+}
 
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("webhero-world-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    app::GameRun run;
-    run.contentDir = CONTENT_DIR;
-    run.dataDir = data.string();
-    run.scene = "World1V1";
-    engine::Log::SetEnabled(false);  // start-up's lines are not what is measured
-    if (!app::StartGame(*engine, run)) return state.SkipWithError("world 1 did not open");
-    engine->Run(30);  // the scene is built, the start panel is up, the shadow map is warm
-    // The counters of one and the same frame in every run, before the timed ones.
+// The game started on a fresh data folder (removed again with this) at `scene`, the store
+// seeded with `storeSeeds`; logging is off meanwhile, start-up's lines are not what is measured.
+class StartedWorld {
+  public:
+    StartedWorld(engine::Engine& engine, const std::string& scene,
+                 std::vector<std::string> storeSeeds)
+        : data_(std::filesystem::temp_directory_path() /
+                ("webhero-world-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(data_);
+        app::GameRun run;
+        run.contentDir = CONTENT_DIR;
+        run.dataDir = data_.string();
+        run.scene = scene;
+        run.storeSeeds = std::move(storeSeeds);
+        engine::Log::SetEnabled(false);
+        started_ = app::StartGame(engine, run);
+    }
+    ~StartedWorld() {
+        engine::Log::SetEnabled(true);
+        std::filesystem::remove_all(data_);
+    }
+    StartedWorld(const StartedWorld&) = delete;
+    StartedWorld& operator=(const StartedWorld&) = delete;
+    bool started() const { return started_; }
+
+  private:
+    std::filesystem::path data_;
+    bool started_ = false;
+};
+
+// The counters of the next frame (the same frame in every run), then the timed frames.
+void MeasureFrames(benchmark::State& state, engine::Engine& engine,
+                   const engine::RenderSystem& renderer) {
     FrameStatistics statistics;
     if (statistics.available()) {
         statistics.Measure([&] {
-            engine->Step();
+            engine.Step();
             glFinish();
         });
-        const engine::Screen screen = engine->screen();
+        const engine::Screen screen = engine.screen();
         state.counters["triangles"] = double(statistics.triangles);
         const double pixels = double(screen.width) * screen.height;
         state.counters["fragments/px"] = double(statistics.fragments) / pixels;
@@ -112,13 +135,22 @@ void BM_WorldOneFrame(benchmark::State& state) {
     state.counters["draws"] = renderer.drawCalls();
     const double mainStart = MainThreadMilliseconds();
     for (auto _ : state) {
-        engine->Step();
+        engine.Step();
         glFinish();
     }
     state.counters["main ms"] = (MainThreadMilliseconds() - mainStart) /
                                 double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    engine::Log::SetEnabled(true);
-    std::filesystem::remove_all(data);
+}
+
+void BM_WorldOneFrame(benchmark::State& state) {
+    const auto engine = bench::WindowedEngine();
+    engine::RenderSystem* renderer =
+        OpenWindow(*engine, state.range(0) != 0, engine::RenderQuality(state.range(1)));
+    if (!renderer) return state.SkipWithError("no window");
+    const StartedWorld world(*engine, "World1V1", {});
+    if (!world.started()) return state.SkipWithError("world 1 did not open");
+    engine->Run(30);  // the scene is built, the start panel is up, the shadow map is warm
+    MeasureFrames(state, *engine, *renderer);
 }
 BENCHMARK(BM_WorldOneFrame)
     ->ArgNames({"core", "quality"})
@@ -143,31 +175,26 @@ int BusiestStop(const game::Player& player) {
     return busiest;
 }
 
-// Each world's level 3 as the bot plays it, at medium quality: "load ms" is the frame that builds
-// the world scene (read, parse, create, first frame drawn); then the bot plays on until the hero
-// stands at the level's busiest stop and the fight there has begun, and from there the frames are
-// measured as the world benchmark above measures world 1's first.
+// The hero stands at its level's busiest stop.
+bool AtTheBusiestStop() {
+    const game::Player* player = game::Player::Instance.Get();
+    if (!player || !player->_path) return false;
+    const int busiest = BusiestStop(*player);
+    return busiest >= 0 && player->enemyNumber == busiest && !player->_path->stope && !player->jump;
+}
+
+// Each world's level 3 as the bot plays it, at medium quality on the desktop context (it has
+// the counters): "load ms" is the frame that builds the world scene (read, parse, create, first
+// frame drawn); then the bot plays on until the hero stands at the level's busiest stop and the
+// fight there has begun, and from there the frames are measured as world 1's above.
 void BM_WorldBusiestStopFrame(benchmark::State& state) {
     const std::string world = std::to_string(state.range(0));
     const auto engine = bench::WindowedEngine();
-    engine::WindowOptions options{540, 960};
-    options.glES = false;  // the desktop context has the counters
-    auto& window = engine->AddSystem<engine::Window>(*engine, options);
-    if (!window.isOpen()) return state.SkipWithError("no window");
-    auto& renderer = engine->AddSystem<engine::RenderSystem>(*engine, window);
-    renderer.SetQuality(engine::RenderQuality::Medium);
-    engine->AddSystem<engine::UiOverlay>(*engine, window, renderer);
-
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("webhero-busiest-stop-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    app::GameRun run;
-    run.contentDir = CONTENT_DIR;
-    run.dataDir = data.string();
-    run.scene = "World" + world + "V1";
-    run.storeSeeds = {"Level=3", "World=" + world, "My World=" + world};
-    engine::Log::SetEnabled(false);
-    if (!app::StartGame(*engine, run)) return state.SkipWithError("the world did not open");
+    engine::RenderSystem* renderer = OpenWindow(*engine, true, engine::RenderQuality::Medium);
+    if (!renderer) return state.SkipWithError("no window");
+    const StartedWorld started(*engine, "World" + world + "V1",
+                               {"Level=3", "World=" + world, "My World=" + world});
+    if (!started.started()) return state.SkipWithError("the world did not open");
     const auto loadStart = std::chrono::steady_clock::now();
     engine->Step();  // the scene is built at the end of this frame
     glFinish();
@@ -176,41 +203,13 @@ void BM_WorldBusiestStopFrame(benchmark::State& state) {
             .count();
 
     engine->AddSystem<app::AutoPlayBot>(*engine, 1);
-    const auto arrived = [] {
-        const game::Player* player = game::Player::Instance.Get();
-        if (!player || !player->_path) return false;
-        const int busiest = BusiestStop(*player);
-        return busiest >= 0 && player->enemyNumber == busiest && !player->_path->stope &&
-               !player->jump;
-    };
-    long frames = 0;
-    while (!arrived() && !engine->quitRequested() && frames++ < 60L * 120)
+    for (long frame = 0; !AtTheBusiestStop() && !engine->quitRequested() && frame < 60L * 120;
+         ++frame)
         engine->Step();
-    if (!arrived()) return state.SkipWithError("the bot did not reach the busiest stop");
+    if (!AtTheBusiestStop()) return state.SkipWithError("the bot did not reach the busiest stop");
     engine->Run(20);  // the group runs in, the camera turns to it
     state.counters["stop"] = BusiestStop(*game::Player::Instance) + 1;
-
-    FrameStatistics statistics;
-    if (statistics.available()) {
-        statistics.Measure([&] {
-            engine->Step();
-            glFinish();
-        });
-        state.counters["triangles"] = double(statistics.triangles);
-        const engine::Screen screen = engine->screen();
-        state.counters["fragments/px"] =
-            double(statistics.fragments) / (double(screen.width) * screen.height);
-    }
-    state.counters["draws"] = renderer.drawCalls();
-    const double mainStart = MainThreadMilliseconds();
-    for (auto _ : state) {
-        engine->Step();
-        glFinish();
-    }
-    state.counters["main ms"] = (MainThreadMilliseconds() - mainStart) /
-                                double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    engine::Log::SetEnabled(true);
-    std::filesystem::remove_all(data);
+    MeasureFrames(state, *engine, *renderer);
 }
 // Sixty frames of the fight at the stop: it is over within a few seconds.
 BENCHMARK(BM_WorldBusiestStopFrame)

@@ -1,11 +1,11 @@
-// An uncapped frame of world 1 as the game draws it, at each render quality, and of every world at
-// medium: the world opened straight away (the start scene's loading screen would cover it) in a 540
-// x 960 window with the renderer and the UI overlay, its first level behind the start panel, on the
-// fixed clock so every run sees the same picture. Without a GPU this measures Mesa's software
-// renderer (SDL_VIDEODRIVER=offscreen); run it under `taskset -c 0,1` for a two-core phone's
-// budget. "CPU" is the time of every thread of the process, the software renderer's included: on a
-// loaded machine it tells the work a frame takes better than the wall clock does. "main ms" is the
-// CPU time of the game's own thread a frame; the rest of "CPU" is the rasteriser's threads.
+// An uncapped frame of world 1 as the game draws it, at each render quality: world 1 opened
+// straight away (the start scene's loading screen would cover it) in a 540 x 960 window with the
+// renderer and the UI overlay, its first level behind the start panel, on the fixed clock so
+// every run sees the same picture. Without a GPU this measures Mesa's software renderer
+// (SDL_VIDEODRIVER=offscreen); run it under `taskset -c 0,1` for a two-core phone's budget. "CPU"
+// is the time of every thread of the process, the software renderer's included: on a loaded machine
+// it tells the work a frame takes better than the wall clock does. "main ms" is the CPU time of the
+// game's own thread a frame; the rest of "CPU" is the rasteriser's threads.
 //
 // Counters of the 31st frame, the same in every run: draw calls, and on a desktop core context
 // with GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI
@@ -18,12 +18,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "WindowedEngine.h"
+#include "app/AutoPlayBot.h"
 #include "app/GameRun.h"
+#include "flow/GameManager.h"
+#include "hero/PathFollower.h"
+#include "hero/Player.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiOverlay.h"
 
@@ -69,37 +75,59 @@ class FrameStatistics {
     GLuint queries_[3] = {};
 };
 
-// A frame of `scene`'s first level, as described at the top, at `quality`.
-void MeasureWorld(benchmark::State& state, bool core, engine::RenderQuality quality,
-                  const std::string& scene) {
-    const auto engine = bench::WindowedEngine();
+// A 540 x 960 window with the renderer at `quality` and the UI overlay; null when it cannot open.
+engine::RenderSystem* OpenWindow(engine::Engine& engine, bool core, engine::RenderQuality quality) {
     engine::WindowOptions options{540, 960};
     options.glES = !core;
-    auto& window = engine->AddSystem<engine::Window>(*engine, options);
-    if (!window.isOpen()) return state.SkipWithError("no window");
-    auto& renderer = engine->AddSystem<engine::RenderSystem>(*engine, window);
+    auto& window = engine.AddSystem<engine::Window>(engine, options);
+    if (!window.isOpen()) return nullptr;
+    auto& renderer = engine.AddSystem<engine::RenderSystem>(engine, window);
     engine::PinRasterizerThreads();  // on the cores set aside for measuring
     renderer.SetQuality(quality);
-    engine->AddSystem<engine::UiOverlay>(*engine, window, renderer);
+    engine.AddSystem<engine::UiOverlay>(engine, window, renderer);
+    return &renderer;
+}
 
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("webhero-world-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    app::GameRun run;
-    run.contentDir = CONTENT_DIR;
-    run.dataDir = data.string();
-    run.scene = scene;
-    engine::Log::SetEnabled(false);  // start-up's lines are not what is measured
-    if (!app::StartGame(*engine, run)) return state.SkipWithError("the world did not open");
-    engine->Run(30);  // the scene is built, the start panel is up, the shadow map is warm
-    // The counters of one and the same frame in every run, before the timed ones.
+// The game started on a fresh data folder (removed again with this) at `scene`, the store
+// seeded with `storeSeeds`; logging is off meanwhile, start-up's lines are not what is measured.
+class StartedWorld {
+  public:
+    StartedWorld(engine::Engine& engine, const std::string& scene,
+                 std::vector<std::string> storeSeeds)
+        : data_(std::filesystem::temp_directory_path() /
+                ("webhero-world-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(data_);
+        app::GameRun run;
+        run.contentDir = CONTENT_DIR;
+        run.dataDir = data_.string();
+        run.scene = scene;
+        run.storeSeeds = std::move(storeSeeds);
+        engine::Log::SetEnabled(false);
+        started_ = app::StartGame(engine, run);
+    }
+    ~StartedWorld() {
+        engine::Log::SetEnabled(true);
+        std::filesystem::remove_all(data_);
+    }
+    StartedWorld(const StartedWorld&) = delete;
+    StartedWorld& operator=(const StartedWorld&) = delete;
+    bool started() const { return started_; }
+
+  private:
+    std::filesystem::path data_;
+    bool started_ = false;
+};
+
+// The counters of the next frame (the same frame in every run), then the timed frames.
+void MeasureFrames(benchmark::State& state, engine::Engine& engine,
+                   const engine::RenderSystem& renderer) {
     FrameStatistics statistics;
     if (statistics.available()) {
         statistics.Measure([&] {
-            engine->Step();
+            engine.Step();
             glFinish();
         });
-        const engine::Screen screen = engine->screen();
+        const engine::Screen screen = engine.screen();
         state.counters["triangles"] = double(statistics.triangles);
         const double pixels = double(screen.width) * screen.height;
         state.counters["fragments/px"] = double(statistics.fragments) / pixels;
@@ -108,17 +136,22 @@ void MeasureWorld(benchmark::State& state, bool core, engine::RenderQuality qual
     state.counters["draws"] = renderer.drawCalls();
     const double mainStart = MainThreadMilliseconds();
     for (auto _ : state) {
-        engine->Step();
+        engine.Step();
         glFinish();
     }
     state.counters["main ms"] = (MainThreadMilliseconds() - mainStart) /
                                 double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    engine::Log::SetEnabled(true);
-    std::filesystem::remove_all(data);
 }
 
 void BM_WorldOneFrame(benchmark::State& state) {
-    MeasureWorld(state, state.range(0) != 0, engine::RenderQuality(state.range(1)), "World1V1");
+    const auto engine = bench::WindowedEngine();
+    engine::RenderSystem* renderer =
+        OpenWindow(*engine, state.range(0) != 0, engine::RenderQuality(state.range(1)));
+    if (!renderer) return state.SkipWithError("no window");
+    const StartedWorld world(*engine, "World1V1", {});
+    if (!world.started()) return state.SkipWithError("world 1 did not open");
+    engine->Run(30);  // the scene is built, the start panel is up, the shadow map is warm
+    MeasureFrames(state, *engine, *renderer);
 }
 BENCHMARK(BM_WorldOneFrame)
     ->ArgNames({"core", "quality"})
@@ -130,17 +163,61 @@ BENCHMARK(BM_WorldOneFrame)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// Every world's first stop at medium quality on the desktop core context (which has the GL
-// counters), against the budget of 50 draw calls and 1.5 fragments a pixel.
-void BM_EachWorldAtMedium(benchmark::State& state) {
-    MeasureWorld(state, true, engine::RenderQuality::Medium,
-                 "World" + std::to_string(state.range(0)) + "V1");
+// The stop of the played level with the most enemies, or -1 before the hero has its groups.
+int BusiestStop(const game::Player& player) {
+    int busiest = -1, most = 0;
+    for (int stop = 0; stop < static_cast<int>(player.enemies.size()); ++stop) {
+        const engine::GameObject* group = player.enemies[stop].Get();
+        if (group && group->childCount() > most) {
+            most = group->childCount();
+            busiest = stop;
+        }
+    }
+    return busiest;
 }
-BENCHMARK(BM_EachWorldAtMedium)
+
+// The hero stands at its level's busiest stop.
+bool AtTheBusiestStop() {
+    const game::Player* player = game::Player::Instance.Get();
+    if (!player || !player->_path) return false;
+    const int busiest = BusiestStop(*player);
+    return busiest >= 0 && player->enemyNumber == busiest && !player->_path->stope && !player->jump;
+}
+
+// Each world's level 3 as the bot plays it, at medium quality on the desktop context (it has
+// the counters): "load ms" is the frame that builds the world scene (read, parse, create, first
+// frame drawn); then the bot plays on until the hero stands at the level's busiest stop and the
+// fight there has begun, and from there the frames are measured as world 1's above.
+void BM_WorldBusiestStopFrame(benchmark::State& state) {
+    const std::string world = std::to_string(state.range(0));
+    const auto engine = bench::WindowedEngine();
+    engine::RenderSystem* renderer = OpenWindow(*engine, true, engine::RenderQuality::Medium);
+    if (!renderer) return state.SkipWithError("no window");
+    const StartedWorld started(*engine, "World" + world + "V1",
+                               {"Level=3", "World=" + world, "My World=" + world});
+    if (!started.started()) return state.SkipWithError("the world did not open");
+    const auto loadStart = std::chrono::steady_clock::now();
+    engine->Step();  // the scene is built at the end of this frame
+    glFinish();
+    state.counters["load ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart)
+            .count();
+
+    engine->AddSystem<app::AutoPlayBot>(*engine, 1);
+    for (long frame = 0; !AtTheBusiestStop() && !engine->quitRequested() && frame < 60L * 120;
+         ++frame)
+        engine->Step();
+    if (!AtTheBusiestStop()) return state.SkipWithError("the bot did not reach the busiest stop");
+    engine->Run(20);  // the group runs in, the camera turns to it
+    state.counters["stop"] = BusiestStop(*game::Player::Instance) + 1;
+    MeasureFrames(state, *engine, *renderer);
+}
+// Sixty frames of the fight at the stop: it is over within a few seconds.
+BENCHMARK(BM_WorldBusiestStopFrame)
     ->ArgName("world")
     ->DenseRange(1, 8)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
+    ->Iterations(60)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "enemies/EnemiesParent.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -76,6 +79,62 @@ TEST_F(WorldContentTest, EveryWorldLoadsEachOfItsLevelsCleanly) {
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// Both first-time and bonus-level switches, on and off.
+struct Switches {
+    const char* name;
+    const char* ftue;
+    const char* bonusLevels;
+};
+
+class WorldSwitchesTest : public WorldContentTest, public testing::WithParamInterface<Switches> {};
+
+// Every level of every world, under each setting of the switches, loads without a logged error
+// (a dangling reference or a missing template is one), numbers its stops 1, 2, 3 ... without a
+// gap, and, where it is a fight, has enemies to fight and a helicopter to win it by.
+TEST_P(WorldSwitchesTest, EveryLevelLoadsWholeWithItsStopsAndItsWayOut) {
+    game::VexloRemoteConfig::SetFetchedValue("FTUE", GetParam().ftue);
+    game::VexloRemoteConfig::SetFetchedValue("BonusLevels", GetParam().bonusLevels);
+    for (int world = 1; world <= 8; ++world) {
+        for (int level = 1; level <= 5; ++level) {
+            const std::string where =
+                "world " + std::to_string(world) + " level " + std::to_string(level);
+            SCOPED_TRACE(where);
+            engine.store().SetInt("Level", level);
+            scenes.LoadScene("World" + std::to_string(world) + "V1");
+            engine.Run(3);
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            errors.clear();
+
+            const GameManager& manager = *GameManager::Instance;
+            const engine::GameObject* root = manager.levels[manager.level - 1].Get();
+            ASSERT_TRUE(root);
+            std::vector<int> stops;
+            for (const game::EnemiesParent* group :
+                 root->GetComponentsInChildren<game::EnemiesParent>(true))
+                stops.push_back(group->num);
+            std::sort(stops.begin(), stops.end());
+            for (size_t i = 0; i < stops.size(); ++i)
+                EXPECT_EQ(stops[i], int(i) + 1) << "stop numbers run from 1 without a gap";
+            if (manager.bonus) continue;
+            EXPECT_FALSE(stops.empty()) << "a fight needs a stop";
+            const auto helicopters = engine.FindGameObjectsWithTag("Helicopter");
+            EXPECT_TRUE(std::any_of(
+                helicopters.begin(), helicopters.end(),
+                [&](const engine::GameObject* helicopter) { return helicopter->IsChildOf(*root); }))
+                << "a fight level is won on its helicopter";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WorldSwitchesTest,
+                         testing::Values(Switches{"FirstTimeAndBonusLevelsOn", "1", "1"},
+                                         Switches{"FirstTimeOnBonusLevelsOff", "1", "0"},
+                                         Switches{"FirstTimeOffBonusLevelsOn", "0", "1"},
+                                         Switches{"FirstTimeAndBonusLevelsOff", "0", "0"}),
+                         [](const testing::TestParamInfo<Switches>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A bonus level's camera is framed by one of its props for its world; two would fight over it,
 // the last to start winning. Each bonus level, either way the switch stands, has at most one.

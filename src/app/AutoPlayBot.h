@@ -40,6 +40,13 @@ class AutoPlayBot : public engine::EngineSystem {
     // Every level asked for was played and won.
     bool wonAll() const;
 
+    // What the bot sees now, for a page's tests to tap as a person would: the start panel's
+    // button, the head it would web first (screen pixels, origin bottom left; none when not on
+    // screen), and the enemies of the current stop still in the fight.
+    std::optional<glm::vec2> StartButton() const;
+    std::optional<glm::vec2> NextEnemyHead() const;
+    int EnemiesStanding() const;
+
     static constexpr float levelSeconds = 120.0f;
     static constexpr float tapSpacing = 0.2f;  // seconds between two taps
 

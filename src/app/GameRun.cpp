@@ -9,6 +9,9 @@
 #include "app/GameStart.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "enemies/EnemyLayers.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -42,18 +45,6 @@ engine::RenderSystem* AddWindowSystems(engine::Engine& engine,
     engine.AddSystem<engine::UiOverlay>(engine, window, renderer);
     return &renderer;
 }
-
-// The log file of one run in the data folder, beside those of the runs before.
-class RunLog {
-  public:
-    static constexpr int kRunsKept = 5;
-    explicit RunLog(const std::string& dataDir) {
-        Log::OpenFile(dataDir + "/webhero.log", kRunsKept);
-    }
-    ~RunLog() { Log::CloseFile(); }
-    RunLog(const RunLog&) = delete;
-    RunLog& operator=(const RunLog&) = delete;
-};
 
 // Whether the file an option writes can go to `path`: its folder exists and it is not a folder
 // itself. Logged when not.
@@ -111,6 +102,14 @@ void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
 
 }  // namespace
 
+RunLog::RunLog(const std::string& dataDir) {
+    Log::OpenFile(dataDir + "/webhero.log", kRunsKept);
+}
+
+RunLog::~RunLog() {
+    Log::CloseFile();
+}
+
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
     engine.AddSystem<engine::TweenSystem>(engine);
@@ -126,6 +125,70 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     return OpenFirstScene(engine, run.scene);
 }
 
+PlayingRun::PlayingRun(const GameRun& run) : run_(run), log_(run.dataDir), engine_(Config(run)) {}
+
+engine::EngineConfig PlayingRun::Config(const GameRun& run) {
+    engine::EngineConfig config;
+    config.storePath = run.dataDir + "/store.db";
+    config.headless = run.headless;
+    // The page's bot keeps the fixed clock, so its levels play frame for frame as headless ones.
+    const bool fixedClock = !run.screenshot.empty() || (kWebPage && run.bot);
+    if (!run.headless && !fixedClock) config.clock = std::make_unique<engine::RealClock>();
+    return config;
+}
+
+int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOptions) {
+    renderer_ = run_.headless ? nullptr : AddWindowSystems(engine_, windowOptions);
+    if (!run_.headless && !renderer_) return 1;
+    if (renderer_)
+        renderer_->screenshotFolder =
+            run_.screenshotFolder.empty() ? run_.dataDir + "/screenshots" : run_.screenshotFolder;
+    if (!StartGame(engine_, run_, std::move(scenario))) {
+        const auto* scenes = engine_.GetSystem<engine::SceneManager>();
+        const bool unknownName = !run_.scene.empty() && !scenes->FindBuildScene(run_.scene);
+        return unknownName ? kUsageError : 1;
+    }
+    if (renderer_) ApplyRenderQuality(*renderer_, run_);
+    if (run_.bot) bot_ = &engine_.AddSystem<AutoPlayBot>(engine_, run_.botLevels);
+    return 0;
+}
+
+void PlayingRun::Play() {
+    if (bot_ && run_.frames < 0 && run_.headless) {
+        // Every level it cannot win within its time is lost, so the run always ends.
+        engine_.Run(static_cast<long>(run_.botLevels * (AutoPlayBot::levelSeconds + 10.0f) * 60));
+    } else if (run_.frames < 0) {
+        engine_.RunUntilQuit();
+    } else if (renderer_ && !run_.screenshot.empty()) {
+        engine_.Run(run_.frames - 1);
+        renderer_->RequestScreenshot(run_.screenshot,
+                                     [this](bool written) { pictureWritten_ = written; });
+        engine_.Run(1);
+    } else {
+        engine_.Run(run_.frames);
+    }
+}
+
+bool PlayingRun::StepFrame() {
+    if (engine_.quitRequested() || (run_.frames >= 0 && engine_.time().frameCount() >= run_.frames))
+        return false;
+    engine_.Step();
+    return true;
+}
+
+int PlayingRun::Finish() {
+    std::cout << "webhero: ran " << engine_.time().frameCount() << " frames ("
+              << engine_.time().time() << " s of game time)" << std::endl;
+    if (!run_.screenshot.empty() && !pictureWritten_) {
+        Log::Error("--screenshot {}: the picture could not be written", run_.screenshot);
+        return 1;
+    }
+    const Scenario& played = *engine_.GetSystem<Scenario>();
+    if (!run_.dumpPath.empty() && !WriteStateDump(engine_, played.dumpedObjects(), run_.dumpPath))
+        return 1;
+    return bot_ && !bot_->wonAll() ? 1 : 0;
+}
+
 int RunGame(const GameRun& run) {
     engine::WindowOptions windowOptions;
     if (!Usable(run, windowOptions)) return kUsageError;
@@ -138,54 +201,16 @@ int RunGame(const GameRun& run) {
             "name the folder with --content");
         return 1;
     }
-
-    const RunLog log(run.dataDir);
-    engine::EngineConfig config;
-    config.storePath = run.dataDir + "/store.db";
-    config.headless = run.headless;
-    if (!run.headless && run.screenshot.empty())
-        config.clock = std::make_unique<engine::RealClock>();
-    engine::Engine engine(std::move(config));
-
-    engine::RenderSystem* renderer =
-        run.headless ? nullptr : AddWindowSystems(engine, windowOptions);
-    if (!run.headless && !renderer) return 1;
-    if (renderer)
-        renderer->screenshotFolder =
-            run.screenshotFolder.empty() ? run.dataDir + "/screenshots" : run.screenshotFolder;
-    if (!StartGame(engine, run, std::move(*scenario))) {
-        const auto* scenes = engine.GetSystem<engine::SceneManager>();
-        const bool unknownName = !run.scene.empty() && !scenes->FindBuildScene(run.scene);
-        return unknownName ? kUsageError : 1;
-    }
-    if (renderer) ApplyRenderQuality(*renderer, run);
-
-    AutoPlayBot* bot = run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels) : nullptr;
-
-    bool pictureWritten = false;
-    if (bot && run.frames < 0 && run.headless) {
-        // Every level it cannot win within its time is lost, so the run always ends.
-        engine.Run(static_cast<long>(run.botLevels * (AutoPlayBot::levelSeconds + 10.0f) * 60));
-    } else if (run.frames < 0) {
-        engine.RunUntilQuit();
-    } else if (renderer && !run.screenshot.empty()) {
-        engine.Run(run.frames - 1);
-        renderer->RequestScreenshot(run.screenshot,
-                                    [&](bool written) { pictureWritten = written; });
-        engine.Run(1);
-    } else {
-        engine.Run(run.frames);
-    }
-    std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("
-              << engine.time().time() << " s of game time)\n";
-    if (!run.screenshot.empty() && !pictureWritten) {
-        Log::Error("--screenshot {}: the picture could not be written", run.screenshot);
-        return 1;
-    }
-    const Scenario& played = *engine.GetSystem<Scenario>();
-    if (!run.dumpPath.empty() && !WriteStateDump(engine, played.dumpedObjects(), run.dumpPath))
-        return 1;
-    return bot && !bot->wonAll() ? 1 : 0;
+    auto playing = std::make_unique<PlayingRun>(run);
+    if (const int failed = playing->Start(std::move(*scenario), windowOptions)) return failed;
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames run the frames from here on.
+    PlayInPage(std::move(playing));
+    return 0;
+#else
+    playing->Play();
+    return playing->Finish();
+#endif
 }
 
 }  // namespace app

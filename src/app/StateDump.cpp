@@ -81,8 +81,7 @@ bool ParseWhole(const std::string& text, Number& number) {
 
 }  // namespace
 
-bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
-                    const std::string& path) {
+std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>& objects) {
     json store = json::object();
     for (const auto& [key, value] : engine.store().values())
         std::visit([&, &key = key](const auto& held) { store[key] = held; }, value);
@@ -103,8 +102,13 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
 
     // Store texts may hold any bytes: those that are not UTF-8 are written replaced.
     const json dump{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}};
+    return dump.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
+                    const std::string& path) {
     std::ofstream file(path);
-    file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+    file << StateDumpText(engine, objects) << '\n';
     // Most write failures (a full disk) only show when the buffer reaches the file.
     file.close();
     if (!file) {

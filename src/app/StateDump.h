@@ -12,6 +12,8 @@ namespace app {
 // logged error, when the file cannot be written.
 bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
                     const std::string& path);
+// The same state as JSON text.
+std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>& objects);
 
 // Seeds a store key from "KEY=VALUE": a whole number, else a float, else a text.
 bool SeedStoreValue(engine::Engine& engine, const std::string& assignment);

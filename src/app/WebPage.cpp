@@ -1,0 +1,56 @@
+#include "app/WebPage.h"
+
+#include <emscripten.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/AutoPlayBot.h"
+#include "app/StateDump.h"
+
+namespace app {
+
+namespace {
+
+// The run the page plays; it lives as long as the page.
+std::unique_ptr<PlayingRun> played;
+
+void PlayFrame() {
+    if (played->StepFrame()) return;
+    emscripten_cancel_main_loop();
+    const int code = played->Finish();
+    std::cout << "webhero: exit code " << code << std::endl;
+    EM_ASM({ if (Module.webheroFinished) Module.webheroFinished($0); }, code);
+}
+
+nlohmann::json Point(const std::optional<glm::vec2>& point) {
+    return point ? nlohmann::json{point->x, point->y} : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+void PlayInPage(std::unique_ptr<PlayingRun> playing) {
+    played = std::move(playing);
+    // Zero frames a second: one frame per animation frame of the browser.
+    emscripten_set_main_loop(PlayFrame, 0, false);
+}
+
+}  // namespace app
+
+// The page's `webhero.dump()`: the state dump of the level controller and the hero, with what a
+// test taps as a person would (see AutoPlayBot), in screen pixels with the origin at the bottom
+// left of a screen of `screen` pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* webhero_dump() {
+    static std::string text;
+    if (!app::played) return "null";
+    engine::Engine& engine = app::played->engine();
+    nlohmann::json dump = nlohmann::json::parse(app::StateDumpText(engine, {"GameManager", "Player"}));
+    const app::AutoPlayBot eyes(engine, 0);
+    dump["screen"] = {engine.screen().width, engine.screen().height};
+    dump["startButton"] = app::Point(eyes.StartButton());
+    dump["enemyHead"] = app::Point(eyes.NextEnemyHead());
+    dump["enemiesStanding"] = eyes.EnemiesStanding();
+    text = dump.dump();
+    return text.c_str();
+}

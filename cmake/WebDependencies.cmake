@@ -30,7 +30,11 @@ webhero_web_library(glm::glm INCLUDES ${headers})
 webhero_web_library(nlohmann_json::nlohmann_json INCLUDES ${headers})
 webhero_web_library(simdjson::simdjson LIBS simdjson INCLUDES ${web}/include)
 webhero_web_library(CLI11::CLI11 INCLUDES ${headers})
-webhero_web_library(SDL2::SDL2 LIBS SDL2 INCLUDES ${web}/include/SDL2)
+# SDL2's web audio resumes its audio context on the first gesture through emscripten's helpers,
+# named in a file since their names begin with a dollar sign.
+file(WRITE ${CMAKE_BINARY_DIR}/sdl2-helpers.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+webhero_web_library(SDL2::SDL2 LIBS SDL2 INCLUDES ${web}/include/SDL2
+  OPTIONS "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2-helpers.json")
 webhero_web_library(PkgConfig::SDL2_MIXER LIBS SDL2_mixer INCLUDES ${web}/include/SDL2)
 # WebGL2 stands in for libepoxy and the GLES library.
 webhero_web_library(PkgConfig::EPOXY OPTIONS "SHELL:-sMAX_WEBGL_VERSION=2" "SHELL:-sMIN_WEBGL_VERSION=2")

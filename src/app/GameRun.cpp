@@ -92,7 +92,8 @@ void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
     if (!saved.empty()) {
         engine::Log::Error("Settings: renderQuality \"{}\" is not low, medium or high", saved);
     }
-    if (!run.screenshot.empty()) return;
+    // The page's bot keeps medium too, so its frame times compare with the desktop's.
+    if (!run.screenshot.empty() || (kWebPage && run.bot)) return;
     renderer.WarmUpQuality(
         1.0f / 60.0f, [path = run.dataDir + "/settings.json"](engine::RenderQuality quality) {
             game::Settings::Store(path, "renderQuality",

@@ -2,7 +2,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <iostream>
+#include <numeric>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,10 +18,29 @@ namespace {
 
 // The run the page plays; it lives as long as the page.
 std::unique_ptr<PlayingRun> played;
+// How long each frame took to play and draw, in milliseconds.
+std::vector<float> frameTimes;
+
+void ReportFrameTimes() {
+    if (frameTimes.empty()) return;
+    std::vector<float> sorted = frameTimes;
+    std::sort(sorted.begin(), sorted.end());
+    const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
+    std::cout << "webhero: frame time in the page: mean " << mean << " ms, 95th percentile "
+              << sorted[sorted.size() * 95 / 100] << " ms, worst " << sorted.back() << " ms over "
+              << sorted.size() << " frames" << std::endl;
+}
 
 void PlayFrame() {
-    if (played->StepFrame()) return;
+    const double began = emscripten_get_now();
+    if (played->StepFrame()) {
+        // The first frame drawn: the page's tests time it from the navigation.
+        if (frameTimes.empty()) EM_ASM(performance.mark("webhero-first-frame"));
+        frameTimes.push_back(static_cast<float>(emscripten_get_now() - began));
+        return;
+    }
     emscripten_cancel_main_loop();
+    ReportFrameTimes();
     const int code = played->Finish();
     std::cout << "webhero: exit code " << code << std::endl;
     EM_ASM({ if (Module.webheroFinished) Module.webheroFinished($0); }, code);
@@ -32,6 +54,7 @@ nlohmann::json Point(const std::optional<glm::vec2>& point) {
 
 void PlayInPage(std::unique_ptr<PlayingRun> playing) {
     played = std::move(playing);
+    frameTimes.reserve(1 << 16);
     // Zero frames a second: one frame per animation frame of the browser.
     emscripten_set_main_loop(PlayFrame, 0, false);
 }

@@ -42,7 +42,7 @@ class Browser:
 
         self.process = subprocess.Popen(
             arguments, preexec_fn=wire_pipes,
-            stdout=subprocess.DEVNULL, stderr=open("/tmp/w1-chromium.log", "w"), close_fds=False)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, close_fds=False)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self._buffer = b""
@@ -164,9 +164,14 @@ class Browser:
         self.pump(hold)
         self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
-    def screenshot(self, path=None):
-        """A PNG of the page as shown; its bytes (and written to `path` if given)."""
-        data = base64.b64decode(self.call("Page.captureScreenshot", {"format": "png"})["data"])
+    def screenshot(self, path=None, css_pixels=False):
+        """A PNG of the page as shown, at the device's pixels (or one pixel per CSS pixel); its
+        bytes, also written to `path` if given."""
+        params = {"format": "png"}
+        if css_pixels:
+            params["clip"] = {"x": 0, "y": 0, "width": self.width, "height": self.height,
+                              "scale": 1 / self.scale}
+        data = base64.b64decode(self.call("Page.captureScreenshot", params)["data"])
         if path:
             with open(path, "wb") as file:
                 file.write(data)

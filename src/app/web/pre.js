@@ -14,16 +14,17 @@ Module.preRun.push(function () {
 });
 
 (function () {
-  var copying = false, wanted = false;
+  var wanted = false;
+  Module.webheroCopying = false;
   Module.webheroSyncDataFolder = function () {
-    if (copying) {
+    if (Module.webheroCopying) {
       wanted = true;
       return;
     }
-    copying = true;
+    Module.webheroCopying = true;
     FS.syncfs(false, function (error) {
       if (error) console.error('webhero: the data folder could not be saved: ' + error);
-      copying = false;
+      Module.webheroCopying = false;
       Module.webheroSavedCopies = (Module.webheroSavedCopies || 0) + 1;
       if (wanted) {
         wanted = false;

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""The game's page in Debian's chromium, headless, as a phone (390 x 844 CSS pixels at a device
+pixel ratio of 3, touch): the start panel, a tap on 开始 and one on an enemy, a web rope on the
+screen, the stop's enemies one fewer, progress that survives a reload, and the bot's run of four
+levels in the page. Prints the budgets: the download, the time to the first frame, the frame time.
+
+    python3 tests/web/phone_test.py build-web/page [SCREENSHOT_FOLDER]
+"""
+import os
+import re
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, BrowserError  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BOT_LEVELS = 4
+FIRST_FRAME_BUDGET_MS = 3000
+DOWNLOAD_BUDGET_BYTES = 15 * 1024 * 1024
+
+
+def decode_png(data):
+    """Width, height and rows of RGB(A) bytes of an 8-bit, non-interlaced PNG (as chromium
+    writes them)."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    position, chunks, header = 8, [], None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and interlace == 0 and colour in (2, 6), f"unexpected PNG {header}"
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for i in range(stride):
+            left = row[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                estimate = left + up - corner
+                pa, pb, pc = abs(estimate - left), abs(estimate - up), abs(estimate - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(row)
+        previous = row
+    return width, height, channels, rows
+
+
+def changed_pixels(before, after, box, threshold=60):
+    """Pixels in `box` (x0, y0, x1, y1, in image pixels) whose colour moved by more than
+    `threshold` in any channel."""
+    width, height, channels, rows_before = before
+    _, _, _, rows_after = after
+    x0, y0, x1, y1 = (max(0, box[0]), max(0, box[1]), min(width, box[2]), min(height, box[3]))
+    count = 0
+    for y in range(y0, y1, 2):
+        a, b = rows_before[y], rows_after[y]
+        for x in range(x0, x1, 2):
+            i = x * channels
+            if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > threshold:
+                count += 1
+    return count
+
+
+class Page:
+    """The game's page in the browser, seen through its `webhero.dump()`."""
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def dump(self):
+        return self.browser.evaluate("window.webhero && webhero.dump()")
+
+    def css_point(self, point):
+        """A screen point of the game (pixels, origin at the bottom left) in CSS pixels."""
+        box = self.browser.evaluate(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height]; })()")
+        screen = self.dump()["screen"]
+        return (box[0] + point[0] / screen[0] * box[2],
+                box[1] + (screen[1] - point[1]) / screen[1] * box[3])
+
+    def wait(self, test, timeout, what):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            dump = self.dump()
+            if dump and test(dump):
+                return dump
+            self.browser.pump(0.1)
+        raise BrowserError(f"timed out after {timeout} s waiting for {what}")
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print(f"  ok: {message}")
+
+
+def download_sizes(page_folder):
+    """Each part of the page as a browser downloads it, compressed (gzip -9 as a host would)."""
+    sizes = {}
+    for name in ("index.html", "webhero.js", "webhero.wasm"):
+        with open(os.path.join(page_folder, name), "rb") as file:
+            sizes[name] = len(zlib.compress(file.read(), 9))
+    sizes["webhero.data.gz"] = os.path.getsize(os.path.join(page_folder, "webhero.data.gz"))
+    return sizes
+
+
+def play_taps(browser, address, shots):
+    """A fresh page: the start panel, 开始, a tap on an enemy's head."""
+    page = Page(browser)
+    browser.navigate(address + "?fullscreen=0")
+    dump = page.wait(lambda d: d.get("startButton"), 60, "the start panel")
+    first_frame = browser.evaluate(
+        "performance.getEntriesByName('webhero-first-frame')[0].startTime")
+    print(f"budget: first frame {first_frame:.0f} ms after navigation (at most "
+          f"{FIRST_FRAME_BUDGET_MS} ms)")
+    browser.pump(1.0)
+    browser.screenshot(os.path.join(shots, "start.png"))
+    check(not dump["objects"]["GameManager"]["start"], "the start panel waits for 开始")
+
+    browser.tap(*page.css_point(dump["startButton"]))
+    dump = page.wait(lambda d: d["objects"]["GameManager"]["start"], 10, "the level to start")
+    check(True, "a tap on 开始 starts the level")
+    # The hands come up and the camera settles before an aim holds.
+    browser.pump(1.5)
+    dump = page.wait(lambda d: d.get("enemyHead") and d["enemiesStanding"] > 0, 20,
+                     "an enemy on screen")
+    standing = dump["enemiesStanding"]
+    before = decode_png(browser.screenshot(css_pixels=True))
+    browser.pump(0.2)
+    still = decode_png(browser.screenshot(css_pixels=True))
+    head = page.css_point(dump["enemyHead"])
+    browser.tap(*head)
+    roped = page.wait(lambda d: d["objects"]["Player"]["_webRope"] or
+                      d["objects"]["Player"]["_hookRope"], 5, "a rope from the hands")
+    browser.pump(0.1)
+    after = decode_png(browser.screenshot(css_pixels=True))
+    browser.screenshot(os.path.join(shots, "rope.png"))
+    rope = roped["objects"]["Player"]["_webRope"] or roped["objects"]["Player"]["_hookRope"]
+    # Between the enemy and the hands at the bottom of the screen.
+    box = (0, int(head[1]), before[0], before[1])
+    noise = changed_pixels(before, still, box)
+    drawn = changed_pixels(before, after, box)
+    check(drawn > 3 * noise + 100,
+          f"the rope {rope} is drawn: {drawn} pixels changed below the enemy ({noise} between two "
+          f"frames without a tap)")
+    page.wait(lambda d: d["enemiesStanding"] < standing, 10, "the enemy to go down")
+    check(True, f"the stop's enemies shrink from {standing}")
+
+
+def play_bot(browser, address, shots):
+    """The bot plays four levels in the page; the progress it made survives a reload."""
+    page = Page(browser)
+    browser.console.clear()
+    browser.navigate(f"{address}?fullscreen=0&bot=1&levels={BOT_LEVELS}")
+    started = time.monotonic()
+    frames_at, seconds_at = None, None
+    won = []
+    deadline = started + BOT_LEVELS * 300
+    while time.monotonic() < deadline:
+        browser.pump(0.5)
+        won = [line for line in browser.console if re.match(r"bot: .* won ", line)]
+        lost = [line for line in browser.console if re.match(r"bot: .* lost ", line)]
+        if lost:
+            raise AssertionError(f"the bot lost a level: {lost[0]}")
+        dump = page.dump()
+        if dump and frames_at is None and dump["frames"] > 0:
+            frames_at, seconds_at = dump["frames"], time.monotonic()
+        if any(line.startswith("webhero: exit code") for line in browser.console):
+            break
+    # The page keeps showing the last frame: the last level's win panel.
+    browser.screenshot(os.path.join(shots, "win.png"))
+    for line in browser.console:
+        if line.startswith(("bot:", "webhero:")):
+            print("  page: " + line)
+    check(len(won) == BOT_LEVELS, f"the bot wins {BOT_LEVELS} levels in the page")
+    check("webhero: exit code 0" in browser.console, "the page's run ends with exit code 0")
+    ended = page.dump()
+    wall = time.monotonic() - seconds_at
+    print(f"budget: {ended['frames'] - frames_at} frames in {wall:.1f} s of the page, "
+          f"{1000 * wall / max(1, ended['frames'] - frames_at):.1f} ms a frame by the wall clock")
+
+    # The page copies the data folder after each commit; a reload finds the progress.
+    saved = ended["store"]
+    browser.wait_for("!Module.webheroCopying", 10, "the last copy of the data folder")
+    browser.reload()
+    restored = page.wait(lambda d: d.get("frames", 0) > 0, 60, "the reloaded page")["store"]
+    for key in ("World", "Level"):
+        if key in saved:
+            check(restored.get(key) == saved[key],
+                  f"the store's \"{key}\" = {saved[key]} survives the reload")
+    check(saved.get("Level", 1) > 1 or saved.get("World", 1) > 1,
+          f"the bot's progress was saved ({saved})")
+    return [line for line in browser.console if line.startswith("bot:")]
+
+
+def main():
+    page_folder = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                                  os.path.join(ROOT, "build-web", "page"))
+    shots = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else
+                            os.path.join(os.path.dirname(page_folder), "screenshots"))
+    os.makedirs(shots, exist_ok=True)
+    sizes = download_sizes(page_folder)
+    total = sum(sizes.values())
+    print("budget: download " + ", ".join(f"{name} {size // 1024} KiB" for name, size in
+                                          sizes.items()) +
+          f"; together {total / 1048576:.1f} MiB compressed (at most 15 MiB)")
+    check(total <= DOWNLOAD_BUDGET_BYTES, "the page downloads in 15 MiB or less")
+
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"),
+                               page_folder, "127.0.0.1", "0"], stdout=subprocess.PIPE, text=True)
+    browser = None
+    failures = 0
+    try:
+        address = re.search(r"(http://\S+)", server.stdout.readline()).group(1)
+        browser = Browser()
+        for name, phase in (("taps", play_taps), ("bot", play_bot)):
+            print(f"== {name}")
+            try:
+                phase(browser, address, shots)
+            except (AssertionError, BrowserError) as error:
+                failures += 1
+                print(f"  FAILED: {error}")
+                for line in browser.console[-30:]:
+                    print("  page: " + line)
+        print(f"screenshots in {shots}")
+    finally:
+        if browser:
+            browser.close()
+        server.terminate()
+        server.wait()
+    print(f"{2 - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

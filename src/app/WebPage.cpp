@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <iostream>
-#include <numeric>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlayBot.h"
 #include "app/StateDump.h"
@@ -43,7 +43,11 @@ void PlayFrame() {
     ReportFrameTimes();
     const int code = played->Finish();
     std::cout << "webhero: exit code " << code << std::endl;
-    EM_ASM({ if (Module.webheroFinished) Module.webheroFinished($0); }, code);
+    EM_ASM(
+        {
+            if (Module.webheroFinished) Module.webheroFinished($0);
+        },
+        code);
 }
 
 nlohmann::json Point(const std::optional<glm::vec2>& point) {
@@ -68,7 +72,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webhero_dump() {
     static std::string text;
     if (!app::played) return "null";
     engine::Engine& engine = app::played->engine();
-    nlohmann::json dump = nlohmann::json::parse(app::StateDumpText(engine, {"GameManager", "Player"}));
+    nlohmann::json dump =
+        nlohmann::json::parse(app::StateDumpText(engine, {"GameManager", "Player"}));
     const app::AutoPlayBot eyes(engine, 0);
     dump["screen"] = {engine.screen().width, engine.screen().height};
     dump["startButton"] = app::Point(eyes.StartButton());

@@ -4,13 +4,18 @@ pixel ratio of 3, touch): the start panel, a tap on 开始 and one on an enemy, 
 screen, the stop's enemies one fewer, progress that survives a reload, and the bot's run of four
 levels in the page. Prints the budgets: the download, the time to the first frame, the frame time.
 
-    python3 tests/web/phone_test.py build-web/page [SCREENSHOT_FOLDER]
+    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]]
+
+With the desktop build in build/ it also times the same bot run in a desktop window of the same
+pixels (SDL's offscreen driver, the fixed clock and medium quality, as the page's bot keeps).
 """
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zlib
 
@@ -167,6 +172,35 @@ def play_taps(browser, address, shots):
     check(True, f"the stop's enemies shrink from {standing}")
 
 
+def desktop_run(frames):
+    """The bot's four levels in the desktop build's window of the phone's pixels: its milliseconds
+    a frame and its lines per level; None without a desktop build in build/."""
+    program = os.path.join(ROOT, "build", "src", "webhero")
+    if not os.path.exists(program):
+        return None
+    data = tempfile.mkdtemp(prefix="webhero-desktop-")
+    environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    # A screenshot run keeps the fixed clock and medium quality, as the page's bot does; the bot
+    # ends the run before its picture, which is not wanted here.
+    began = time.monotonic()
+    run = subprocess.run([program, "--data-dir", data, "--bot", "--levels", str(BOT_LEVELS),
+                          "--window", "1170x2532", "--frames", str(frames * 2), "--screenshot",
+                          os.path.join(data, "last.png")], env=environment, capture_output=True,
+                         text=True)
+    wall = time.monotonic() - began
+    shutil.rmtree(data, ignore_errors=True)
+    played = re.search(r"webhero: ran (\d+) frames", run.stdout)
+    if not played:
+        return None
+    return 1000 * wall / int(played.group(1)), level_frames(run.stdout.splitlines())
+
+
+def level_frames(lines):
+    """Frames of each level the bot won, from its lines."""
+    return [int(m.group(1)) for m in (re.match(r"bot: .* won frames (\d+)", line) for line in lines)
+            if m]
+
+
 def play_bot(browser, address, shots):
     """The bot plays four levels in the page; the progress it made survives a reload."""
     page = Page(browser)
@@ -198,6 +232,17 @@ def play_bot(browser, address, shots):
     wall = time.monotonic() - seconds_at
     print(f"budget: {ended['frames'] - frames_at} frames in {wall:.1f} s of the page, "
           f"{1000 * wall / max(1, ended['frames'] - frames_at):.1f} ms a frame by the wall clock")
+    desktop = desktop_run(ended["frames"])
+    if desktop is not None:
+        print(f"budget: the same run in the desktop build's window of 1170 x 2532 pixels: "
+              f"{desktop[0]:.1f} ms a frame by the wall clock")
+        page_frames = level_frames(browser.console)
+        print(f"  frames per level: page {page_frames}, desktop {desktop[1]}")
+        # The same play on the fixed clock; WebAssembly's scalar floating point (Bullet without
+        # SSE, another maths library) lets a level's physics drift by a few frames.
+        check(len(page_frames) == len(desktop[1]) and
+              all(abs(p - d) <= 0.05 * d for p, d in zip(page_frames, desktop[1])),
+              "each level takes the desktop's frames, within 5 %")
 
     # The page copies the data folder after each commit; a reload finds the progress.
     saved = ended["store"]

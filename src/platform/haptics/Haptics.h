@@ -11,8 +11,9 @@ namespace engine {
 enum class HapticImpact { Light, Medium, Heavy };
 
 // Impact feedback: a short rumble of the preset's strength on the first haptic device that can
-// rumble (in a browser, a vibration of the preset's length where navigator.vibrate exists). Without one nothing is played and the request is counted, so tests and headless runs
-// can see what would have been felt. Callers check the player's vibration setting first.
+// rumble (in a browser, a vibration of the preset's length where navigator.vibrate exists). Without
+// one nothing is played and the request is counted, so tests and headless runs can see what would
+// have been felt. Callers check the player's vibration setting first.
 class Haptics final : public EngineSystem {
   public:
     explicit Haptics(bool openDevice);

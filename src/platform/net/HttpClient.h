@@ -18,8 +18,8 @@
 namespace engine {
 
 // HTTP GET requests run on worker threads (in a browser, through its fetch); each answer is
-// handed to its callback on the main thread at the start of a frame. Destroying the client cancels the requests in flight (it does
-// not wait for their server) and drops their answers.
+// handed to its callback on the main thread at the start of a frame. Destroying the client cancels
+// the requests in flight (it does not wait for their server) and drops their answers.
 class HttpClient : public EngineSystem {
   public:
     struct Response {

@@ -59,9 +59,9 @@ void HttpClient::Get(std::string url, Callback callback) {
         request.fetch = fetch;
         Response response;
         response.status = fetch->status;
-        response.error = fetch->status ? "HTTP status " + std::to_string(fetch->status)
-                                       : std::string("the request failed (") +
-                                             fetch->statusText + ")";
+        response.error = fetch->status
+                             ? "HTTP status " + std::to_string(fetch->status)
+                             : std::string("the request failed (") + fetch->statusText + ")";
         Answer(request, std::move(response));
     };
     Request* held = requests_.emplace_back(std::move(request)).get();

@@ -191,13 +191,12 @@ void SceneManager::Advance(SceneOperation& operation) {
     if (operation.stage_ == Stage::Read) {
         // The worker also loads ahead what the file names, so that no frame of the build waits
         // for a template's parse or an asset's making.
-        operation.reading_ =
-            OffTheFrame([this, path = content_.ScenePath(operation.name_)] {
-                SceneOperation::ReadResult result;
-                result.document = ContentLibrary::Read(path, result.error);
-                if (result.document) PreloadAssets(*result.document, content_);
-                return result;
-            });
+        operation.reading_ = OffTheFrame([this, path = content_.ScenePath(operation.name_)] {
+            SceneOperation::ReadResult result;
+            result.document = ContentLibrary::Read(path, result.error);
+            if (result.document) PreloadAssets(*result.document, content_);
+            return result;
+        });
         operation.stage_ = Stage::Reading;
         operation.progress_ = 0.1f;
     } else if (operation.stage_ == Stage::Reading && ReadFinished(operation)) {

@@ -66,10 +66,10 @@ struct RopeScene {
         GameObject& object = scene.CreateObject("Rope");
         object.AddComponent<engine::LineRenderer>().SetPositionCount(32);
         rope = &object.AddComponent<game::HookRope>();
-        rope->StartEmitting(hand, hand, hand, first, {-2, 0, 6}, {0, 0, -1}, {}, {});
+        rope->StartEmitting(hand, hand, hand, first, {-2, 0, 6}, {0, 0, -1}, hand, {}, {});
         if (!sprung) return;
         engine.Run(130);
-        rope->StartHookingShoot({2, 0, 6}, {0, 0, -1}, {}, {}, second, {});
+        rope->StartHookingShoot({2, 0, 6}, {0, 0, -1}, hand, {}, {}, second, {});
         engine.Run(130);
     }
     static GameObject& Floating(engine::Scene& scene, const char* name, const glm::vec3& at) {

@@ -3,9 +3,9 @@
 # sees the headers of what it links and nothing else; an include across a boundary the build does
 # not allow fails to compile. The allowed directions are the link lines:
 #   - engine modules (src/platform/<module>) link engine modules only, never a game folder;
-#   - the bottom game subsystems (services, remote, meta) link the engine and each other, never a
+#   - the bottom game subsystems (services, remote) link the engine and each other, never a
 #     gameplay subsystem;
-#   - the gameplay subsystems (flow, hero, webs, enemies, props, ui) form one layer: each sees the
+#   - the gameplay subsystems (flow, hero, webs, enemies, props, ui, meta) form one layer: each sees the
 #     whole layer and the bottom, and they link as one group, since they call each other both ways.
 # tests/boundaries proves the rule with includes that must not compile.
 

@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/PhysicsLayers.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -146,7 +147,7 @@ std::optional<glm::vec2> AutoPlayBot::IncomingBomb(const game::Player& player) c
     // A launched bomb that no shot is on its way to yet, the nearest one first.
     for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
         if (!bomb->b_inHand || bomb->hit || bomb->_oneExplosion ||
-            bomb->gameObject().layer() != game::Bomb::kFlyingLayer)
+            bomb->gameObject().layer() != game::layers::kFlyingBomb)
             continue;
         const float distance = glm::distance(bomb->transform().position(), hero);
         if (distance > nearest) continue;
@@ -171,8 +172,9 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
         const game::Enemy* enemy = part->parent.Get();
         const game::Boss* boss = part->boss.Get();
         // A jump-in reinforcement cannot be hit while it hides.
-        const bool enemyHead = enemy && part->part == "head" && !enemy->killed && !enemy->jump;
-        const bool bossHead = boss && part->part == "Head" && !boss->killed;
+        const bool enemyHead =
+            enemy && part->part == game::bodyParts::kHead && !enemy->killed && !enemy->jump;
+        const bool bossHead = boss && part->part == game::bodyParts::kBossHead && !boss->killed;
         if (!enemyHead && !bossHead) continue;
         const glm::vec3 head = part->transform().position();
         const float distance = glm::distance(head, hero);
@@ -187,7 +189,7 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     const game::Boss* boss = player.enemies[stop]->GetComponentInChildren<game::Boss>();
     if (!boss || !boss->clones) return std::nullopt;
     for (const auto& decoy : boss->clones->children()) {
-        if (!decoy->activeSelf() || decoy->layer() != 18) continue;
+        if (!decoy->activeSelf() || decoy->layer() != game::layers::kShootableDecoy) continue;
         if (const auto onScreen = OnScreen(decoy->transform().position())) return onScreen;
     }
     return std::nullopt;

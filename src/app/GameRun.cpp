@@ -80,6 +80,10 @@ bool Usable(const GameRun& run, engine::WindowOptions& window) {
         Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"", run.windowSize);
         return false;
     }
+    if (!run.utc.empty() && !engine::UtcClock::Parse(run.utc)) {
+        Log::Error("--utc wants a UTC moment such as 2027-01-03T12:00:00Z, not \"{}\"", run.utc);
+        return false;
+    }
     return (run.dumpPath.empty() || CanWrite("--dump", run.dumpPath)) &&
            (run.screenshot.empty() || CanWrite("--screenshot", run.screenshot));
 }
@@ -113,6 +117,7 @@ RunLog::~RunLog() {
 
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
+    if (auto now = engine::UtcClock::Parse(run.utc)) engine.utc().Set(*now);
     engine.AddSystem<engine::TweenSystem>(engine);
     engine.AddSystem<engine::HttpClient>();
     game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());

@@ -27,6 +27,7 @@ struct GameRun {
     std::string scene;             // empty: the world the saved progress names
     std::string scriptPath, dumpPath;
     std::vector<std::string> storeSeeds, remoteSeeds;
+    std::string utc;                     // "now", as 2027-01-03T12:00:00Z; empty: the system clock
     std::string windowSize = "540x960";  // WxH
     std::string screenshot;              // PNG written after the last frame
     bool bot = false;                    // the autoplay bot plays

@@ -101,7 +101,10 @@ std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>
     }
 
     // Store texts may hold any bytes: those that are not UTF-8 are written replaced.
-    const json dump{{"frames", engine.time().frameCount()}, {"store", store}, {"objects", named}};
+    const json dump{{"frames", engine.time().frameCount()},
+                    {"utc", engine::UtcClock::Format(engine.utc().Now())},
+                    {"store", store},
+                    {"objects", named}};
     return dump.dump(2, ' ', false, json::error_handler_t::replace);
 }
 

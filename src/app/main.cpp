@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
     cli.add_option("--dump", run.dumpPath, "write the end state as JSON to this file");
     cli.add_option("--set", run.storeSeeds, "seed a store key: KEY=VALUE (int, float or text)");
     cli.add_option("--remote", run.remoteSeeds, "seed a remote value: KEY=VALUE");
+    cli.add_option("--utc", run.utc,
+                   "the UTC moment the run starts at, as 2027-01-03T12:00:00Z (default: now)");
     cli.add_option("--window", run.windowSize, "window size in pixels, WxH (default 540x960)");
     cli.add_option("--screenshot", run.screenshot, "write the last frame to this PNG file");
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");

@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tween.h"
+#include "services/PhysicsLayers.h"
 
 namespace game {
 
@@ -177,7 +178,7 @@ void Bomb::Explosion(bool kill, engine::GameObject* web) {
     Player* player = Player::Instance.Get();
     if (hit && player) player->RemoveShoot();
     if (web) engine().Destroy(*web);
-    gameObject().SetLayer(kSpentLayer);
+    gameObject().SetLayer(layers::kSpentProjectile);
     if (kill && player && !ThrowerKilled()) player->KillMe();
     DestroyGuides();
     if (smoke) {

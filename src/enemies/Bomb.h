@@ -16,15 +16,13 @@ class Enemy;
 // A homing projectile: it follows its thrower's hand until launched, then flies at the hero with
 // a speed that grows by 1 a second, weaving sideways when an enemy throws it, and hurts the hero
 // once it comes within 0.3 units. Thrown bombs, gunshots, thrown guns and boxes and electro balls
-// are all bombs. A web, a dead or pinned thrower sets it off early, harmlessly; a spent bomb is on
-// layer 9.
+// are all bombs. A web, a dead or pinned thrower sets it off early, harmlessly; it flies on
+// layers::kFlyingBomb and is spent on layers::kSpentProjectile.
 class Bomb : public engine::Component {
   public:
     // Spin axis.
     enum class angel { x = 0, y = 1, z = 2 };
 
-    static constexpr int kFlyingLayer = 21;
-    static constexpr int kSpentLayer = 9;
     static constexpr float kHitDistance = 0.3f;
 
     float bulletSpeed = 2.0f;

@@ -8,7 +8,7 @@
 #include "enemies/Bomb.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyLayers.h"
+#include "enemies/EnemyPart.h"
 #include "enemies/Gun.h"
 #include "enemies/ShootElectroBalls.h"
 #include "flow/GameManager.h"
@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
+#include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
 #include "ui/UI.h"
@@ -34,8 +35,6 @@ namespace game {
 
 namespace {
 
-constexpr int kShootableDecoys = 18;
-constexpr int kSpentDecoys = 6;
 constexpr float kStunSeconds = 1.2f;
 // Where the redesigned brute stands in its level, relative to its group.
 constexpr glm::vec3 kRedesignedBrutePlace{0.85f, 0.01f, -1.8f};
@@ -523,7 +522,7 @@ void Boss::DecoyStep() {
     if (illusionWaves > 0) {
         --illusionWaves;
         _back = true;
-        SetDecoysLayer(kSpentDecoys);
+        SetDecoysLayer(layers::kSpentDecoy);
     } else if (active == 0) {
         transform().SetPositionAndRotation(_lastDecoyPoint,
                                            engine::Transform::QuatFromEuler(_cloneRotation));
@@ -545,7 +544,7 @@ void Boss::DecoyReturnStep() {
     _back = false;
     _fly = false;
     Fly();
-    SetDecoysLayer(kShootableDecoys);
+    SetDecoysLayer(layers::kShootableDecoy);
 }
 
 void Boss::SetDecoysLayer(int layer) {
@@ -580,9 +579,9 @@ void Boss::Stuck(const std::string& part) {
     if (!Redesigned()) {
         Invoke("Back", kStunSeconds);
         float damage = 0.0f;
-        if (part == "Head") {
+        if (part == bodyParts::kBossHead) {
             damage = 3.0f;
-        } else if (part == "Hips" || part == "Leg") {
+        } else if (part == bodyParts::kBossHips || part == bodyParts::kBossLeg) {
             damage = 1.0f;
         } else if (!part.empty()) {
             SetTrigger("Web Hit");
@@ -594,7 +593,8 @@ void Boss::Stuck(const std::string& part) {
             health -= damage;
             _stuck = true;
         }
-    } else if (part == "Head" || part == "Hips" || part == "Leg") {
+    } else if (part == bodyParts::kBossHead || part == bodyParts::kBossHips ||
+               part == bodyParts::kBossLeg) {
         stuckTimer = kStunSeconds;
         _stuck = true;
         if (engine::GameObject* blast = SpawnEffect(
@@ -607,10 +607,10 @@ void Boss::Stuck(const std::string& part) {
 void Boss::GliderGetHit(const std::string& part) {
     SetBool("Get Hit", true);
     Invoke("AnimationBack", 1.0f);
-    if (part == "Head") {
+    if (part == bodyParts::kBossHead) {
         health -= 3.0f;
         _stuck = true;
-    } else if (part == "Hips" || part == "Leg") {
+    } else if (part == bodyParts::kBossHips || part == bodyParts::kBossLeg) {
         health -= 2.0f;
         _stuck = true;
     }

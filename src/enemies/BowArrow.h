@@ -17,8 +17,6 @@ class Enemy;
 // height. A web, or its shooter's death, makes it fall harmlessly as a plain body.
 class BowArrow : public engine::Component {
   public:
-    static constexpr int kFlyingLayer = 22;
-
     // It turns toward the hero only within `_originDistance` / `test` of it.
     float test = 2.0f;
     float speed = 6.0f;

@@ -1,12 +1,12 @@
 #include "enemies/CheckBoss.h"
 
 #include "enemies/Boss.h"
-#include "enemies/EnemyLayers.h"
 #include "enemies/EnemyPart.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
+#include "services/PhysicsLayers.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void SetText(engine::GameObject& panel, int index, const char* text) {
 }  // namespace
 
 void CheckBoss::OnTriggerEnter(engine::Collider& other) {
-    if (flag || other.gameObject().layer() != enemyLayers::kLivePart) return;
+    if (flag || other.gameObject().layer() != layers::kLiveEnemyPart) return;
     const EnemyPart* part = other.gameObject().GetComponent<EnemyPart>();
     if (!part && other.attachedRigidbody())
         part = other.attachedRigidbody()->GetComponent<EnemyPart>();

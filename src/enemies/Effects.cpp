@@ -2,7 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/tween/Tween.h"
 
 namespace game {
 
@@ -12,10 +11,7 @@ engine::GameObject* SpawnEffect(engine::Component& owner, const engine::Template
     if (!effect || !scenes) return nullptr;
     engine::GameObject* instance =
         scenes->Instantiate(effect, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    if (!instance) return nullptr;
-    engine::DelayedCall(owner, seconds, [spawned = engine::Handle<engine::GameObject>(instance)] {
-        if (spawned) spawned->engine().Destroy(*spawned);
-    });
+    if (instance) owner.engine().Destroy(*instance, seconds);
     return instance;
 }
 

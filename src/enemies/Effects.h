@@ -7,8 +7,8 @@
 
 namespace game {
 
-// Builds `effect` at `position` (no rotation, no parent) and destroys it `seconds` later, even
-// if `owner` has been switched off by then; nullptr without a template or a scene manager.
+// Builds `effect` at `position` (no rotation, no parent) and destroys it `seconds` later,
+// whatever becomes of `owner` meanwhile; nullptr without a template or a scene manager.
 engine::GameObject* SpawnEffect(engine::Component& owner, const engine::TemplateRef& effect,
                                 const glm::vec3& position, float seconds);
 

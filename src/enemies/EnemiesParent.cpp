@@ -34,7 +34,7 @@ void EnemiesParent::OnUpdate() {
 void EnemiesParent::NextPlace() {
     Player* player = Player::Instance.Get();
     if (!player) return;
-    engine::Log::Info("EnemiesParent: group {} cleared, the hero moves on", num);
+    engine::Log::Debug("EnemiesParent: group {} cleared, the hero moves on", num);
     player->NextPlace(gameObject());
 }
 

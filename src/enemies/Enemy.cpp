@@ -10,7 +10,6 @@
 #include "enemies/Cannon.h"
 #include "enemies/Direction.h"
 #include "enemies/Effects.h"
-#include "enemies/EnemyLayers.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
 #include "enemies/MiniIronArm.h"
@@ -31,6 +30,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "props/MyObject.h"
+#include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
 #include "ui/UI.h"
@@ -102,7 +102,7 @@ void Enemy::OnCreate() {
     if (gameObject().childCount() > 0) _child = gameObject().child(0);
     if (jump) {
         SetRenderersEnabled(false);
-        SetRagdollLayer(enemyLayers::kHidden);
+        SetRagdollLayer(layers::kHiddenEnemy);
         if (shootBoxes) run = false;
     }
 }
@@ -230,7 +230,7 @@ void Enemy::JumpIn() {
     Invoke("Move", 2.0f);
     anim->speed = 1.0f;
     SetRenderersEnabled(true);
-    SetRagdollLayer(enemyLayers::kLivePart);
+    SetRagdollLayer(layers::kLiveEnemyPart);
     anim->SetEnabled(true);
 }
 
@@ -394,11 +394,11 @@ std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
     if (ShieldTakes()) return {};
     if (wallCrawler) {
         ShowWeb(legWeb, true);
-    } else if (bodyPart == "head") {
+    } else if (bodyPart == bodyParts::kHead) {
         ShowWeb(headWeb, true);
-    } else if (bodyPart == "hips") {
+    } else if (bodyPart == bodyParts::kHips) {
         ShowWeb(hipsWeb, true);
-    } else if (bodyPart == "leg") {
+    } else if (bodyPart == bodyParts::kLeg) {
         ShowWeb(legWeb, true);
     }
     const bool onHead = WebShown(headWeb);
@@ -504,7 +504,7 @@ void Enemy::KillMe() {
             recolour(body->GetComponent<engine::Renderer>());
     }
     if (far) {
-        gameObject().SetLayer(enemyLayers::kHidden);
+        gameObject().SetLayer(layers::kHiddenEnemy);
         ShowWeb(legWeb, true);
         ShowWeb(headWeb, true);
         ShowWeb(hipsWeb, true);
@@ -522,7 +522,7 @@ void Enemy::KillMe() {
         body->isKinematic = false;
         if (engine::Collider* collider = body->GetComponent<engine::Collider>())
             collider->isTrigger = false;
-        body->gameObject().SetLayer(clones != 0 ? enemyLayers::kDeadDecoy : enemyLayers::kDead);
+        body->gameObject().SetLayer(clones != 0 ? layers::kDeadDecoyEnemy : layers::kDeadEnemy);
     }
     ReleaseRagdoll();
     for (const auto& arm : enemyArm) {

@@ -1,12 +1,13 @@
 #include "enemies/EnemyLayers.h"
 
 #include "platform/physics/PhysicsWorld.h"
+#include "services/PhysicsLayers.h"
 
 namespace game {
 
 void IgnoreLiveEnemyPartCollisions(engine::PhysicsWorld& world) {
-    world.IgnoreLayerCollision(enemyLayers::kLivePart, enemyLayers::kLivePart);
-    world.IgnoreLayerCollision(enemyLayers::kLivePart, 0);
+    world.IgnoreLayerCollision(layers::kLiveEnemyPart, layers::kLiveEnemyPart);
+    world.IgnoreLayerCollision(layers::kLiveEnemyPart, layers::kDefault);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void EnemyPart::OnStart() {
 }
 
 void EnemyPart::ConnectArms() {
-    if (part == "hips" && parent) arms = parent->enemyArm;
+    if (part == bodyParts::kHips && parent) arms = parent->enemyArm;
     for (const auto& arm : arms) {
         if (arm) arm->partsConnected.emplace_back(this);
     }
@@ -40,7 +40,7 @@ std::function<void()> EnemyPart::Stuck(bool& isArmor, bool useGrav, bool tilling
 
 std::function<void()> EnemyPart::Stuck(bool useGrav, bool tillingWithEnemey, bool tillingWithSelf) {
     if (Enemy* enemy = parent.Get()) {
-        if (!_oneTime && part == "head") {
+        if (!_oneTime && part == bodyParts::kHead) {
             _oneTime = true;
             if (UI* ui = UI::Instance.Get()) ++ui->headshot;
         }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "enemies/ScriptRange.h"
@@ -15,9 +16,15 @@ class Boss;
 class Enemy;
 class IronArm;
 
-// One ragdoll body of an enemy or a boss. It names the part ("head", "hips", "leg" on enemies;
-// "Head", "Hips", "Leg" on bosses) and decides what a hit on it does: tear off a mechanical arm,
-// knock off an armour piece, or pass the web on to its owner.
+// The names an `EnemyPart` gives its part, compared exactly: enemies name theirs in lower case,
+// bosses capitalised.
+namespace bodyParts {
+constexpr std::string_view kHead = "head", kHips = "hips", kLeg = "leg";
+constexpr std::string_view kBossHead = "Head", kBossHips = "Hips", kBossLeg = "Leg";
+}  // namespace bodyParts
+
+// One ragdoll body of an enemy or a boss. It names the part (`bodyParts`) and decides what a hit on
+// it does: tear off a mechanical arm, knock off an armour piece, or pass the web on to its owner.
 class EnemyPart : public ScriptRange {
   public:
     engine::Handle<Enemy> parent;

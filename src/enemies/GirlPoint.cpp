@@ -3,11 +3,12 @@
 #include "enemies/People.h"
 #include "platform/physics/Collider.h"
 #include "props/MyObject.h"
+#include "services/PhysicsLayers.h"
 
 namespace game {
 
 void GirlPoint::OnStart() {
-    gameObject().SetLayer(kLayer);
+    gameObject().SetLayer(layers::kCivilian);
 }
 
 void GirlPoint::Kill() {

@@ -8,12 +8,10 @@ namespace game {
 
 class People;
 
-// The point the hero's shots and ropes aim at on a civilian (layer 23, tagged "Girl"); it hands
-// what strikes it on to its civilian.
+// The point the hero's shots and ropes aim at on a civilian (on layers::kCivilian, tagged "Girl");
+// it hands what strikes it on to its civilian.
 class GirlPoint : public ScriptRange, public engine::CollisionListener {
   public:
-    static constexpr int kLayer = 23;
-
     engine::Handle<People> girl;
 
     // A rope touched the point: the civilian is struck.

@@ -28,6 +28,7 @@
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/Settings.h"
+#include "services/StoreKeys.h"
 #include "services/VexloRemoteConfig.h"
 #include "ui/UI.h"
 
@@ -66,7 +67,7 @@ void GameManager::OnCreate() {
     secondRound = store.GetInt("secondRound", 0) == 1;
     const int endless = store.GetInt(MaxKey(), 0);
     maxLevel = endless == 1;
-    engine::AudioListener::SetVolume(store.GetFloat("FX", 1.0f));
+    engine::AudioListener::SetVolume(store.GetFloat(storeKeys::kFX, 1.0f));
 
     if (IsInSpecialWorld) {
         store.SetInt("Visit", 1);
@@ -95,7 +96,7 @@ void GameManager::OnCreate() {
         ReplaceLevel(kLevelCount - 1, newBonusLevel,
                      VexloRemoteConfig::IsSwitchedOn("BonusLevels"));
 
-    vibration = store.GetInt("Toggle", 1) == 1;
+    vibration = store.GetInt(storeKeys::kToggle, 1) == 1;
     level = std::clamp(level, 1, kLevelCount);
     Invoke("FindEnemies", 0.1f);
 
@@ -398,12 +399,7 @@ void GameManager::FindEnemies() {
 void GameManager::StartLayer1() {
     if (UI* ui = UI::Instance.Get()) coin = ui->coinText;
     coinWeHave = engine().store().GetInt("Coin", 0);
-    if (level != 2) return;
-    try {
-        StartRoutine(AppReveiw());
-    } catch (...) {
-        // The review prompt is optional: a failure to start it changes nothing.
-    }
+    if (level == 2) StartRoutine(AppReveiw());
 }
 
 engine::Routine GameManager::AppReveiw() {

@@ -20,7 +20,7 @@ void PathFollower::LateStart() {
     if (!pathCreator) pathCreator = engine().FindObjectOfType<engine::PathCreator>();
     originalHight = transform().position().y;
     if (!pathCreator) return;
-    pathSubscription_ = pathCreator->pathUpdated.Subscribe([this] { OnPathChanged(); });
+    pathCreator->pathUpdated.Subscribe(*this, [this] { OnPathChanged(); });
     Place();
 }
 
@@ -29,11 +29,6 @@ void PathFollower::OnUpdate() {
     if (!pathCreator || !stope || (player && player->move)) return;
     distanceTravelled += speed * engine().time().deltaTime();
     Place();
-}
-
-void PathFollower::OnDestroy() {
-    if (pathCreator && pathSubscription_ != 0)
-        pathCreator->pathUpdated.Unsubscribe(pathSubscription_);
 }
 
 void PathFollower::Place() {

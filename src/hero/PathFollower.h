@@ -26,13 +26,10 @@ class PathFollower : public engine::Component {
   protected:
     void OnCreate() override { Instance = this; }
     void OnUpdate() override;
-    void OnDestroy() override;
 
   private:
     void Place();
     void OnPathChanged();
-
-    int pathSubscription_ = 0;
 };
 
 }  // namespace game

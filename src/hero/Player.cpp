@@ -1,6 +1,5 @@
 #include "hero/Player.h"
 
-#include <exception>
 #include <glm/geometric.hpp>
 
 #include "enemies/Bomb.h"
@@ -22,7 +21,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
-#include "platform/log/StackTrace.h"
 #include "platform/math/Interpolation.h"
 #include "platform/math/Smoothing.h"
 #include "platform/physics/Physics.h"
@@ -36,6 +34,7 @@
 #include "remote/ABTestHandler.h"
 #include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/PhysicsLayers.h"
 #include "services/Settings.h"
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
@@ -82,28 +81,28 @@ void DropHands(engine::GameObject* hands) {
 
 // The body part hit on `object`, with the enemy it belongs to; nullptr off the enemies' layer.
 EnemyPart* PartOn(engine::GameObject* object) {
-    return object && object->layer() == 16 ? object->GetComponent<EnemyPart>() : nullptr;
+    return object && object->layer() == layers::kLiveEnemyPart ? object->GetComponent<EnemyPart>()
+                                                               : nullptr;
 }
 
 bool OnLayer(const engine::GameObject* object, int layer) {
     return object && object->layer() == layer;
 }
+bool OnLayer(const engine::GameObject* object, engine::LayerMask mask) {
+    return object && mask.Contains(object->layer());
+}
 
 }  // namespace
 
 void Player::OnStart() {
-    try {
-        Invoke("StartLayer2", 0.01f);
-    } catch (const std::exception& error) {
-        Log::Error("{} : {}", error.what(), engine::CaptureStackTrace());
-    }
+    Invoke("StartLayer2", 0.01f);
 }
 
 void Player::StartLayer2() {
     _cam = engine().FindWithTag("MainCamera");
     if (_cam) _cam->transform().SetPosition(transform().position());
     sectorSubscription_ = PathColliderSystem::onCollideSectorsEnter.Subscribe(
-        [this](const std::vector<ColliderSector*>& sectors) {
+        *this, [this](const std::vector<ColliderSector*>& sectors) {
             OnPathColliderSectorEnter(sectors);
         });
     playerRigidbody = GetComponent<engine::Rigidbody>();
@@ -452,16 +451,17 @@ void Player::FirstShoot() {
     engine::GameObject* firstStep = AlternateHands(true);
     _shoot = true;
 
-    const bool enemy = OnLayer(target, 16) && !OnLayer(hit, 16);
-    const bool girl = OnLayer(target, 23);
-    const bool bomb = OnLayer(target, 21);
-    const bool arrow = OnLayer(target, 22);
+    const bool enemy =
+        OnLayer(target, layers::kLiveEnemyPart) && !OnLayer(hit, layers::kLiveEnemyPart);
+    const bool girl = OnLayer(target, layers::kCivilian);
+    const bool bomb = OnLayer(target, layers::kFlyingBomb);
+    const bool arrow = OnLayer(target, layers::kFlyingArc);
 
     if ((!jump && !win) || targetDistance > maxDistance) {
         bool missed = false;
         if (target && !enemy && !girl) {
             missed = hitDistance > maxDistance || (target->CompareTag("Crane") && !jump);
-        } else if (!target && OnLayer(hit, 17)) {
+        } else if (!target && OnLayer(hit, layers::kMissOnly)) {
             missed = true;
         }
         if (missed) FireNullRope(ray.direction);
@@ -484,7 +484,8 @@ void Player::FirstShoot() {
                 FireSwingRope(*hit, exact.point, aimed ? aimed->Normal : exact.normal);
             }
         } else if ((hit && hit->GetComponent<game::Skin>()) || !jump) {
-            aimAtTarget = target && (!hit || (!OnLayer(hit, 8) && !OnLayer(hit, 21) &&
+            aimAtTarget = target && (!hit || (!OnLayer(hit, layers::kGrabbable) &&
+                                              !OnLayer(hit, layers::kFlyingBomb) &&
                                               (girl || enemy || bomb || arrow)));
             if (aimAtTarget) {
                 if (bomb && MarkBombShot(*target)) _bomb = true;
@@ -492,13 +493,13 @@ void Player::FirstShoot() {
             } else if (hit) {
                 FireHookRope(firstStep, *hit, exact.point, exact.normal);
             }
-            if (OnLayer(hit, 15)) {
+            if (OnLayer(hit, layers::kReward)) {
                 if (game::Skin* reward = hit->GetComponent<game::Skin>())
                     reward->hookRope = _hookRope ? &_hookRope->gameObject() : nullptr;
             }
-            if (OnLayer(hit, Bomb::kFlyingLayer) && MarkBombShot(*hit)) _bomb = true;
+            if (OnLayer(hit, layers::kFlyingBomb) && MarkBombShot(*hit)) _bomb = true;
         }
-        if (girl || OnLayer(hit, 23)) _gitGirl = true;
+        if (girl || OnLayer(hit, layers::kCivilian)) _gitGirl = true;
 
         if (jump && hit && hit->CompareTag("Crane")) {
             if (_webRope) return;
@@ -513,20 +514,21 @@ void Player::FirstShoot() {
         if (Shield* shield = hit->GetComponent<Shield>())
             shield->rope = _hookRope ? &_hookRope->gameObject() : nullptr;
     }
-    if (OnLayer(hit, 18) && _hookRope) engine().Destroy(_hookRope->gameObject(), 0.5f);
+    if (OnLayer(hit, layers::kShootableDecoy) && _hookRope)
+        engine().Destroy(_hookRope->gameObject(), 0.5f);
     SetAnimatorBool("Idle", false);
     if (!jumpReset && _fall) {
         _back = true;
         GameOver();  // the fall check keeps a caught hero alive
     }
-    if (OnLayer(hit, 16)) {
+    if (OnLayer(hit, layers::kLiveEnemyPart)) {
         if (const EnemyPart* part = hit->GetComponent<EnemyPart>(); part && part->parent) {
             _enemy = part->parent;
             _enemy->myPlayer = this;
         }
     }
     // An object on its way to the hand blocks the next shot until it arrives.
-    if (OnLayer(hit, 8) && !aimAtTarget && !jump) {
+    if (OnLayer(hit, layers::kGrabbable) && !aimAtTarget && !jump) {
         if (const MyObject* object = hit->GetComponent<MyObject>()) {
             _dontShoot = true;
             if (object->disabled) RemoveShoot();
@@ -552,7 +554,7 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
         RemoveShoot();
         return;
     }
-    if (objectGet->layer() == 16) {
+    if (objectGet->layer() == layers::kLiveEnemyPart) {
         if (EnemyPart* part = objectGet->GetComponent<EnemyPart>()) {
             if (Enemy* enemy = part->parent.Get(); enemy && enemy->clones) {
                 enemy->CloneGetHit(nullptr);
@@ -568,20 +570,20 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
             }
         }
     }
-    if (objectGet->layer() == 18) {
+    if (objectGet->layer() == layers::kShootableDecoy) {
         objectGet->SetActive(false);
         if (Clone* decoy = objectGet->GetComponent<Clone>()) decoy->Smoke();
         RemoveShoot();
     }
-    if (objectGet->layer() == 8 && !GameManager::InBonusLevel()) {
+    if (objectGet->layer() == layers::kGrabbable && !GameManager::InBonusLevel()) {
         if (MyObject* object = objectGet->GetComponent<MyObject>()) Grab(*object);
     }
     // A projectile that the web reached goes off in the air, harmlessly for a bomb.
-    if (objectGet->layer() == Bomb::kFlyingLayer) {
+    if (objectGet->layer() == layers::kFlyingBomb) {
         if (Bomb* bomb = objectGet->GetComponent<Bomb>()) bomb->Explosion(false, nullptr);
         RemoveShoot();
     }
-    if (objectGet->layer() == BowArrow::kFlyingLayer) {
+    if (objectGet->layer() == layers::kFlyingArc) {
         if (BowArrow* arrow = objectGet->GetComponent<BowArrow>()) arrow->Explosion(fast, nullptr);
         RemoveShoot();
     }
@@ -627,7 +629,7 @@ void Player::FireNullRope(const glm::vec3& direction) {
     NullRope* rope = strand ? strand->GetComponent<NullRope>() : nullptr;
     if (!rope) return;
     _nullRope = rope;
-    rope->StartEmitting(*handPoint, direction, [this] { OnNullRopeReachedDst(); });
+    rope->StartEmitting(*handPoint, direction, *this, [this] { OnNullRopeReachedDst(); });
     shotMissed = true;
 }
 
@@ -643,7 +645,8 @@ void Player::FireSwingRope(engine::GameObject& anchored, const glm::vec3& point,
     _webRope = rope;
     _inCarne = true;
     rope->StartEmitting(
-        *middleHandLeft, *middleHandRight, *from, anchor, [this] { Fast(); }, normal, webTip);
+        *middleHandLeft, *middleHandRight, *from, anchor, *this, [this] { Fast(); }, normal,
+        webTip);
 }
 
 void Player::FireHookRope(engine::GameObject* firstStep, engine::GameObject& to,
@@ -654,7 +657,7 @@ void Player::FireHookRope(engine::GameObject* firstStep, engine::GameObject& to,
     if (!rope) return;
     _hookRope = rope;
     rope->StartEmitting(
-        *firstStep, *middleHandRight, *handPoint, to, point, normal,
+        *firstStep, *middleHandRight, *handPoint, to, point, normal, *this,
         [this](glm::vec3 position, glm::vec3 hitNormal, engine::GameObject* object) {
             OnFirstShootReachedDst(position, hitNormal, object);
         },
@@ -1392,7 +1395,7 @@ void Player::SecondShoot() {
     _shoot = false;
     // The first shot hooked a bomb, or this one is already on its way to one.
     if (_bomb) return;
-    if (const Bomb* bomb = OnLayer(&hit, Bomb::kFlyingLayer) ? hit.GetComponent<Bomb>() : nullptr;
+    if (const Bomb* bomb = OnLayer(&hit, layers::kFlyingBomb) ? hit.GetComponent<Bomb>() : nullptr;
         bomb && bomb->hit)
         return;
     const float hitDistance = glm::distance(transform().position(), exact.point);
@@ -1404,21 +1407,21 @@ void Player::SecondShoot() {
         AutoAimRay::AimRayCast(ray.origin, ray.direction, castRaduis, maxDistanceCast, enemyLayer);
     HookRope* rope = _hookRope.Get();
     if (!rope) return;
-    const auto reached = [this](glm::vec3 position1, glm::vec3 normal1, glm::vec3 position2,
-                                glm::vec3 normal2, engine::GameObject* first,
-                                engine::GameObject* second, HookRope& sender) {
-        OnSecondShootReachedDst(position1, normal1, position2, normal2, first, second, sender);
-    };
-    const auto springs = [this](engine::SpringJoint* first, engine::SpringJoint* second,
-                                HookRope& sender) { OnSetupSprings(first, second, sender); };
     engine::GameObject* target = aimed ? aimed->object() : nullptr;
-    if (target && (target->layer() == 21 || _gitGirl)) {
-        rope->StartHookingShoot(aimed->point, target->transform().eulerAngles(), reached, springs,
-                                *target, webTip);
-        _gitGirl = false;
-    } else {
-        rope->StartHookingShoot(exact.point, exact.normal, reached, springs, hit, webTip);
-    }
+    // A bomb, or the civilian the first shot was aimed at, is tied where the aim found it.
+    const bool toTarget = target && (target->layer() == layers::kFlyingBomb || _gitGirl);
+    if (toTarget) _gitGirl = false;
+    rope->StartHookingShoot(
+        toTarget ? aimed->point : exact.point,
+        toTarget ? target->transform().eulerAngles() : exact.normal, *this,
+        [this](glm::vec3 position1, glm::vec3 normal1, glm::vec3 position2, glm::vec3 normal2,
+               engine::GameObject* first, engine::GameObject* second, HookRope& sender) {
+            OnSecondShootReachedDst(position1, normal1, position2, normal2, first, second, sender);
+        },
+        [this](engine::SpringJoint* first, engine::SpringJoint* second, HookRope& sender) {
+            OnSetupSprings(first, second, sender);
+        },
+        toTarget ? *target : hit, webTip);
     if (hitDistance > maxDistance && myEnemy) {
         // A long tie from the enemy the level linked to the hero: it grows to be seen from afar.
         myEnemy->far = true;
@@ -1450,7 +1453,7 @@ void Player::OnSetupSprings(engine::SpringJoint* First, engine::SpringJoint* Sec
         engine::GameObject& object = joint->gameObject();
         if (const EnemyPart* part = PartOn(&object)) {
             if (Enemy* enemy = part->parent.Get(); enemy && enemy->clones == 0) enemy->KillMe();
-        } else if (OnLayer(&object, 8)) {
+        } else if (OnLayer(&object, layers::kGrabbable)) {
             MyObject* thrown = object.GetComponent<MyObject>();
             if (!thrown) continue;
             thrown->drope = true;
@@ -1472,15 +1475,15 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         return;
     }
     Sender.hideLine = true;
-    if (OnLayer(second, 17)) engine().Destroy(Sender.gameObject());
-    const bool tight = (OnLayer(first, 26) || OnLayer(first, 27) || OnLayer(first, 28))
-                           ? OnLayer(second, 0)
-                           : (OnLayer(second, 26) || OnLayer(second, 27) || OnLayer(second, 28)) &&
-                                 OnLayer(first, 0);
+    if (OnLayer(second, layers::kMissOnly)) engine().Destroy(Sender.gameObject());
+    const bool tight =
+        OnLayer(first, layerMasks::kTightEnds)
+            ? OnLayer(second, layers::kDefault)
+            : OnLayer(second, layerMasks::kTightEnds) && OnLayer(first, layers::kDefault);
     if (tight || (first->CompareTag("GlassBox") && second->CompareTag("Kettlebell")) ||
         (second->CompareTag("GlassBox") && first->CompareTag("Kettlebell")))
         Sender.MaximaseSpring();
-    if (OnLayer(second, 18)) {
+    if (OnLayer(second, layers::kShootableDecoy)) {
         engine().Destroy(Sender.gameObject());
         if (Clone* decoy = second->GetComponent<Clone>()) decoy->Smoke();
         second->SetActive(false);
@@ -1497,13 +1500,15 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             GameAnalyticsManager::SendDesignEvent("Fight State : Hook between Enemies");
             const Enemy* otherEnemy = other->parent.Get();
             enemy.setRopeHooker(Sender, otherEnemy && otherEnemy->hookRope);
-            Sender.onRemoveRigids = part.Stuck(true, true, otherEnemy == &enemy);
+            if (auto release = part.Stuck(true, true, otherEnemy == &enemy))
+                Sender.onRemoveRigids.Subscribe(std::move(release));
         } else {
             GameAnalyticsManager::SendDesignEvent("Fight State : Hook to in object");
             enemy.setRopeHooker(Sender, false);
             const bool nearby =
                 glm::distance(Sender.hitPointStart(), Sender.startPointPosition) < 5.0f;
-            Sender.onRemoveRigids = part.Stuck(nearby, false, false);
+            if (auto release = part.Stuck(nearby, false, false))
+                Sender.onRemoveRigids.Subscribe(std::move(release));
         }
     };
     const auto armourTakes = [&](EnemyPart& part, Enemy& enemy) {
@@ -1523,7 +1528,7 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
             hookEnemy(*enemy, *firstPart, secondPart);
         }
     }
-    if (OnLayer(first, 24) || OnLayer(second, 24)) {
+    if (OnLayer(first, layers::kDeadDecoyEnemy) || OnLayer(second, layers::kDeadDecoyEnemy)) {
         engine().Destroy(Sender.gameObject());
     } else if (bossOf(secondPart)) {
         secondPart->Stuck(true, false, false);
@@ -1543,22 +1548,22 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         }
     }
     // A boss tied to the scenery drags the rope along and slows down.
-    if (OnLayer(first, 16) != OnLayer(second, 16)) {
-        if (Boss* boss = bossOf(OnLayer(first, 16) ? firstPart : secondPart)) {
+    if (OnLayer(first, layers::kLiveEnemyPart) != OnLayer(second, layers::kLiveEnemyPart)) {
+        if (Boss* boss = bossOf(OnLayer(first, layers::kLiveEnemyPart) ? firstPart : secondPart)) {
             GameAnalyticsManager::SendDesignEvent("Fight State : Slow Down Boss");
             boss->Slow();
         }
     }
     // Projectiles at either end go off in the tie.
     for (engine::GameObject* end : {first, second}) {
-        if (Bomb* bomb = OnLayer(end, Bomb::kFlyingLayer) ? end->GetComponent<Bomb>() : nullptr)
+        if (Bomb* bomb = OnLayer(end, layers::kFlyingBomb) ? end->GetComponent<Bomb>() : nullptr)
             bomb->Explosion(false, &Sender.gameObject());
     }
     if (BowArrow* box =
-            OnLayer(first, BowArrow::kFlyingLayer) ? first->GetComponent<BowArrow>() : nullptr)
+            OnLayer(first, layers::kFlyingArc) ? first->GetComponent<BowArrow>() : nullptr)
         box->Explosion(fast, &Sender.gameObject());
     if (BowArrow* box =
-            OnLayer(second, BowArrow::kFlyingLayer) ? second->GetComponent<BowArrow>() : nullptr)
+            OnLayer(second, layers::kFlyingArc) ? second->GetComponent<BowArrow>() : nullptr)
         box->Explosion(false, &Sender.gameObject());
     if (second->CompareTag("Shield")) {
         if (Shield* shield = second->GetComponent<Shield>()) {

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Registers the skin rewards placed in levels by the names scene files use; called once at start.
+// Registers the meta game's components (wallet bursts, guidance, skins and their shop, level
+// pickups, win-panel rewards) by the names scene files use; called once at start.
 void RegisterMetaComponents();
 
 }  // namespace game

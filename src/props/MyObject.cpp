@@ -16,6 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "props/Debris.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
 #include "webs/HookRope.h"
 
@@ -41,7 +42,7 @@ void MyObject::OnStart() {
     _collider = GetComponent<engine::Collider>();
     if (GameManager::InBonusLevel()) return;
     if (_rb) _rb->mass = 9.0f;
-    gameObject().SetLayer(8);
+    gameObject().SetLayer(layers::kGrabbable);
 }
 
 void MyObject::OnUpdate() {
@@ -150,9 +151,8 @@ void MyObject::DestroyMe() {
     if (hookRope) engine().Destroy(hookRope->gameObject());
     if (explosive()) ManualExplosion(false);
     // A bomb it breaks against goes off with it.
-    const int found =
-        engine::Physics::OverlapSphereNonAlloc(transform().position(), kBombFuseRadius, _colliders,
-                                               engine::LayerMask::Of(Bomb::kFlyingLayer));
+    const int found = engine::Physics::OverlapSphereNonAlloc(
+        transform().position(), kBombFuseRadius, _colliders, layerMasks::kFlyingBombs);
     for (int i = 0; i < found; ++i) {
         if (Bomb* bomb = _colliders[i] ? _colliders[i]->GetComponent<Bomb>() : nullptr)
             bomb->Explosion(false, nullptr);

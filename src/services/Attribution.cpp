@@ -10,7 +10,7 @@ void Attribution::TrackEvent(std::string_view token) {
         return;
     }
     tracked_.emplace_back(token);
-    engine::Log::Info("Attribution: event {} tracked", tracked_.size());
+    engine::Log::Debug("Attribution: event {} tracked", tracked_.size());
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ void GameAnalyticsManager::FireAllEvents() {
 }
 
 void GameAnalyticsManager::PushDesigneEvent(const std::string& DesigneEvent) {
-    Log::Info("VexloAnalytic : Send Design Event {}", DesigneEvent);
+    Log::Debug("VexloAnalytic : Send Design Event {}", DesigneEvent);
     designEvents.push_back(DesigneEvent);
 }
 
@@ -46,8 +46,8 @@ void GameAnalyticsManager::SendDesignEvent(const std::string& DesigneEvent) {
 }
 
 void GameAnalyticsManager::PushAdEvent(AdAction action, AdType type) {
-    Log::Info("VexloAnalytic : Send Ad Event {} {}", static_cast<int>(action),
-              static_cast<int>(type));
+    Log::Debug("VexloAnalytic : Send Ad Event {} {}", static_cast<int>(action),
+               static_cast<int>(type));
     adEvents.emplace_back(action, type);
 }
 

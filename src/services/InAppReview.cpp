@@ -12,7 +12,7 @@ std::shared_ptr<ReviewOperation> InAppReview::RequestReviewFlow() {
 }
 
 std::shared_ptr<ReviewOperation> InAppReview::LaunchReviewFlow(const ReviewInfo& info) {
-    engine::Log::Info("In-app review {}: the local prompt stands in for the store's", info.id);
+    engine::Log::Debug("In-app review {}: the local prompt stands in for the store's", info.id);
     ++launched_;
     auto launch = std::make_shared<ReviewOperation>();
     launch->isDone = true;

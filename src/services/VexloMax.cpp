@@ -15,7 +15,7 @@ namespace {
 constexpr float kDefaultAdvertSeconds = 5.0f;
 
 void SendDesignEvent(const std::string& event, const std::string& value) {
-    Log::Info("VexloMax : {} {}", event, value);
+    Log::Debug("VexloMax : {} {}", event, value);
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
         analytics->PushDesigneEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/KeyValueStore.h"
+#include "services/StoreKeys.h"
 #include "ui/SoundManager.h"
 #include "ui/UI.h"
 
@@ -22,12 +23,13 @@ void Tint(engine::Image* icon, bool lit) {
 
 void SettingsPanel::OnStart() {
     engine::KeyValueStore& store = engine().store();
-    if (engine::Slider* fx = fxSlider.Get()) fx->SetValueWithoutNotify(store.GetFloat("FX", 1.0f));
+    if (engine::Slider* fx = fxSlider.Get())
+        fx->SetValueWithoutNotify(store.GetFloat(storeKeys::kFX, 1.0f));
     if (engine::Slider* music = musicSlider.Get())
-        music->SetValueWithoutNotify(store.GetFloat("Music", 1.0f));
+        music->SetValueWithoutNotify(store.GetFloat(storeKeys::kMusic, 1.0f));
     if (engine::RectTransform* handle = handleToggle.Get())
         _handlePosition = handle->anchoredPosition;
-    const bool on = store.GetInt("Toggle", 1) == 1;
+    const bool on = store.GetInt(storeKeys::kToggle, 1) == 1;
     if (engine::Toggle* control = toggle.Get()) {
         control->onValueChanged.AddListener(*this, [this](bool value) { SwitchToggle(value); });
     }
@@ -64,10 +66,11 @@ void SettingsPanel::OnUpdate() {
 
 void SettingsPanel::Quit() {
     engine::KeyValueStore& store = engine().store();
-    if (const engine::Slider* fx = fxSlider.Get()) store.SetFloat("FX", fx->value());
-    if (const engine::Slider* music = musicSlider.Get()) store.SetFloat("Music", music->value());
+    if (const engine::Slider* fx = fxSlider.Get()) store.SetFloat(storeKeys::kFX, fx->value());
+    if (const engine::Slider* music = musicSlider.Get())
+        store.SetFloat(storeKeys::kMusic, music->value());
     if (const engine::Toggle* control = toggle.Get())
-        store.SetInt("Toggle", control->isOn() ? 1 : 0);
+        store.SetInt(storeKeys::kToggle, control->isOn() ? 1 : 0);
     gameObject().SetActive(false);
     const GameManager* manager = GameManager::Instance.Get();
     if (UI* ui = UI::Instance.Get()) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
+#include "services/StoreKeys.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnStart() {
-    SetMusicVolume(engine().store().GetFloat("Music", 1.0f));
+    SetMusicVolume(engine().store().GetFloat(storeKeys::kMusic, 1.0f));
     if (engine::AudioSource* music = musicAudioSource.Get(); music && !music->isPlaying())
         music->Play();
 }

@@ -21,7 +21,8 @@ glm::vec3 PositionOr(const engine::Handle<engine::GameObject>& object, const glm
 void HookRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step2,
                              engine::GameObject& from, engine::GameObject& to,
                              const glm::vec3& hookPos, const glm::vec3& normal,
-                             ReachedFirst onReachedDst, const engine::TemplateRef& EndRopPrefab) {
+                             const engine::Object& owner, ReachedFirst::Callback onReachedDst,
+                             const engine::TemplateRef& EndRopPrefab) {
     Step1 = &step1;
     Step2 = &step2;
     const glm::vec3 start = from.transform().position();
@@ -51,7 +52,7 @@ void HookRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step
     HittedObject_FirstShoot = &to;
     t_TravellTime_1 = 0.0f;
     percentage_1 = 0.0f;
-    onReached = std::move(onReachedDst);
+    Replace(onReached, owner, std::move(onReachedDst));
     isReached_1 = false;
     isEmitting = true;
     if (engine::GameObject* tip = SpawnTip(EndRopPrefab, start)) EndRopeT = tip;
@@ -59,16 +60,11 @@ void HookRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step
 }
 
 void HookRope::StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& normal,
-                                 ReachedSecond onReachedDst, SpringsMade onSetupSpringsCallback,
+                                 const engine::Object& owner, ReachedSecond::Callback onReachedDst,
+                                 SpringsMade::Callback onSetupSpringsCallback,
                                  engine::GameObject& hittedObject,
                                  const engine::TemplateRef& StartRopPrefab) {
-    onSetupSprings = std::move(onSetupSpringsCallback);
-    StartHookingShoot(HookPos, normal, std::move(onReachedDst), hittedObject, StartRopPrefab);
-}
-
-void HookRope::StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& normal,
-                                 ReachedSecond onReachedDst, engine::GameObject& hittedObject,
-                                 const engine::TemplateRef& StartRopPrefab) {
+    Replace(onSetupSprings, owner, std::move(onSetupSpringsCallback));
     if (isReached_2 || isShootHooking) return;
     constantDistance = glm::distance(PositionOr(Target, HookPos), PositionOr(Emitter, HookPos));
     t_TravellTime_2 = 0.0f;
@@ -91,7 +87,7 @@ void HookRope::StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& norm
         TargetRigidbody = &FrozenBody("SecondfreezdRigid", hittedObject, HookPos);
     }
     HittedObject_SecondShoot = &hittedObject;
-    onReachedSecond = std::move(onReachedDst);
+    Replace(onReachedSecond, owner, std::move(onReachedDst));
     isReached_2 = false;
     isShootHooking = true;
     if (engine::GameObject* tip = SpawnTip(StartRopPrefab, startPointPosition)) StartRopeT = tip;
@@ -156,18 +152,15 @@ bool HookRope::Travel() {
 void HookRope::UpdateLine(float blend) {
     if (!isReached_1 && percentage_1 >= 1.0f) {
         isReached_1 = true;
-        if (onReached)
-            onReached(hitPointStart(), hitPointNormalStart, HittedObject_FirstShoot.Get());
+        onReached.Raise(hitPointStart(), hitPointNormalStart, HittedObject_FirstShoot.Get());
     }
     if (!isReached_2 && percentage_2 >= 1.0f) {
         isReached_2 = true;
         Step1 = HookPosition;
         Step2 = HookPosition;
-        if (onReachedSecond) {
-            onReachedSecond(hitPointStart(), hitPointNormalStart, startPointPosition,
-                            hitPointNormalEnd, HittedObject_FirstShoot.Get(),
-                            HittedObject_SecondShoot.Get(), *this);
-        }
+        onReachedSecond.Raise(hitPointStart(), hitPointNormalStart, startPointPosition,
+                              hitPointNormalEnd, HittedObject_FirstShoot.Get(),
+                              HittedObject_SecondShoot.Get(), *this);
         setupSpring = true;
     }
     engine::LineRenderer* line = Line();
@@ -242,7 +235,7 @@ bool HookRope::MakeSprings() {
         joint->enablePreprocessing = false;
         joint->enableCollision = false;
     }
-    if (onSetupSprings) onSetupSprings(&from, &to, *this);
+    onSetupSprings.Raise(&from, &to, *this);
     return true;
 }
 
@@ -263,7 +256,7 @@ void HookRope::UpdateSprings() {
     const bool closed = distanceSpring <= 0.0f || 1.0f - distance / distanceSpring >= 0.96f;
     if (closed && !Close) {
         Close = true;
-        if (onRemoveRigids) onRemoveRigids();
+        onRemoveRigids.Raise();
     }
     if (distance > 1000.0f) {
         engine().Destroy(*toSpringJoint);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <glm/vec3.hpp>
 
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,12 +16,14 @@ namespace game {
 // target, hooks that point so the end follows the target, and reports arrival. A second shot
 // sends the rope's other end from the hand to a second target; on arrival the rope joins the
 // two with a pair of springs that pull them together, and from then on it is drawn straight.
+// Each report is an event whose callbacks are tied to an owner, so a rope that outlives the one
+// who shot it calls no one.
 class HookRope : public SplineRope {
   public:
-    using ReachedFirst = std::function<void(glm::vec3, glm::vec3, engine::GameObject*)>;
-    using ReachedSecond = std::function<void(glm::vec3, glm::vec3, glm::vec3, glm::vec3,
-                                             engine::GameObject*, engine::GameObject*, HookRope&)>;
-    using SpringsMade = std::function<void(engine::SpringJoint*, engine::SpringJoint*, HookRope&)>;
+    using ReachedFirst = engine::Event<glm::vec3, glm::vec3, engine::GameObject*>;
+    using ReachedSecond = engine::Event<glm::vec3, glm::vec3, glm::vec3, glm::vec3,
+                                        engine::GameObject*, engine::GameObject*, HookRope&>;
+    using SpringsMade = engine::Event<engine::SpringJoint*, engine::SpringJoint*, HookRope&>;
 
     bool hideLine = false;
     engine::Handle<engine::GameObject> HittedObject_FirstShoot, HittedObject_SecondShoot;
@@ -36,7 +37,7 @@ class HookRope : public SplineRope {
     bool isReached_1 = false, isReached_2 = false;
     ReachedFirst onReached;
     ReachedSecond onReachedSecond;
-    std::function<void()> onRemoveRigids;
+    engine::Event<> onRemoveRigids;  // the tied ends have closed in
     SpringsMade onSetupSprings;
     float OrgEndWidth = 0.0f;
     float constantDistance = 0.0f;
@@ -54,18 +55,19 @@ class HookRope : public SplineRope {
     engine::Handle<engine::SpringJoint> fromSpringJoint, toSpringJoint;
     float springMassScale = 5.0f, springConnectedMassScale = 5.0f;
 
-    // First stage: from the hand `from` to `hookPos` on `to`.
+    // First stage: from the hand `from` to `hookPos` on `to`. `onReachedDst`, tied to `owner`,
+    // replaces the arrival callback.
     void StartEmitting(engine::GameObject& step1, engine::GameObject& step2,
                        engine::GameObject& from, engine::GameObject& to, const glm::vec3& hookPos,
-                       const glm::vec3& normal, ReachedFirst onReachedDst,
+                       const glm::vec3& normal, const engine::Object& owner,
+                       ReachedFirst::Callback onReachedDst,
                        const engine::TemplateRef& EndRopPrefab);
-    // Second stage: the other end to `HookPos` on `hittedObject`; once per rope.
+    // Second stage: the other end to `HookPos` on `hittedObject`; once per rope. The callbacks,
+    // tied to `owner`, replace those of the second arrival and of the springs.
     void StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& normal,
-                           ReachedSecond onReachedDst, SpringsMade onSetupSpringsCallback,
+                           const engine::Object& owner, ReachedSecond::Callback onReachedDst,
+                           SpringsMade::Callback onSetupSpringsCallback,
                            engine::GameObject& hittedObject,
-                           const engine::TemplateRef& StartRopPrefab);
-    void StartHookingShoot(const glm::vec3& HookPos, const glm::vec3& normal,
-                           ReachedSecond onReachedDst, engine::GameObject& hittedObject,
                            const engine::TemplateRef& StartRopPrefab);
     void MaximaseSpring();
     void LoweringSpring() { springMassScale = springConnectedMassScale = 10.0f; }

@@ -25,7 +25,8 @@ void NullRope::OnStart() {
     if (engine::LineRenderer* line = Line()) OrgEndWidth = line->endWidth;
 }
 
-void NullRope::Start(engine::GameObject& emittefrom, std::function<void()> onReachedDst) {
+void NullRope::Start(engine::GameObject& emittefrom, const engine::Object& owner,
+                     engine::Event<>::Callback onReachedDst) {
     emitter = &emittefrom;
     const glm::vec3 hand = emittefrom.transform().position();
     if (Target) Target->transform().SetPosition(hand);
@@ -38,13 +39,13 @@ void NullRope::Start(engine::GameObject& emittefrom, std::function<void()> onRea
     }
     isEmitting = true;
     isFinished = false;
-    onFinished = std::move(onReachedDst);
+    Replace(onFinished, owner, std::move(onReachedDst));
     engine().Destroy(gameObject(), 10.0f);
 }
 
 void NullRope::StartEmitting(engine::GameObject& emittefrom, const glm::vec3& direction,
-                             std::function<void()> onReachedDst) {
-    Start(emittefrom, std::move(onReachedDst));
+                             const engine::Object& owner, engine::Event<>::Callback onReachedDst) {
+    Start(emittefrom, owner, std::move(onReachedDst));
     if (r_rigidbody) {
         r_rigidbody->velocity = direction * RopeTravellVelocitySpeed;
         r_rigidbody->useGravity = false;
@@ -53,8 +54,8 @@ void NullRope::StartEmitting(engine::GameObject& emittefrom, const glm::vec3& di
 }
 
 void NullRope::StartEmitting(engine::GameObject& emittefrom, engine::GameObject& followTo,
-                             std::function<void()> onReachedDst) {
-    Start(emittefrom, std::move(onReachedDst));
+                             const engine::Object& owner, engine::Event<>::Callback onReachedDst) {
+    Start(emittefrom, owner, std::move(onReachedDst));
     if (r_rigidbody) r_rigidbody->isKinematic = true;
     t_TravellDirection = Unit(followTo.transform().position() - emittefrom.transform().position());
     follow = &followTo;
@@ -62,16 +63,16 @@ void NullRope::StartEmitting(engine::GameObject& emittefrom, engine::GameObject&
     isFollowMove = true;
 }
 
-void NullRope::StartEmitting(engine::GameObject& emittefrom, std::function<void()> onReachedDst,
-                             const glm::vec3& point) {
-    Start(emittefrom, std::move(onReachedDst));
+void NullRope::StartEmitting(engine::GameObject& emittefrom, const engine::Object& owner,
+                             engine::Event<>::Callback onReachedDst, const glm::vec3& point) {
+    Start(emittefrom, owner, std::move(onReachedDst));
     if (r_rigidbody) r_rigidbody->isKinematic = true;
     t_TravellDirection = Unit(point - emittefrom.transform().position());
     isLinearMove = true;
 }
 
 void NullRope::OnFinishedEmitting() {
-    if (onFinished) onFinished();
+    onFinished.Raise();
 }
 
 void NullRope::OnUpdate() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <glm/vec3.hpp>
 
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,7 +12,8 @@ namespace game {
 
 // The strand of a shot that hooks nothing. Its tip (`Target`, a physics body) flies off, its
 // tail (`from`) follows at the strand's full length, and the strand writhes more and more until
-// it is destroyed 10 s after the throw. Reaching full length is reported once.
+// it is destroyed 10 s after the throw. Reaching full length is reported once, to a callback tied
+// to its owner, so a strand that outlives the one who threw it calls no one.
 class NullRope : public Rope {
   public:
     float RopeTravellDistance = 2.0f;
@@ -25,7 +25,7 @@ class NullRope : public Rope {
     engine::Handle<engine::Rigidbody> r_rigidbody;
     bool isLinearMove = false, isFollowMove = false;
     bool isFinished = false;
-    std::function<void()> onFinished;
+    engine::Event<> onFinished;
     float OrgEndWidth = 0.1f;
     glm::vec3 t_TravellDirection{0.0f};
     glm::vec3 t_FromfromToTarget{0.0f};
@@ -36,15 +36,16 @@ class NullRope : public Rope {
 
     NullRope();
 
+    // Each start makes `onReachedDst`, tied to `owner`, the one callback of `onFinished`.
     // Velocity mode: the tip is thrown along `direction`.
     void StartEmitting(engine::GameObject& emittefrom, const glm::vec3& direction,
-                       std::function<void()> onReachedDst);
+                       const engine::Object& owner, engine::Event<>::Callback onReachedDst);
     // Follow mode: the tip rides on `followTo` and the strand fades once it settles.
     void StartEmitting(engine::GameObject& emittefrom, engine::GameObject& followTo,
-                       std::function<void()> onReachedDst);
+                       const engine::Object& owner, engine::Event<>::Callback onReachedDst);
     // Straight-line mode toward `point`.
-    void StartEmitting(engine::GameObject& emittefrom, std::function<void()> onReachedDst,
-                       const glm::vec3& point);
+    void StartEmitting(engine::GameObject& emittefrom, const engine::Object& owner,
+                       engine::Event<>::Callback onReachedDst, const glm::vec3& point);
     void OnFinishedEmitting();
     void FadeOut() { Fade(&engine::LineRenderer::endWidth, true); }
 
@@ -54,7 +55,8 @@ class NullRope : public Rope {
 
   private:
     // Common start: back in the hand, line reset, destruction in 10 s.
-    void Start(engine::GameObject& emittefrom, std::function<void()> onReachedDst);
+    void Start(engine::GameObject& emittefrom, const engine::Object& owner,
+               engine::Event<>::Callback onReachedDst);
     void MoveTip(float deltaTime);
     void LayLine(float progress);
 };

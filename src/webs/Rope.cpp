@@ -49,14 +49,16 @@ void Rope::Fade(float engine::LineRenderer::*width, bool destroy) {
     engine::LineRenderer* line = Line();
     if (!line) return;
     engine::Handle<engine::LineRenderer> target = line;
+    // The tween, and with it the completion below, dies with this rope.
     FadeOutTween = engine::TweenValue(*this, line->*width, 0.0f, FadeRopeDuration,
                                       [target, width](float value) {
                                           if (target) target.Get()->*width = value;
-                                      });
-    FadeOutTween.SetEase(RopeFadeOutEaseType).OnComplete([this, destroy] {
-        isEmitting = false;
-        if (destroy) engine().Destroy(gameObject());
-    });
+                                      })
+                       .SetEase(RopeFadeOutEaseType)
+                       .OnComplete([this, destroy] {
+                           isEmitting = false;
+                           if (destroy) engine().Destroy(gameObject());
+                       });
 }
 
 }  // namespace game

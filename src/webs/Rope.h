@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "platform/animation/AnimationCurve.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/tween/Ease.h"
@@ -54,6 +56,13 @@ class Rope : public engine::Component {
     // Shrinks the line's `width` to 0 over the fade's duration and easing; then the rope stops,
     // and is destroyed when `destroy` is set.
     void Fade(float engine::LineRenderer::*width, bool destroy);
+    // Makes `callback`, tied to `owner`, the one callback of `event`; an empty one leaves none.
+    template <class... Args>
+    static void Replace(engine::Event<Args...>& event, const engine::Object& owner,
+                        typename engine::Event<Args...>::Callback callback) {
+        event.Clear();
+        if (callback) event.Subscribe(owner, std::move(callback));
+    }
 };
 
 }  // namespace game

@@ -23,15 +23,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "services/PhysicsLayers.h"
 #include "ui/ScaleAnimation.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kEnemyPartLayer = 16;
-constexpr int kMissOnlyLayer = 17;  // scenery a ball does not stay on
-constexpr int kBossDecoyLayer = 18;
 constexpr float kAimDistance = 500.0f;
 constexpr float kPinDistance = 35.0f;
 constexpr float kLandingDistance = 0.1f;
@@ -128,14 +126,15 @@ void WebBall::Shoot(engine::LayerMask shootMask, float castRaduis,
         aimed && aimed->collider) {
         engine::GameObject& surface = *aimed->object();
         Land(surface, aimed->point,
-             surface.layer() == kEnemyPartLayer ? facingCamera : glm::quat(0, 0, 0, 0));
+             surface.layer() == layers::kLiveEnemyPart ? facingCamera : glm::quat(0, 0, 0, 0));
     } else if (engine::RaycastHit hit;
                engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::Physics::kInfinity,
                                         shootMask) &&
                hit.collider) {
         engine::GameObject& surface = hit.collider->gameObject();
         Land(surface, hit.point,
-             surface.layer() == kEnemyPartLayer ? facingCamera : engine::LookRotation(hit.normal));
+             surface.layer() == layers::kLiveEnemyPart ? facingCamera
+                                                       : engine::LookRotation(hit.normal));
     }
     transform().SetRotation(facingCamera);
 }
@@ -145,7 +144,7 @@ void WebBall::Land(engine::GameObject& surface, const glm::vec3& point, const gl
     landing.transform().SetPosition(point);
     _target = &landing;
     _hitNormal = facing;
-    if (surface.layer() == kMissOnlyLayer) engine().Destroy(gameObject(), kMissDestroySeconds);
+    if (surface.layer() == layers::kMissOnly) engine().Destroy(gameObject(), kMissDestroySeconds);
     range *= transform().localScale().x;
 }
 
@@ -193,7 +192,7 @@ void WebBall::FindEnemies(bool lastTime) {
                 _oneTime = true;
             }
         }
-        if (object.layer() == kBossDecoyLayer) {
+        if (object.layer() == layers::kShootableDecoy) {
             gameObject().SetActive(false);
             if (Clone* decoy = object.GetComponent<Clone>()) decoy->Smoke();
             object.SetActive(false);

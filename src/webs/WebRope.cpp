@@ -9,17 +9,17 @@ namespace game {
 
 void WebRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step2,
                             engine::GameObject& from, engine::GameObject& to,
-                            std::function<void()> onReachedDst, const glm::vec3& normal,
-                            const engine::TemplateRef& EndRopPrefab) {
+                            const engine::Object& owner, engine::Event<>::Callback onReachedDst,
+                            const glm::vec3& normal, const engine::TemplateRef& EndRopPrefab) {
     if (engine::GameObject* tip = SpawnTip(EndRopPrefab, from.transform().position()))
         EndRopeT = tip;
     hitPointNormalEnd = normal;
-    StartEmitting(step1, step2, from, to, std::move(onReachedDst));
+    StartEmitting(step1, step2, from, to, owner, std::move(onReachedDst));
 }
 
 void WebRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step2,
                             engine::GameObject& from, engine::GameObject& to,
-                            std::function<void()> onReachedDst) {
+                            const engine::Object& owner, engine::Event<>::Callback onReachedDst) {
     Step1 = &step1;
     Step2 = &step2;
     const glm::vec3 start = from.transform().position();
@@ -35,7 +35,7 @@ void WebRope::StartEmitting(engine::GameObject& step1, engine::GameObject& step2
     t_TravellTime = 0.0f;
     isEmitting = true;
     isReached = false;
-    onReached = std::move(onReachedDst);
+    Replace(onReached, owner, std::move(onReachedDst));
     FadeOutTween.Kill();
 }
 
@@ -63,7 +63,7 @@ void WebRope::OnLateUpdate() {
 void WebRope::Simulate(float progress, float blend) {
     if (progress >= 1.0f && !isReached) {
         isReached = true;
-        if (onReached) onReached();
+        onReached.Raise();
         // The callback may have let go of the rope.
         if (!Target || !Emitter) return;
     }

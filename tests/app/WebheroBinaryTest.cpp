@@ -64,8 +64,11 @@ class WebheroBinaryTest : public WebheroBinary, public ::testing::Test {};
 
 TEST_F(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
     const fs::path dump = directory / "out.json";
-    ASSERT_EQ(RunHeadless("--scene World3V1 --dump " + dump.string()), 0) << Printed();
+    ASSERT_EQ(RunHeadless("--scene World3V1 --utc 2027-01-03T12:00:00Z --dump " + dump.string()), 0)
+        << Printed();
     const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(state["utc"].get<std::string>().substr(0, 20), "2027-01-03T12:00:00.")
+        << "a few frames after the moment given";
     EXPECT_EQ(state["store"]["World"], 3);
     EXPECT_EQ(state["store"]["My World"], 3);
 
@@ -150,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--screenshot missing/shot.png: there is no folder missing"},
         UsageError{"ScreenshotHeadless", "--headless --screenshot shot.png",
                    "--screenshot needs a window"},
-        UsageError{"WindowSize", "--window big", "--window wants WIDTHxHEIGHT"}),
+        UsageError{"WindowSize", "--window big", "--window wants WIDTHxHEIGHT"},
+        UsageError{"UtcNotAMoment", "--headless --utc 2027-02-30T12:00:00Z",
+                   "--utc wants a UTC moment such as 2027-01-03T12:00:00Z"}),
     [](const ::testing::TestParamInfo<UsageError>& info) { return info.param.name; });
 
 // A file that cannot be written once the run is over fails the run; it is never reported as

@@ -12,6 +12,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "props/MyObject.h"
+#include "services/PhysicsLayers.h"
 #include "support/CaseName.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(PeopleTest, ItsPointIsATargetThatPassesAKillOn) {
     People& hostage = AddHostage({1.2f, 0.0f, 1.0f});
     game::GirlPoint* point = hostage.gameObject().GetComponentInChildren<game::GirlPoint>();
     ASSERT_NE(point, nullptr);
-    EXPECT_EQ(point->gameObject().layer(), game::GirlPoint::kLayer);
+    EXPECT_EQ(point->gameObject().layer(), game::layers::kCivilian);
     EXPECT_TRUE(point->gameObject().CompareTag("Girl"));
     point->Kill();
     EXPECT_TRUE(hostage._kill);

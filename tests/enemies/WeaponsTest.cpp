@@ -12,6 +12,7 @@
 #include "enemies/BowArrow.h"
 #include "enemies/Bullet.h"
 #include "enemies/Cannon.h"
+#include "enemies/Effects.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/Gun.h"
 #include "enemies/MiniIronArm.h"
@@ -19,6 +20,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
+#include "services/PhysicsLayers.h"
 #include "support/PlayedWorld.h"
 #include "webs/HookRope.h"
 
@@ -92,7 +94,7 @@ TEST_F(WeaponsTest, BossBombHomesInWithGrowingSpeedAndHurtsOnlyWithinAThirdOfAUn
     EXPECT_EQ(heroHits(), 1);
     EXPECT_LT(glm::distance(bomb.transform().position(), heroAt()), Bomb::kHitDistance)
         << "no hit from beyond its reach";
-    EXPECT_EQ(bomb.gameObject().layer(), Bomb::kSpentLayer);
+    EXPECT_EQ(bomb.gameObject().layer(), game::layers::kSpentProjectile);
     EXPECT_FALSE(bomb.gameObject().activeSelf()) << "its smoke took its place";
     EXPECT_NE(engine.Find("BombSmoke"), nullptr);
     StepSeconds(2.0f);
@@ -160,7 +162,7 @@ TEST_P(WebbedBombTest, HerosShotSetsABombOffHarmlesslyOnTheSpentLayer) {
     StepSeconds(0.5f);
     hero().OnFirstShootReachedDst(bomb.transform().position(), {}, &bomb.gameObject());
     EXPECT_TRUE(bomb._oneExplosion);
-    EXPECT_EQ(bomb.gameObject().layer(), Bomb::kSpentLayer);
+    EXPECT_EQ(bomb.gameObject().layer(), game::layers::kSpentProjectile);
     EXPECT_FALSE(hero()._bomb) << "the shot is over";
     const glm::vec3 wentOff = bomb.transform().position();
     StepSeconds(3.0f);
@@ -444,6 +446,22 @@ TEST_F(WeaponsTest, TwinGunsFireFourDoubleShotsThenThrowLeftThenRightAndTheBossW
     EXPECT_TRUE(guns.IsGunThrowed);
 }
 
+// A weapon's smoke or blast goes when its time is up, whether or not the weapon is still there.
+TEST_F(WeaponsTest, AnEffectGoesOnTimeWhateverBecomesOfItsMaker) {
+    for (const bool makerDestroyed : {false, true}) {
+        SCOPED_TRACE(makerDestroyed ? "maker destroyed at once" : "maker stays");
+        engine::GameObject& maker = Create("Maker");
+        const engine::Handle<engine::GameObject> effect = game::SpawnEffect(
+            maker.AddComponent<engine::BoxCollider>(), Template("MuzzleSmoke"), {0, 1, 0}, 0.5f);
+        ASSERT_TRUE(effect);
+        if (makerDestroyed) engine.Destroy(maker);
+        StepSeconds(0.45f);
+        EXPECT_TRUE(effect);
+        StepSeconds(0.1f);
+        EXPECT_FALSE(effect);
+    }
+}
+
 TEST_F(WeaponsTest, SplittingBombBecomesThreeASecondAfterItIsMadeEachHomingIn) {
     Stop();
     Bomb& first = Throw("Bomb", heroAt() + glm::vec3(0.0f, 0.0f, 20.0f));
@@ -628,7 +646,7 @@ TEST_P(ShotAtProjectileTest, TheHerosHookRopeSetsTheProjectileOffHarmlessly) {
     EXPECT_FALSE(player._bomb);
     if (bomb) {
         EXPECT_TRUE(bomb->_oneExplosion);
-        EXPECT_EQ(target->layer(), Bomb::kSpentLayer);
+        EXPECT_EQ(target->layer(), game::layers::kSpentProjectile);
     } else {
         EXPECT_EQ(target->GetComponent<BowArrow>(), nullptr) << "it fell as a plain body";
     }

@@ -56,15 +56,23 @@ struct ShotCase {
     Rope rope;
 };
 
-class FirstShotChoiceTest : public FirstShotTest, public ::testing::WithParamInterface<ShotCase> {};
+class FirstShotChoiceTest : public FirstShotTest, public ::testing::WithParamInterface<ShotCase> {
+  protected:
+    // The case's target placed, the hero in the case's state, and a tap at the target.
+    Player& Shoot() {
+        const ShotCase& shot = GetParam();
+        Player& player = StartLevel();
+        Block("Target", shot.at, shot.layer, shot.tag);
+        player.jump = shot.jumping;
+        player.win = shot.won;
+        TapAt(shot.at);
+        return player;
+    }
+};
 
 TEST_P(FirstShotChoiceTest, TheTargetAndTheHerosStateChooseTheRope) {
     const ShotCase& shot = GetParam();
-    Player& player = StartLevel();
-    Block("Target", shot.at, shot.layer, shot.tag);
-    player.jump = shot.jumping;
-    player.win = shot.won;
-    TapAt(shot.at);
+    Player& player = Shoot();
 
     EXPECT_EQ(static_cast<bool>(player._hookRope), shot.rope == Rope::Hook);
     EXPECT_EQ(static_cast<bool>(player._webRope), shot.rope == Rope::Swing);
@@ -74,6 +82,14 @@ TEST_P(FirstShotChoiceTest, TheTargetAndTheHerosStateChooseTheRope) {
         EXPECT_EQ(player._webRope->Target->parent()->name(), "Target") << "anchored on the target";
         EXPECT_EQ(player._winInTheGame, shot.won);
     }
+}
+
+// A rope still on its way when the hero is destroyed arrives, or stops, without calling it.
+TEST_P(FirstShotChoiceTest, ARopeOutlivingTheHeroCallsNoOne) {
+    engine.Destroy(Shoot().gameObject());
+    StepSeconds(3.0f);  // past the arrival of every rope
+    EXPECT_FALSE(Player::Instance);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The hero stands at (0, 1.6, 3.5); its reach (`maxDistance`) is 10.

@@ -39,7 +39,7 @@ class RopeTest : public testing_support::PhysicsFixture {
     }
     HookRope& HookTo(GameObject& to, const glm::vec3& point) {
         HookRope& rope = MakeRope<HookRope>();
-        rope.StartEmitting(step1, step2, hand, to, point, {0, 0, -1},
+        rope.StartEmitting(step1, step2, hand, to, point, {0, 0, -1}, hand,
                            [this](glm::vec3, glm::vec3, GameObject* object) {
                                ++firstArrivals;
                                arrivedAt = object;
@@ -49,7 +49,7 @@ class RopeTest : public testing_support::PhysicsFixture {
     }
     void TieTo(HookRope& rope, GameObject& second, const glm::vec3& point) {
         rope.StartHookingShoot(
-            point, {0, 0, -1},
+            point, {0, 0, -1}, hand,
             [this](glm::vec3, glm::vec3, glm::vec3, glm::vec3, GameObject*, GameObject*,
                    HookRope&) { ++secondArrivals; },
             [this](engine::SpringJoint*, engine::SpringJoint*, HookRope&) { ++springsMade; },
@@ -162,7 +162,7 @@ TEST_F(RopeTest, TiedEndsClosingInReportOnceAndThePairIsPulledTogether) {
     GameObject& second = FloatingBody("Second", {3, 0, 6});
     HookRope& rope = HookTo(first, {-3, 0, 6});
     int closed = 0;
-    rope.onRemoveRigids = [&closed] { ++closed; };
+    rope.onRemoveRigids.Subscribe([&closed] { ++closed; });
     StepSeconds(2.1f);
     TieTo(rope, second, {3, 0, 6});
     StepSeconds(2.2f);
@@ -178,7 +178,7 @@ TEST_F(RopeTest, AWebRopeArrivesOnceAndThenHangsStraightWithoutAWave) {
     anchor.transform().SetPosition({0, 8, 12});
     game::WebRope& rope = MakeRope<game::WebRope>();
     int arrivals = 0;
-    rope.StartEmitting(step1, step2, hand, anchor, [&arrivals] { ++arrivals; });
+    rope.StartEmitting(step1, step2, hand, anchor, hand, [&arrivals] { ++arrivals; });
     StepSeconds(1.99f);
     EXPECT_EQ(arrivals, 0);
     StepSeconds(0.05f);
@@ -199,7 +199,7 @@ TEST_F(RopeTest, AFadedWebRopeIsGone) {
     GameObject& anchor = Create("Anchor");
     anchor.transform().SetPosition({0, 8, 12});
     game::WebRope& rope = MakeRope<game::WebRope>();
-    rope.StartEmitting(step1, step2, hand, anchor, {});
+    rope.StartEmitting(step1, step2, hand, anchor, hand, {});
     const engine::Handle<GameObject> ropeObject = &rope.gameObject();
     rope.FadeOut();
     StepSeconds(0.5f);
@@ -215,7 +215,7 @@ TEST_F(RopeTest, AMissedStrandReachesFullLengthAtOnceAndIsGoneTenSecondsAfterThe
     rope.Target = &tip;
     rope.from = &Create("Tail", &rope.gameObject());
     int finished = 0;
-    rope.StartEmitting(hand, {0, 0, 1}, [&finished] { ++finished; });
+    rope.StartEmitting(hand, {0, 0, 1}, hand, [&finished] { ++finished; });
     const engine::Handle<GameObject> ropeObject = &rope.gameObject();
     StepSeconds(0.1f);
     EXPECT_EQ(finished, 1);

@@ -79,13 +79,19 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& data,
     }
     for (const JsonReader& event : reader.List("events")) {
         if (!event.valid()) continue;
-        event.OnlyKeys({"time", "function"});
+        event.OnlyKeys({"time", "function", "argument"});
         const std::string function = event.String("function");
         if (function.empty()) {
             event.Error("an event needs the \"function\" it calls");
             continue;
         }
-        clip.events.push_back({event.Number("time", 0.0f), function});
+        engine::OperationArgument argument;
+        if (event.Has("argument") &&
+            !engine::ArgumentFromJson(event.node()["argument"], argument)) {
+            event.Error("an event's \"argument\" is an int, float, bool or string");
+            continue;
+        }
+        clip.events.push_back({event.Number("time", 0.0f), function, std::move(argument)});
     }
     SortByTime(clip.events);
     return clip;

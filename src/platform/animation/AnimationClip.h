@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/OperationArgument.h"
+
 namespace engine {
 
 struct VectorKey {
@@ -30,10 +32,12 @@ struct TransformTrack {
     std::vector<VectorKey> scale;
 };
 
-// A public operation called by name when playback passes its time (seconds into the clip).
+// A public operation called by name when playback passes its time (seconds into the clip), with
+// the argument it takes, if any (checked against the receiver when it is called).
 struct AnimationEvent {
     float time = 0.0f;
     std::string functionName;
+    engine::OperationArgument argument;
 };
 
 // A keyframe animation of an articulated model: its objects' local transforms over `length`
@@ -47,7 +51,7 @@ class AnimationClip {
     std::vector<AnimationEvent> events;  // in time order
 
     // {"name", "length", "loop", "tracks": [{"path", "keys": [{"time", "position": [x, y, z],
-    // "rotation": [Euler degrees], "scale"}]}], "events": [{"time", "function"}]}.
+    // "rotation": [Euler degrees], "scale"}]}], "events": [{"time", "function", "argument"}]}.
     // Faults add to `errors`; what could be read is kept.
     static AnimationClip FromJson(const nlohmann::json& data, std::vector<std::string>& errors);
     // Reads a clip file, logging every fault with the file's name; nullptr when it cannot be read

@@ -592,7 +592,7 @@ void Animator::DispatchEvents() {
                 type ? type->FindOperation(pending.event->functionName) : nullptr;
             if (!operation) continue;
             received = true;
-            (*operation)(*component);
+            (*operation)(*component, pending.event->argument);
         }
         if (!received)
             Log::Error("Animation event \"{}\" of clip \"{}\" on \"{}\" has no receiver",

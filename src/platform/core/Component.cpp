@@ -58,8 +58,9 @@ void Component::RefreshLiveState() {
     if (!owner_.activeInHierarchy()) engine().scheduler().StopAllRoutines(*this);
 }
 
-void Component::Invoke(std::string_view operation, float delaySeconds) {
-    engine().scheduler().Invoke(*this, operation, engine().time().time() + delaySeconds, -1.0f);
+void Component::Invoke(std::string_view operation, float delaySeconds, OperationArgument argument) {
+    engine().scheduler().Invoke(*this, operation, engine().time().time() + delaySeconds, -1.0f,
+                                std::move(argument));
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delaySeconds,
@@ -84,7 +85,7 @@ bool Component::IsInvoking(std::string_view operation) const {
     return !operation.empty() && engine().scheduler().IsInvoking(*this, operation);
 }
 
-bool Component::CallOperation(std::string_view operation) {
+bool Component::CallOperation(std::string_view operation, const OperationArgument& argument) {
     const ComponentType* type = ComponentRegistry::Global().Find(typeid(*this));
     const ComponentType::Operation* call = type ? type->FindOperation(operation) : nullptr;
     if (!call) {
@@ -92,8 +93,7 @@ bool Component::CallOperation(std::string_view operation) {
                    type ? type->name() : typeid(*this).name(), owner_.name(), operation);
         return false;
     }
-    (*call)(*this);
-    return true;
+    return (*call)(*this, argument);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
+#include "platform/core/OperationArgument.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
@@ -31,15 +32,17 @@ class Component : public Object {
     bool isActiveAndEnabled() const { return live_; }
 
     // Delayed calls of an operation registered by name for this component's type. They run on
-    // scaled time and are cancelled when the component is destroyed.
-    void Invoke(std::string_view operation, float delaySeconds);
+    // scaled time and are cancelled when the component is destroyed. An operation taking an
+    // argument is given `argument`; one of the wrong kind is logged when due, and not called.
+    void Invoke(std::string_view operation, float delaySeconds, OperationArgument argument = {});
     void InvokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds);
     void CancelInvoke();
     void CancelInvoke(std::string_view operation);
     bool IsInvoking() const;
     bool IsInvoking(std::string_view operation) const;
-    // Calls a registered operation now; logs an error and answers false when there is none.
-    bool CallOperation(std::string_view operation);
+    // Calls a registered operation now; logs an error and answers false when there is none or
+    // it does not take `argument`.
+    bool CallOperation(std::string_view operation, const OperationArgument& argument = {});
 
     // Starts a step routine; it runs at once up to its first wait. Routines stop when the
     // component is destroyed or its object is deactivated.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/log/Log.h"
 
 namespace engine {
@@ -23,6 +24,23 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type,
     }
     byName_[std::move(name)] = &added;
     return added;
+}
+
+bool ComponentType::Operation::operator()(Component& component,
+                                          const OperationArgument& value) const {
+    if (KindOf(value) == argument) {
+        body(component, value);
+        return true;
+    }
+    OperationArgument converted;
+    if (!ConvertArgument(value, argument, converted)) {
+        Log::Error("{} on \"{}\" takes {}, but was given {}; it is not called", label,
+                   component.gameObject().name(), DescribeKind(argument),
+                   DescribeKind(KindOf(value)));
+        return false;
+    }
+    body(component, converted);
+    return true;
 }
 
 void ComponentType::AddField(ComponentField field) {

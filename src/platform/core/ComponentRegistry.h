@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/OperationArgument.h"
 
 namespace engine {
 
@@ -51,7 +52,16 @@ ComponentField::Preloader PreloaderOf() {
 // events, button bindings).
 class ComponentType {
   public:
-    using Operation = std::function<void(Component&)>;
+    // A public operation callable by name, taking no argument or one of `argument`'s kind.
+    struct Operation {
+        ArgumentKind argument = ArgumentKind::None;
+        std::function<void(Component&, const OperationArgument&)> body;
+        std::string label;  // "Type.Name", set when it is added
+
+        // Calls it with `value`, converted as ConvertArgument allows. A value it cannot take
+        // (a missing one included) is logged and nothing is called.
+        bool operator()(Component& component, const OperationArgument& value = {}) const;
+    };
     using Factory = std::function<Component&(GameObject&)>;
 
     ComponentType(std::string name, std::type_index type, Factory factory)
@@ -62,6 +72,7 @@ class ComponentType {
     Component& AddTo(GameObject& object) const { return factory_(object); }
 
     void AddOperation(std::string name, Operation operation) {
+        operation.label = name_ + "." + name;
         operations_[std::move(name)] = std::move(operation);
     }
     const Operation* FindOperation(std::string_view name) const {
@@ -91,8 +102,30 @@ class ComponentTypeBuilder {
     explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
     ComponentTypeBuilder& Operation(std::string name, void (T::*method)()) {
+        type_.AddOperation(std::move(name), {ArgumentKind::None,
+                                             [method](Component& c, const OperationArgument&) {
+                                                 (static_cast<T&>(c).*method)();
+                                             },
+                                             {}});
+        return *this;
+    }
+    // An operation taking one argument, `.Operation("Skins", &Shop::Skins)` for
+    // `void Skins(int)`: an int, float, bool or string (by value or const reference).
+    template <class A>
+    ComponentTypeBuilder& Operation(std::string name, void (T::*method)(A)) {
+        using Value = std::remove_cvref_t<A>;
+        constexpr ArgumentKind kind = std::is_same_v<Value, int>     ? ArgumentKind::Int
+                                      : std::is_same_v<Value, float> ? ArgumentKind::Float
+                                      : std::is_same_v<Value, bool>  ? ArgumentKind::Bool
+                                                                     : ArgumentKind::String;
+        static_assert(kind != ArgumentKind::String || std::is_same_v<Value, std::string>,
+                      "an operation by name takes an int, float, bool or std::string");
         type_.AddOperation(std::move(name),
-                           [method](Component& c) { (static_cast<T&>(c).*method)(); });
+                           {kind,
+                            [method](Component& c, const OperationArgument& value) {
+                                (static_cast<T&>(c).*method)(std::get<Value>(value));
+                            },
+                            {}});
         return *this;
     }
 

@@ -316,6 +316,7 @@ void Engine::AtEndOfFrame(std::function<void()> action) {
 void Engine::Step() {
     // The wait for the frame rate comes first, so the frame runs on input taken after it.
     time_.BeginFrame(clock_->NextFrame(time_.targetFrameRate()));
+    utc_.Advance(time_.unscaledDeltaTime());
     for (const auto& system : systems_)
         system->BeginFrame();
     pointer_.Snapshot();

@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Time.h"
+#include "platform/core/UtcClock.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
 #include "platform/input/Screen.h"
@@ -61,6 +62,8 @@ class Engine {
     KeyValueStore& store() { return *store_; }
     Scheduler& scheduler() { return scheduler_; }
     Clock& clock() { return *clock_; }
+    // "Now" in UTC for the daily features; set it to fix the date (tests, `--utc`).
+    UtcClock& utc() { return utc_; }
     bool headless() const { return headless_; }
     // Frames on a fixed clock (headless runs, screenshots): everything must repeat exactly.
     bool repeatable() const { return clock_->repeatable(); }
@@ -210,6 +213,7 @@ class Engine {
 
     std::unique_ptr<Clock> clock_;
     Time time_;
+    UtcClock utc_;
     Random random_;
     Pointer pointer_;
     Keyboard keyboard_;

@@ -16,9 +16,9 @@ Component* Resolve(ObjectId id) {
 
 }  // namespace
 
-void Scheduler::Invoke(const Component& owner, std::string_view operation, double due,
-                       float repeat) {
-    invokes_.push_back({owner.Id(), std::string(operation), due, repeat});
+void Scheduler::Invoke(const Component& owner, std::string_view operation, double due, float repeat,
+                       OperationArgument argument) {
+    invokes_.push_back({owner.Id(), std::string(operation), due, repeat, std::move(argument)});
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view operation) {
@@ -98,12 +98,13 @@ void Scheduler::RunInvokes(const Time& time) {
         }
         // Copy first: the call may schedule more and reallocate the list.
         const std::string operation = invokes_[i].operation;
+        const OperationArgument argument = invokes_[i].argument;
         if (invokes_[i].repeat > 0.0f) {
             invokes_[i].due += invokes_[i].repeat;
         } else {
             invokes_[i].cancelled = true;
         }
-        owner->CallOperation(operation);
+        owner->CallOperation(operation, argument);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/ObjectTable.h"
+#include "platform/core/OperationArgument.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ class Time;
 // the frame steps; owners destroyed in the meantime are simply passed over.
 class Scheduler {
   public:
-    void Invoke(const Component& owner, std::string_view operation, double due, float repeat);
+    void Invoke(const Component& owner, std::string_view operation, double due, float repeat,
+                OperationArgument argument = {});
     // An empty name cancels every delayed call of the owner.
     void CancelInvoke(const Component& owner, std::string_view operation);
     bool IsInvoking(const Component& owner, std::string_view operation) const;
@@ -40,6 +42,7 @@ class Scheduler {
         std::string operation;
         double due;
         float repeat;  // seconds between repeats; negative for a single call
+        OperationArgument argument;
         bool cancelled = false;
     };
     struct RoutineEntry {

@@ -18,18 +18,23 @@ constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 bool enabled = true;
 
-// Information lines go to standard output, warnings and errors to standard error; both also go
-// to the log file while one is open.
+// Information lines go to standard output, warnings and errors to standard error; all of them,
+// and the debug lines, go to the log file while one is open.
 struct Loggers {
-    std::shared_ptr<spdlog::logger> information = Make<spdlog::sinks::stdout_color_sink_mt>();
-    std::shared_ptr<spdlog::logger> problems = Make<spdlog::sinks::stderr_color_sink_mt>();
+    std::shared_ptr<spdlog::logger> information =
+        Make(std::make_shared<spdlog::sinks::stdout_color_sink_mt>());
+    std::shared_ptr<spdlog::logger> problems =
+        Make(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    std::shared_ptr<spdlog::logger> details = Make(nullptr);
     spdlog::sink_ptr file;
 
-    template <class Console>
-    static std::shared_ptr<spdlog::logger> Make() {
-        auto logger = std::make_shared<spdlog::logger>("", std::make_shared<Console>());
+    // A logger writing to `console`, or to the log file only when there is none.
+    static std::shared_ptr<spdlog::logger> Make(spdlog::sink_ptr console) {
+        auto logger = console ? std::make_shared<spdlog::logger>("", std::move(console))
+                              : std::make_shared<spdlog::logger>("");
+        logger->set_level(spdlog::level::debug);
         // A player may send the file after a crash: every line is on disk once written.
-        logger->flush_on(spdlog::level::info);
+        logger->flush_on(spdlog::level::debug);
         return logger;
     }
 };
@@ -56,6 +61,9 @@ bool Log::Enabled() {
 void Log::Write(LogLevel level, std::string_view message) {
     Loggers& loggers = TheLoggers();
     switch (level) {
+        case LogLevel::Debug:
+            loggers.details->debug("{}", message);
+            break;
         case LogLevel::Info:
             loggers.information->info("{}", message);
             break;
@@ -83,15 +91,15 @@ bool Log::OpenFile(const std::string& path, int runsKept) {
         Error("Log: no log file at {}: {}", path, error.what());
         return false;
     }
-    loggers.information->sinks().push_back(loggers.file);
-    loggers.problems->sinks().push_back(loggers.file);
+    for (const auto& logger : {loggers.information, loggers.problems, loggers.details})
+        logger->sinks().push_back(loggers.file);
     return true;
 }
 
 void Log::CloseFile() {
     Loggers& loggers = TheLoggers();
     if (!loggers.file) return;
-    for (const auto& logger : {loggers.information, loggers.problems})
+    for (const auto& logger : {loggers.information, loggers.problems, loggers.details})
         std::erase(logger->sinks(), loggers.file);
     loggers.file.reset();
 }

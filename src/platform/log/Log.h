@@ -8,10 +8,11 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // The game's log, written through spdlog: information to standard output, warnings and errors to
-// standard error, and every line to the log file while one is open. It can be switched off as a
+// standard error, and every line to the log file while one is open. Debug lines, the traces of
+// what the game does step by step, go to the log file only. It can be switched off as a
 // whole (the start scene does so in release builds); listeners see every line that is written,
 // which is how tests and the headless dump observe it. Used from the main thread only.
 class Log {
@@ -21,6 +22,10 @@ class Log {
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        if (Enabled()) Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
         if (Enabled()) Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

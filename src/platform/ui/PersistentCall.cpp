@@ -1,5 +1,6 @@
 #include "platform/ui/PersistentCall.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <typeinfo>
@@ -9,21 +10,61 @@
 
 namespace engine {
 
+namespace {
+
+// The operation a call on `object` would reach, as Invoke finds it, and its component.
+std::pair<Component*, const ComponentType::Operation*> FindCall(const GameObject& object,
+                                                                const std::string& component,
+                                                                const std::string& operation) {
+    const ComponentRegistry& registry = ComponentRegistry::Global();
+    for (const auto& candidate : object.components()) {
+        const ComponentType* type = registry.Find(typeid(*candidate));
+        if (!type || (!component.empty() && type->name() != component)) continue;
+        if (const ComponentType::Operation* call = type->FindOperation(operation))
+            return {candidate.get(), call};
+    }
+    return {nullptr, nullptr};
+}
+
+// Checks the authored argument against the operation the call reaches and converts it to the
+// kind that operation takes. A target outside the file, or without the operation yet, is left to
+// the call itself to report.
+bool CheckArgument(const Json& in, PersistentCall& call, FieldContext& context) {
+    const auto authored = in.find("argument");
+    OperationArgument value;
+    if (authored != in.end() && !ArgumentFromJson(*authored, value)) {
+        context.Error(fmt::format("\"{}\": the argument {} is not an int, float, bool or string",
+                                  call.operation, authored->dump()));
+        return false;
+    }
+    const GameObject* target = call.target.Get();
+    const ComponentType::Operation* operation =
+        target ? FindCall(*target, call.component, call.operation).second : nullptr;
+    if (!operation) {
+        call.argument = std::move(value);
+        return true;
+    }
+    if (!ConvertArgument(value, operation->argument, call.argument)) {
+        context.Error(fmt::format("\"{}\" takes {}, but the entry gives {}", operation->label,
+                                  DescribeKind(operation->argument),
+                                  authored == in.end() ? "none" : authored->dump()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void PersistentCall::Invoke() const {
     GameObject* object = target.Get();
     if (!object) {
         Log::Error("UI call \"{}\": its target object is missing", operation);
         return;
     }
-    const ComponentRegistry& registry = ComponentRegistry::Global();
-    for (const auto& candidate : object->components()) {
-        const ComponentType* type = registry.Find(typeid(*candidate));
-        if (!type || (!component.empty() && type->name() != component)) continue;
-        // The call may rebind the list holding this one: nothing of it is read after.
-        if (const ComponentType::Operation* call = type->FindOperation(operation)) {
-            (*call)(*candidate);
-            return;
-        }
+    // The call may rebind the list holding this one: nothing of it is read after.
+    if (auto [receiver, call] = FindCall(*object, component, operation); call) {
+        (*call)(*receiver, argument);
+        return;
     }
     Log::Error("UI call on \"{}\": no component{}{} has the operation \"{}\"", object->name(),
                component.empty() ? "" : " ", component, operation);
@@ -43,6 +84,7 @@ bool FieldCodec<PersistentCall>::Read(const Json& in, PersistentCall& out, Field
     if (auto component = in.find("component"); component != in.end()) {
         if (!FieldCodec<std::string>::Read(*component, call.component, context)) return false;
     }
+    if (!CheckArgument(in, call, context)) return false;
     out = std::move(call);
     return true;
 }
@@ -53,6 +95,8 @@ void FieldCodec<PersistentCall>::Write(Json& out, const PersistentCall& value,
     FieldCodec<Handle<GameObject>>::Write(out["target"], value.target, context);
     if (!value.component.empty()) out["component"] = value.component;
     out["operation"] = value.operation;
+    if (KindOf(value.argument) != ArgumentKind::None)
+        ArgumentToJson(value.argument, out["argument"]);
 }
 
 }  // namespace engine

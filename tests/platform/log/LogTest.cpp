@@ -33,6 +33,26 @@ TEST(LogTest, WarningsAndErrorsGoToStandardErrorAndInformationToStandardOutput) 
     EXPECT_EQ(err.find("loaded the scene"), std::string::npos) << err;
 }
 
+// Debug lines trace what the game does step by step: kept in the file a player may send, kept
+// off the console.
+TEST(LogTest, DebugLinesGoToTheLogFileOnly) {
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("webhero-log-debug-test-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const fs::path path = folder / "webhero.log";
+    ASSERT_TRUE(Log::OpenFile(path.string(), 1));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Log::Debug("stepped {}", 3);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    Log::CloseFile();
+    EXPECT_EQ(out.find("stepped"), std::string::npos) << out;
+    EXPECT_EQ(err.find("stepped"), std::string::npos) << err;
+    EXPECT_NE(Read(path).find("[debug] stepped 3"), std::string::npos) << Read(path);
+    fs::remove_all(folder);
+}
+
 // Each run opens the file anew; the files of the runs before move up by one and the oldest
 // beyond the kept number is dropped, so a player can send the last few runs.
 TEST(LogTest, TheLogFileKeepsTheLastRuns) {

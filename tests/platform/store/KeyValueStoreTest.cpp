@@ -112,7 +112,7 @@ TEST_F(KeyValueStoreTest, ValuesOfEachTypeSurviveReopeningAndReadBackAtOnce) {
         KeyValueStore store(path);
         store.SetInt("coins", 250);
         store.SetFloat("volume", 0.75f);
-        store.SetString("name", "蜘蛛 hands");
+        store.SetString("name", "手套 hands");
         store.SetInt("gone", 1);
         store.DeleteKey("gone");
         EXPECT_EQ(store.GetInt("coins"), 250) << "a read sees the write before any commit";
@@ -122,7 +122,7 @@ TEST_F(KeyValueStoreTest, ValuesOfEachTypeSurviveReopeningAndReadBackAtOnce) {
     KeyValueStore store(path);
     EXPECT_EQ(store.GetInt("coins"), 250);
     EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.75f);
-    EXPECT_EQ(store.GetString("name"), "蜘蛛 hands");
+    EXPECT_EQ(store.GetString("name"), "手套 hands");
     EXPECT_FALSE(store.HasKey("gone"));
     // Missing keys and keys of another type read as the caller's default.
     EXPECT_EQ(store.GetInt("missing", -1), -1);

@@ -28,7 +28,7 @@ class ButtonTest : public testing_support::UiFixture {
     engine::Button& BoundButton(engine::GameObject* parent = nullptr) {
         engine::GameObject& object = Panel("Play", parent, {.size = {200, 80}});
         auto& button = object.AddComponent<engine::Button>();
-        button.onClick.persistentCalls.push_back({&counter->gameObject(), "", "Count"});
+        button.onClick.persistentCalls.push_back({&counter->gameObject(), "", "Count", {}});
         return button;
     }
 
@@ -168,7 +168,7 @@ TEST_F(ButtonTest, ABadBindingIsLoggedAndTheOtherCallsStillRun) {
     engine::GameObject& gone = Create("Gone");
     button.onClick.persistentCalls.insert(
         button.onClick.persistentCalls.begin(),
-        {{&gone, "", "Count"}, {&counter->gameObject(), "", "Nope"}});
+        {{&gone, "", "Count", {}}, {&counter->gameObject(), "", "Nope", {}}});
     engine.Destroy(gone);
     engine.Step();
 

@@ -37,7 +37,7 @@ class UiOverlayRenderTest : public testing_support::UiRenderFixture,
         canvas->referenceResolution = {kWidth, kHeight};
         title =
             &Element("Title", nullptr, AtCorner({10, 150}, {100, 40})).AddComponent<engine::Text>();
-        title->text = "蜘蛛侠";
+        title->text = "标题";
         title->fontSize = 30;
         title->alignment = engine::Text::Anchor::MiddleCenter;
         engine::GameObject& play = Panel("Play", nullptr, AtCorner({10, 5}, {40, 30}));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// Keys of the persistent store that more than one subsystem reads or writes.
+namespace storeKeys {
+constexpr std::string_view kFX = "FX";          // sound-effect volume, 0..1
+constexpr std::string_view kMusic = "Music";    // music volume, 0..1
+constexpr std::string_view kToggle = "Toggle";  // 1 while vibration is on
+}  // namespace storeKeys
+
+}  // namespace game

@@ -69,20 +69,26 @@ def decode_png(data):
     return width, height, channels, rows
 
 
-def changed_pixels(before, after, box, threshold=60):
-    """Pixels in `box` (x0, y0, x1, y1, in image pixels) whose colour moved by more than
-    `threshold` in any channel."""
+def changed_along(before, after, start, end, half_width=6, threshold=60):
+    """The share of the pixels within `half_width` of the segment from `start` to `end` (image
+    pixels) whose colour moved by more than `threshold` in any channel."""
     width, height, channels, rows_before = before
-    _, _, _, rows_after = after
-    x0, y0, x1, y1 = (max(0, box[0]), max(0, box[1]), min(width, box[2]), min(height, box[3]))
-    count = 0
-    for y in range(y0, y1, 2):
-        a, b = rows_before[y], rows_after[y]
-        for x in range(x0, x1, 2):
+    rows_after = after[3]
+    steps = int(max(abs(end[0] - start[0]), abs(end[1] - start[1]))) or 1
+    changed = total = 0
+    for step in range(0, steps + 1, 2):
+        cx = start[0] + (end[0] - start[0]) * step / steps
+        cy = start[1] + (end[1] - start[1]) * step / steps
+        for dx in range(-half_width, half_width + 1, 3):
+            x, y = int(cx + dx), int(cy)
+            if not (0 <= x < width and 0 <= y < height):
+                continue
             i = x * channels
+            a, b = rows_before[y], rows_after[y]
+            total += 1
             if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > threshold:
-                count += 1
-    return count
+                changed += 1
+    return changed / max(total, 1)
 
 
 class Page:
@@ -161,13 +167,14 @@ def play_taps(browser, address, shots):
     after = decode_png(browser.screenshot(css_pixels=True))
     browser.screenshot(os.path.join(shots, "rope.png"))
     rope = roped["objects"]["Player"]["_webRope"] or roped["objects"]["Player"]["_hookRope"]
-    # Between the enemy and the hands at the bottom of the screen.
-    box = (0, int(head[1]), before[0], before[1])
-    noise = changed_pixels(before, still, box)
-    drawn = changed_pixels(before, after, box)
-    check(drawn > 3 * noise + 100,
-          f"the rope {rope} is drawn: {drawn} pixels changed below the enemy ({noise} between two "
-          f"frames without a tap)")
+    # The rope runs from one of the hands, low in the screen's corners, to the enemy.
+    width, height = before[0], before[1]
+    hands = [(0.08 * width, 0.79 * height), (0.92 * width, 0.79 * height)]
+    drawn = max(changed_along(before, after, hand, head) for hand in hands)
+    noise = max(changed_along(before, still, hand, head) for hand in hands)
+    check(drawn > 0.3 and drawn > 3 * noise,
+          f"the rope {rope} is drawn: {drawn:.0%} of the pixels between a hand and the enemy "
+          f"changed ({noise:.0%} between two frames without a tap)")
     page.wait(lambda d: d["enemiesStanding"] < standing, 10, "the enemy to go down")
     check(True, f"the stop's enemies shrink from {standing}")
 

@@ -9,7 +9,7 @@ file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/
 
 set_target_properties(webhero PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${page}
-  LINK_DEPENDS "${content_files};${web_sources}/pre.js")
+  LINK_DEPENDS "${content_files};${web_sources}/pre.js;${web_sources}/index.html")
 target_link_options(webhero PRIVATE
   "SHELL:-sENVIRONMENT=web"
   "SHELL:-sALLOW_MEMORY_GROWTH=1"

@@ -138,7 +138,7 @@ engine::EngineConfig PlayingRun::Config(const GameRun& run) {
     config.storePath = run.dataDir + "/store.db";
     config.headless = run.headless;
     // The page's bot keeps the fixed clock, so its levels play frame for frame as headless ones.
-    const bool fixedClock = !run.screenshot.empty() || (kWebPage && run.bot);
+    const bool fixedClock = run.fixedClock || !run.screenshot.empty() || (kWebPage && run.bot);
     if (!run.headless && !fixedClock) config.clock = std::make_unique<engine::RealClock>();
     return config;
 }

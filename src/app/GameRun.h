@@ -31,6 +31,7 @@ struct GameRun {
     std::string windowSize = "540x960";  // WxH
     std::string screenshot;              // PNG written after the last frame
     bool bot = false;                    // the autoplay bot plays
+    bool fixedClock = false;             // a window on the fixed clock, as headless runs
     int botLevels = 1;                   // levels it plays in a row
 };
 

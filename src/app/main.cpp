@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     cli.add_option("--window", run.windowSize, "window size in pixels, WxH (default 540x960)");
     cli.add_option("--screenshot", run.screenshot, "write the last frame to this PNG file");
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");
+    cli.add_flag("--fixed-clock", run.fixedClock,
+                 "play a window on the fixed 1/60 s clock, frame for frame as a headless run");
     cli.add_option("--levels", run.botLevels, "levels the bot plays in a row (default 1)")
         ->check(CLI::PositiveNumber);
     cli.footer("F12 in a window writes a screenshot to " +

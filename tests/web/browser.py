@@ -157,12 +157,11 @@ class Browser:
             self.pump(0.1)
         raise BrowserError(f"timed out after {timeout} s waiting for {what}")
 
-    def tap(self, x, y, hold=0.05):
-        """One finger down and up at CSS pixel (x, y)."""
-        point = [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
-        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-        self.pump(hold)
-        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    def touch(self, kind, x=None, y=None):
+        """One finger's touchStart or touchMove at CSS pixel (x, y), or its touchEnd."""
+        points = [] if kind == "touchEnd" else [
+            {"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
+        self.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def screenshot(self, path=None, css_pixels=False):
         """A PNG of the page as shown, at the device's pixels (or one pixel per CSS pixel); its

@@ -4,11 +4,12 @@ pixel ratio of 3, touch): the start panel, a tap on 开始 and one on an enemy, 
 screen, the stop's enemies one fewer, progress that survives a reload, and the bot's run of four
 levels in the page. Prints the budgets: the download, the time to the first frame, the frame time.
 
-    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]]
+    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]] [--only taps|bot]
 
 With the desktop build in build/ it also times the same bot run in a desktop window of the same
 pixels (SDL's offscreen driver, the fixed clock and medium quality, as the page's bot keeps).
 """
+import argparse
 import os
 import re
 import shutil
@@ -109,6 +110,29 @@ class Page:
         return (box[0] + point[0] / screen[0] * box[2],
                 box[1] + (screen[1] - point[1]) / screen[1] * box[3])
 
+    def tap(self, point):
+        """A finger on the game's screen point, held over two of the game's frames, so a slow
+        browser cannot press and lift it within one."""
+        frames = self.dump()["frames"]
+        self.browser.touch("touchStart", *self.css_point(point))
+        self.wait(lambda d: d["frames"] >= frames + 2, 10, "two frames under the finger")
+        self.browser.touch("touchEnd")
+
+    def steady_head(self, timeout):
+        """The dump once the next enemy's head holds still on the screen (the camera has settled)
+        for a few frames."""
+        deadline = time.monotonic() + timeout
+        last = None
+        while time.monotonic() < deadline:
+            dump = self.dump()
+            head = dump.get("enemyHead")
+            if head and last and dump["frames"] > last["frames"] and \
+                    abs(head[0] - last["enemyHead"][0]) + abs(head[1] - last["enemyHead"][1]) < 3:
+                return dump
+            last = dump if head else None
+            self.browser.pump(0.15)
+        raise BrowserError(f"timed out after {timeout} s waiting for an enemy's head to hold still")
+
     def wait(self, test, timeout, what):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -138,7 +162,9 @@ def download_sizes(page_folder):
 def play_taps(browser, address, shots):
     """A fresh page: the start panel, 开始, a tap on an enemy's head."""
     page = Page(browser)
-    browser.navigate(address + "?fullscreen=0")
+    # On the fixed clock the game waits for the test as a person's reflexes would not need it
+    # to: a slow machine draws fewer frames, not a longer fight.
+    browser.navigate(address + "?fullscreen=0&fixed-clock=1")
     dump = page.wait(lambda d: d.get("startButton"), 60, "the start panel")
     first_frame = browser.evaluate(
         "performance.getEntriesByName('webhero-first-frame')[0].startTime")
@@ -148,24 +174,25 @@ def play_taps(browser, address, shots):
     browser.screenshot(os.path.join(shots, "start.png"))
     check(not dump["objects"]["GameManager"]["start"], "the start panel waits for 开始")
 
-    browser.tap(*page.css_point(dump["startButton"]))
+    page.tap(dump["startButton"])
     dump = page.wait(lambda d: d["objects"]["GameManager"]["start"], 10, "the level to start")
     check(True, "a tap on 开始 starts the level")
-    # The hands come up and the camera settles before an aim holds.
-    browser.pump(1.5)
-    dump = page.wait(lambda d: d.get("enemyHead") and d["enemiesStanding"] > 0, 20,
-                     "an enemy on screen")
+    # The camera settles on the first stop; the enemy there fights back within seconds, so the
+    # pictures without a tap (how much the picture moves by itself) are taken at once and decoded
+    # after the tap.
+    page.steady_head(20)
+    before = browser.screenshot(css_pixels=True)
+    still = browser.screenshot(css_pixels=True)
+    dump = page.dump()
     standing = dump["enemiesStanding"]
-    before = decode_png(browser.screenshot(css_pixels=True))
-    browser.pump(0.2)
-    still = decode_png(browser.screenshot(css_pixels=True))
     head = page.css_point(dump["enemyHead"])
-    browser.tap(*head)
+    page.tap(dump["enemyHead"])
     roped = page.wait(lambda d: d["objects"]["Player"]["_webRope"] or
-                      d["objects"]["Player"]["_hookRope"], 5, "a rope from the hands")
+                      d["objects"]["Player"]["_hookRope"], 10, "a rope from the hands")
     browser.pump(0.1)
-    after = decode_png(browser.screenshot(css_pixels=True))
+    after = browser.screenshot(css_pixels=True)
     browser.screenshot(os.path.join(shots, "rope.png"))
+    before, still, after = decode_png(before), decode_png(still), decode_png(after)
     rope = roped["objects"]["Player"]["_webRope"] or roped["objects"]["Player"]["_hookRope"]
     # The rope runs from one of the hands, low in the screen's corners, to the enemy.
     width, height = before[0], before[1]
@@ -266,9 +293,13 @@ def play_bot(browser, address, shots):
 
 
 def main():
-    page_folder = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                                  os.path.join(ROOT, "build-web", "page"))
-    shots = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else
+    options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    options.add_argument("page", nargs="?", default=os.path.join(ROOT, "build-web", "page"))
+    options.add_argument("screenshots", nargs="?", help="default: screenshots/ beside the page")
+    options.add_argument("--only", choices=("taps", "bot"), help="play one part only")
+    arguments = options.parse_args()
+    page_folder = os.path.abspath(arguments.page)
+    shots = os.path.abspath(arguments.screenshots or
                             os.path.join(os.path.dirname(page_folder), "screenshots"))
     os.makedirs(shots, exist_ok=True)
     sizes = download_sizes(page_folder)
@@ -282,10 +313,13 @@ def main():
                                page_folder, "127.0.0.1", "0"], stdout=subprocess.PIPE, text=True)
     browser = None
     failures = 0
+    phases = []
     try:
         address = re.search(r"(http://\S+)", server.stdout.readline()).group(1)
         browser = Browser()
-        for name, phase in (("taps", play_taps), ("bot", play_bot)):
+        phases = [(name, phase) for name, phase in (("taps", play_taps), ("bot", play_bot))
+                  if arguments.only in (None, name)]
+        for name, phase in phases:
             print(f"== {name}")
             try:
                 phase(browser, address, shots)
@@ -300,7 +334,7 @@ def main():
             browser.close()
         server.terminate()
         server.wait()
-    print(f"{2 - failures} passed, {failures} failed")
+    print(f"{len(phases) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

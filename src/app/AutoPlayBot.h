@@ -46,6 +46,8 @@ class AutoPlayBot : public engine::EngineSystem {
     std::optional<glm::vec2> StartButton() const;
     std::optional<glm::vec2> NextEnemyHead() const;
     int EnemiesStanding() const;
+    // The start scene is still up, its loading bar over the world.
+    bool Loading() const;
 
     static constexpr float levelSeconds = 120.0f;
     static constexpr float tapSpacing = 0.2f;  // seconds between two taps
@@ -59,8 +61,6 @@ class AutoPlayBot : public engine::EngineSystem {
     // The camera has all but stopped turning, so a point aimed at now is still there when the
     // shot is cast.
     bool CameraSteady();
-    // The start scene is still up, its loading bar over the world.
-    bool Loading() const;
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
     // A bomb, bullet or box flying at the hero, to web out of the air.
     std::optional<glm::vec2> IncomingBomb(const game::Player& player) const;

@@ -66,8 +66,8 @@ void PlayInPage(std::unique_ptr<PlayingRun> playing) {
 }  // namespace app
 
 // The page's `webhero.dump()`: the state dump of the level controller and the hero, with what a
-// test taps as a person would (see AutoPlayBot), in screen pixels with the origin at the bottom
-// left of a screen of `screen` pixels.
+// test sees and taps as a person would (see AutoPlayBot): whether the loading bar is up, and
+// points in screen pixels with the origin at the bottom left of a screen of `screen` pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webhero_dump() {
     static std::string text;
     if (!app::played) return "null";
@@ -76,6 +76,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webhero_dump() {
         nlohmann::json::parse(app::StateDumpText(engine, {"GameManager", "Player"}));
     const app::AutoPlayBot eyes(engine, 0);
     dump["screen"] = {engine.screen().width, engine.screen().height};
+    dump["loading"] = eyes.Loading();
     dump["startButton"] = app::Point(eyes.StartButton());
     dump["enemyHead"] = app::Point(eyes.NextEnemyHead());
     dump["enemiesStanding"] = eyes.EnemiesStanding();

@@ -165,7 +165,7 @@ def play_taps(browser, address, shots):
     # On the fixed clock the game waits for the test as a person's reflexes would not need it
     # to: a slow machine draws fewer frames, not a longer fight.
     browser.navigate(address + "?fullscreen=0&fixed-clock=1")
-    dump = page.wait(lambda d: d.get("startButton"), 60, "the start panel")
+    dump = page.wait(lambda d: d.get("startButton") and not d["loading"], 60, "the start panel")
     first_frame = browser.evaluate(
         "performance.getEntriesByName('webhero-first-frame')[0].startTime")
     print(f"budget: first frame {first_frame:.0f} ms after navigation (at most "

@@ -5,8 +5,9 @@
 #   - engine modules (src/platform/<module>) link engine modules only, never a game folder;
 #   - the bottom game subsystems (services, remote) link the engine and each other, never a
 #     gameplay subsystem;
-#   - the gameplay subsystems (flow, hero, webs, enemies, props, ui, meta) form one layer: each sees the
-#     whole layer and the bottom, and they link as one group, since they call each other both ways.
+#   - the gameplay subsystems (flow, hero, webs, enemies, props, ui, meta, daily) form one layer:
+#     each sees the whole layer and the bottom, and they link as one group, since they call each
+#     other both ways.
 # tests/boundaries proves the rule with includes that must not compile.
 
 set(WEBHERO_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)

@@ -6,6 +6,7 @@
 
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
+#include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "flow/GameManager.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "services/PhysicsLayers.h"
+#include "services/VexloGdpr.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -28,13 +30,17 @@ bool Shown(const engine::Handle<engine::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
+// A bomb is marked hit as soon as a shot is fired at it, but that rope may be undone before it
+// arrives: only a rope still flying to a projectile deals with it.
+bool RopeOnItsWayTo(const game::Player& player, const engine::GameObject& projectile) {
+    const game::HookRope* rope = player._hookRope.Get();
+    return rope && rope->HittedObject_FirstShoot.Get() == &projectile;
+}
+
 }  // namespace
 
 bool AutoPlayBot::wonAll() const {
-    if (static_cast<int>(results_.size()) < levels_) return false;
-    for (const Result& result : results_)
-        if (!result.won) return false;
-    return true;
+    return wins_ >= levels_;
 }
 
 void AutoPlayBot::BeginFrame() {
@@ -99,20 +105,26 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
                                              const game::Player& player, bool steady) {
     const game::UI* ui = game::UI::Instance.Get();
     if (!ui) return std::nullopt;
+    // A first start asks for consent over the world: the bot agrees, as most players do.
+    if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
+        consent && Shown(consent->panel))
+        return ButtonIn(consent->panel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.
-        return finished_ && static_cast<int>(results_.size()) < levels_ ? ButtonIn(ui->winPanel)
-                                                                        : std::nullopt;
-    }
-    if (Shown(ui->gameOverPanel) || player.die) {
-        if (!finished_) Finish(false);
-        return std::nullopt;
+        return wins_ < levels_ ? ButtonIn(ui->winPanel) : std::nullopt;
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
-    if (frames > static_cast<long>(levelSeconds * 60.0f)) {
-        if (!finished_) Finish(false);
-        return std::nullopt;
+    const bool outOfTime = frames > static_cast<long>(levelSeconds * 60.0f);
+    if (Shown(ui->gameOverPanel) || player.die || outOfTime) {
+        if (!finished_) {
+            Finish(false);
+            // A level out of time has no panel to restart it from: the run ends.
+            if (outOfTime) engine_.Quit();
+        }
+        // Played again from the restart button while retries are left.
+        const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
+        return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
     // A hook rope holding its first target is not in the way: the next tap ties it to the next
@@ -136,25 +148,31 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
     const bool walking = player._path && player._path->stope;
     if (walking) return std::nullopt;
-    if (const auto bomb = IncomingBomb(player)) return bomb;
+    if (const auto projectile = IncomingProjectile(player)) return projectile;
     return steady ? EnemyHead(player) : std::nullopt;
 }
 
-std::optional<glm::vec2> AutoPlayBot::IncomingBomb(const game::Player& player) const {
+std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& player) const {
     const glm::vec3 hero = player.transform().position();
     std::optional<glm::vec2> aim;
     float nearest = player.maxDistance;
-    // A launched bomb that no shot is on its way to yet, the nearest one first.
-    for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
-        if (!bomb->b_inHand || bomb->hit || bomb->_oneExplosion ||
-            bomb->gameObject().layer() != game::layers::kFlyingBomb)
-            continue;
-        const float distance = glm::distance(bomb->transform().position(), hero);
-        if (distance > nearest) continue;
-        if (const auto onScreen = OnScreen(bomb->transform().position())) {
+    // A projectile in flight that no shot is on its way to yet, the nearest one first.
+    const auto consider = [&](const engine::GameObject& projectile) {
+        if (RopeOnItsWayTo(player, projectile)) return;
+        const float distance = glm::distance(projectile.transform().position(), hero);
+        if (distance > nearest) return;
+        if (const auto onScreen = OnScreen(projectile.transform().position())) {
             aim = onScreen;
             nearest = distance;
         }
+    };
+    for (const game::Bomb* bomb : engine_.FindObjectsOfType<game::Bomb>()) {
+        if (bomb->b_inHand && !bomb->_oneExplosion &&
+            bomb->gameObject().layer() == game::layers::kFlyingBomb)
+            consider(bomb->gameObject());
+    }
+    for (const game::BowArrow* arrow : engine_.FindObjectsOfType<game::BowArrow>()) {
+        if (arrow->gameObject().layer() == game::layers::kFlyingArc) consider(arrow->gameObject());
     }
     return aim;
 }
@@ -195,9 +213,11 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     return std::nullopt;
 }
 
-std::optional<glm::vec2> AutoPlayBot::ButtonIn(
-    const engine::Handle<engine::GameObject>& panel) const {
-    const engine::Button* button = panel->GetComponentInChildren<engine::Button>();
+std::optional<glm::vec2> AutoPlayBot::ButtonIn(const engine::Handle<engine::GameObject>& panel,
+                                               const char* name) const {
+    const engine::GameObject* holder = name ? panel->Find(name) : panel.Get();
+    const engine::Button* button =
+        holder ? holder->GetComponentInChildren<engine::Button>() : nullptr;
     const engine::RectTransform* rect =
         button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return std::nullopt;
@@ -207,11 +227,21 @@ std::optional<glm::vec2> AutoPlayBot::ButtonIn(
 std::optional<glm::vec2> AutoPlayBot::OnScreen(const glm::vec3& world) const {
     const engine::Camera* camera = engine::Camera::Main(engine_);
     if (!camera) return std::nullopt;
-    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
     const engine::Screen& size = engine_.screen();
     if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.width ||
         screen.y > size.height)
         return std::nullopt;
+    // A tap in the top-left corner works the pause button and never shoots: a target behind it
+    // is tapped at the corner's nearest edge, where the forgiving aim still finds it.
+    const float left = size.width / 3.0f, top = size.height * 5.0f / 6.0f;
+    if (screen.x < left && screen.y > top) {
+        if (left - screen.x < screen.y - top) {
+            screen.x = left + 1.0f;
+        } else {
+            screen.y = top - 1.0f;
+        }
+    }
     return glm::vec2(screen.x, screen.y);
 }
 
@@ -232,7 +262,9 @@ void AutoPlayBot::Finish(bool won) {
     std::cout << "bot: world " << current_.world << " level " << current_.level << " "
               << (won ? "won" : "lost") << " frames " << current_.frames << " shots "
               << current_.shots << std::endl;
-    if (!won || static_cast<int>(results_.size()) >= levels_) engine_.Quit();
+    wins_ += won ? 1 : 0;
+    lossesInARow_ = won ? 0 : lossesInARow_ + 1;
+    if (wins_ >= levels_ || lossesInARow_ > retries_) engine_.Quit();
 }
 
 }  // namespace app

@@ -21,8 +21,10 @@ namespace app {
 
 // Plays the game through the same pointer a person uses: it taps the play button, webs the
 // heads of the current stop's enemies, the swing anchors of a jump and the helicopter, and the
-// end panels' buttons. It prints a line per level and quits after `levels` levels, or at the
-// first level it loses (or cannot finish in `levelSeconds` of game time).
+// end panels' buttons. It prints a line per level played and quits once it has won `levels`
+// levels, or when it loses a level (or cannot finish it in `levelSeconds` of game time) more
+// than `retries` times in a row; before that a lost level is played again with the game over
+// panel's restart button.
 class AutoPlayBot : public engine::EngineSystem {
   public:
     struct Result {
@@ -32,12 +34,13 @@ class AutoPlayBot : public engine::EngineSystem {
         int shots = 0;
     };
 
-    AutoPlayBot(engine::Engine& engine, int levels) : engine_(engine), levels_(levels) {}
+    AutoPlayBot(engine::Engine& engine, int levels, int retries = 0)
+        : engine_(engine), levels_(levels), retries_(retries) {}
 
     void BeginFrame() override;
 
     const std::vector<Result>& results() const { return results_; }
-    // Every level asked for was played and won.
+    // Every level asked for was won (some perhaps after losses within the retries).
     bool wonAll() const;
 
     // What the bot sees now, for a page's tests to tap as a person would: the start panel's
@@ -56,19 +59,21 @@ class AutoPlayBot : public engine::EngineSystem {
     // What to tap this frame, if anything.
     std::optional<glm::vec2> Choose(const game::GameManager& manager, const game::Player& player,
                                     bool steady);
-    std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel) const;
+    std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel,
+                                      const char* name = nullptr) const;
     std::optional<glm::vec2> OnScreen(const glm::vec3& world) const;
     // The camera has all but stopped turning, so a point aimed at now is still there when the
     // shot is cast.
     bool CameraSteady();
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
-    // A bomb, bullet or box flying at the hero, to web out of the air.
-    std::optional<glm::vec2> IncomingBomb(const game::Player& player) const;
+    // A bomb, bullet, box or arrow flying at the hero, to web out of the air.
+    std::optional<glm::vec2> IncomingProjectile(const game::Player& player) const;
     void Tap(glm::vec2 at);
     void Finish(bool won);
 
     engine::Engine& engine_;
-    int levels_;
+    int levels_, retries_;
+    int wins_ = 0, lossesInARow_ = 0;
     std::vector<Result> results_;
     engine::Handle<game::GameManager> level_;  // the level being played
     Result current_;

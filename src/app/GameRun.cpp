@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
-#include <cstdio>
+#include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -19,11 +20,14 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderFeatures.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiOverlay.h"
 #include "platform/window/Window.h"
+#include "services/EventLog.h"
+#include "services/RemoteValuesSource.h"
 #include "services/Settings.h"
 
 namespace app {
@@ -62,6 +66,21 @@ bool CanWrite(const char* option, const std::string& path) {
     return true;
 }
 
+uint32_t SeedFromClock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
+// "WIDTHxHEIGHT", both whole numbers from 1, and nothing else.
+bool ReadWindowSize(const std::string& text, engine::WindowOptions& window) {
+    const char* end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, window.width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return false;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, window.height);
+    return heightError == std::errc() && afterHeight == end && window.width > 0 &&
+           window.height > 0;
+}
+
 // The mistakes on the command line a run is refused for before it starts (logged); reads the
 // window size.
 bool Usable(const GameRun& run, engine::WindowOptions& window) {
@@ -74,9 +93,7 @@ bool Usable(const GameRun& run, engine::WindowOptions& window) {
         Log::Error("--screenshot needs a window: a headless run draws nothing");
         return false;
     }
-    if (!run.headless &&
-        (std::sscanf(run.windowSize.c_str(), "%dx%d", &window.width, &window.height) != 2 ||
-         window.width <= 0 || window.height <= 0)) {
+    if (!run.headless && !ReadWindowSize(run.windowSize, window)) {
         Log::Error("--window wants WIDTHxHEIGHT, such as 540x960, not \"{}\"", run.windowSize);
         return false;
     }
@@ -84,6 +101,10 @@ bool Usable(const GameRun& run, engine::WindowOptions& window) {
         Log::Error("--utc wants a UTC moment such as 2027-01-03T12:00:00Z, not \"{}\"", run.utc);
         return false;
     }
+    for (const std::string& seed : run.storeSeeds)
+        if (!ParseStoreSeed(seed)) return false;
+    for (const std::string& seed : run.remoteSeeds)
+        if (!ParseRemoteSeed(seed)) return false;
     return (run.dumpPath.empty() || CanWrite("--dump", run.dumpPath)) &&
            (run.screenshot.empty() || CanWrite("--screenshot", run.screenshot));
 }
@@ -105,6 +126,23 @@ void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
         });
 }
 
+// How long a fetch waits for the remote values URL: "remoteValuesTimeoutSeconds", 0.5 to 4 s
+// (the start scene stops waiting for the fetch at 5 s), 3 s by default.
+float RemoteValuesTimeout() {
+    return game::Settings::GetNumberBetween("remoteValuesTimeoutSeconds", 0.5f, 4.0f, 3.0f);
+}
+
+// The offline stand-ins of the outside services that live with the engine: the event log and
+// the remote values' file and URL, both in or named by the data folder's files; and the
+// renderer's switchable features.
+void AddServicesSystems(engine::Engine& engine, const std::string& dataDir) {
+    engine.AddSystem<game::EventLog>(dataDir + "/events.jsonl");
+    engine.AddSystem<game::RemoteValuesSource>(engine, dataDir + "/remote-values.json",
+                                               game::Settings::Get("remoteValuesUrl"),
+                                               RemoteValuesTimeout());
+    engine.AddSystem<engine::RenderFeatures>();
+}
+
 }  // namespace
 
 RunLog::RunLog(const std::string& dataDir) {
@@ -120,6 +158,7 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     if (auto now = engine::UtcClock::Parse(run.utc)) engine.utc().Set(*now);
     engine.AddSystem<engine::TweenSystem>(engine);
     engine.AddSystem<engine::HttpClient>();
+    AddServicesSystems(engine, run.dataDir);
     game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
     RegisterGameComponents(run.contentDir);
     engine.AddSystem<engine::SceneManager>(engine, run.contentDir);
@@ -139,7 +178,11 @@ engine::EngineConfig PlayingRun::Config(const GameRun& run) {
     config.headless = run.headless;
     // The page's bot keeps the fixed clock, so its levels play frame for frame as headless ones.
     const bool fixedClock = run.fixedClock || !run.screenshot.empty() || (kWebPage && run.bot);
-    if (!run.headless && !fixedClock) config.clock = std::make_unique<engine::RealClock>();
+    const bool playedWindow = !run.headless && !fixedClock;
+    if (playedWindow) config.clock = std::make_unique<engine::RealClock>();
+    // A played window draws differently each start; the fixed clock repeats exactly.
+    config.randomSeed = run.seed.value_or(playedWindow ? SeedFromClock() : 1u);
+    Log::Info("Random seed {} (--seed {} plays it again)", config.randomSeed, config.randomSeed);
     return config;
 }
 
@@ -155,14 +198,15 @@ int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOpti
         return unknownName ? kUsageError : 1;
     }
     if (renderer_) ApplyRenderQuality(*renderer_, run_);
-    if (run_.bot) bot_ = &engine_.AddSystem<AutoPlayBot>(engine_, run_.botLevels);
+    if (run_.bot) bot_ = &engine_.AddSystem<AutoPlayBot>(engine_, run_.botLevels, run_.botRetries);
     return 0;
 }
 
 void PlayingRun::Play() {
     if (bot_ && run_.frames < 0 && run_.headless) {
         // Every level it cannot win within its time is lost, so the run always ends.
-        engine_.Run(static_cast<long>(run_.botLevels * (AutoPlayBot::levelSeconds + 10.0f) * 60));
+        const long plays = long{run_.botLevels} * (run_.botRetries + 1);
+        engine_.Run(static_cast<long>(plays * (AutoPlayBot::levelSeconds + 10.0f) * 60));
     } else if (run_.frames < 0) {
         engine_.RunUntilQuit();
     } else if (renderer_ && !run_.screenshot.empty()) {
@@ -192,6 +236,10 @@ int PlayingRun::Finish() {
     const Scenario& played = *engine_.GetSystem<Scenario>();
     if (!run_.dumpPath.empty() && !WriteStateDump(engine_, played.dumpedObjects(), run_.dumpPath))
         return 1;
+    if (const int failed = engine_.GetSystem<engine::SceneManager>()->failedLoads()) {
+        Log::Error("{} scene load(s) failed: the run did not play what it was asked to", failed);
+        return 1;
+    }
     return bot_ && !bot_->wonAll() ? 1 : 0;
 }
 

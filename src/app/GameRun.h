@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,11 @@ struct GameRun {
     std::string utc;                     // "now", as 2027-01-03T12:00:00Z; empty: the system clock
     std::string windowSize = "540x960";  // WxH
     std::string screenshot;              // PNG written after the last frame
+    std::optional<uint32_t> seed;        // the random source's; else chosen by the clock in use
     bool bot = false;                    // the autoplay bot plays
     bool fixedClock = false;             // a window on the fixed clock, as headless runs
-    int botLevels = 1;                   // levels it plays in a row
+    int botLevels = 1;                   // levels it wins in a row
+    int botRetries = 0;                  // times a lost level is played again before it gives up
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:

@@ -1,5 +1,6 @@
 #include "app/GameStart.h"
 
+#include "daily/DailyComponents.h"
 #include "enemies/EnemiesComponents.h"
 #include "flow/FlowComponents.h"
 #include "hero/HeroComponents.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents(const std::string& contentDirectory) {
     game::RegisterPropsComponents();
     game::RegisterUiComponents();
     game::RegisterMetaComponents();
+    game::RegisterDailyComponents();
     game::RegisterRemoteComponents();
     game::RegisterServicesComponents();
 }

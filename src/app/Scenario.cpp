@@ -38,6 +38,15 @@ bool ReadMoment(const std::string& word, Scenario::PointerStep& step) {
     return (step.atTime || used == word.size()) && step.at >= 0.0;
 }
 
+// "keydown w" or "keyup w": a key as a development aid takes it (lower case).
+bool ReadKey(const std::string& kind, std::istringstream& words, Scenario::PointerStep& step) {
+    std::string key;
+    if ((kind != "keydown" && kind != "keyup") || !(words >> key) || key.size() != 1) return false;
+    step.key = key[0];
+    step.keyDown = kind == "keydown";
+    return true;
+}
+
 }  // namespace
 
 Scenario Scenario::Parse(std::istream& input, const std::string& sourceName) {
@@ -57,8 +66,11 @@ Scenario Scenario::Parse(std::istream& input, const std::string& sourceName) {
         } else {
             PointerStep step;
             std::string rest;
-            if (ReadMoment(first, step) && words >> second && ReadKind(second, step.kind) &&
-                words >> step.position.x >> step.position.y && !(words >> rest)) {
+            const bool read =
+                ReadMoment(first, step) && words >> second &&
+                (ReadKey(second, words, step) ||
+                 (ReadKind(second, step.kind) && words >> step.position.x >> step.position.y));
+            if (read && !(words >> rest)) {
                 scenario.steps_.push_back(step);
                 continue;
             }
@@ -78,7 +90,7 @@ Scenario Scenario::Parse(std::istream& input, const std::string& sourceName) {
 
 std::optional<Scenario> Scenario::Load(const std::string& path) {
     std::string error;
-    const std::optional<std::string> text = engine::ReadRegularFile(path, error);
+    const std::optional<std::string> text = engine::ReadRegularFile(path, error, kMaxBytes);
     if (!text) {
         Log::Error("--script {}: not a file that can be read ({})", path, error);
         return std::nullopt;
@@ -102,8 +114,16 @@ void Scenario::BeginFrame() {
     TakeDue(byTime_, nextByTime_, now);
     // Events due together go out in file order, so events of one frame keep their order.
     std::sort(due_.begin(), due_.end());
-    for (std::size_t i : due_)
-        engine_->pointer().Push({steps_[i].kind, steps_[i].position});
+    for (std::size_t i : due_) {
+        const PointerStep& step = steps_[i];
+        if (step.key == 0) {
+            engine_->pointer().Push({step.kind, step.position});
+        } else if (step.keyDown) {
+            engine_->keyboard().Press(step.key);
+        } else {
+            engine_->keyboard().Release(step.key);
+        }
+    }
 }
 
 }  // namespace app

@@ -12,9 +12,9 @@
 
 namespace app {
 
-// A scripted run: pointer events at frame numbers or game times, fed to the engine's pointer
-// at the start of the frame they are due, and the names of the objects whose fields the
-// state dump writes. The format is described in README.md.
+// A scripted run: pointer and key events at frame numbers or game times, fed to the engine's
+// pointer and keyboard at the start of the frame they are due, and the names of the objects
+// whose fields the state dump writes. The format is described in README.md.
 class Scenario : public engine::EngineSystem {
   public:
     struct PointerStep {
@@ -22,12 +22,17 @@ class Scenario : public engine::EngineSystem {
         double at = 0.0;
         engine::Pointer::EventKind kind = engine::Pointer::EventKind::Press;
         glm::vec2 position{0.0f};
+        // A key pressed (`keyDown`) or released instead of a pointer event; 0 for none.
+        char key = 0;
+        bool keyDown = false;
     };
 
     // Lines that cannot be read are reported (file and line) and skipped.
     static Scenario Parse(std::istream& input, const std::string& sourceName);
-    // None, reported, when `path` is not a regular file that can be read.
+    // None, reported, when `path` is not a regular file that can be read, or holds more than a
+    // person writes (kMaxBytes).
     static std::optional<Scenario> Load(const std::string& path);
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
     void Attach(engine::Engine& engine) { engine_ = &engine; }
     void BeginFrame() override;

@@ -1,14 +1,17 @@
 #include "app/StateDump.h"
 
 #include <charconv>
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "remote/ABTestHandler.h"
 #include "services/VexloRemoteConfig.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -35,6 +38,21 @@ json GameManagerFields(const game::GameManager& manager) {
             {"countryCode", manager.countryCode},
             {"coinWeHave", manager.coinWeHave},
             {"coinWeHaveSaved", manager.coinWeHaveSaved}};
+}
+
+json SwitchFields(const game::ABTestHandler& switches) {
+    return {
+        {"isDCVariantEnabled", switches.isDCVariantEnabled},
+        {"isFTUEVariantEnabled", switches.isFTUEVariantEnabled},
+        {"isBonusLevelsVariantEnabled", switches.isBonusLevelsVariantEnabled},
+        {"isBossRedesignVariantEnabled", switches.isBossRedesignVariantEnabled},
+        {"isRateAppVariantEnabled", switches.isRateAppVariantEnabled},
+        {"isRandomSkinUnlockVariantEnabled", switches.isRandomSkinUnlockVariantEnabled},
+        {"isDailyConnectionRewardsVariantEnabled", switches.isDailyConnectionRewardsVariantEnabled},
+        {"isImprovedHapticsVariantEnabled", switches.isImprovedHapticsVariantEnabled},
+        {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
+        {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
+        {"isNewObjectInteractionVariantEnabled", switches.isNewObjectInteractionVariantEnabled}};
 }
 
 // The rope's object name, or null when there is none.
@@ -79,6 +97,15 @@ bool ParseWhole(const std::string& text, Number& number) {
     return error == std::errc() && stop == end && !text.empty();
 }
 
+// The whole text is a number as a person writes one, NaN and infinity among them, whether or not
+// a type can hold it.
+bool ReadsAsANumber(const std::string& text) {
+    double number = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && stop == end && error != std::errc::invalid_argument;
+}
+
 }  // namespace
 
 std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>& objects) {
@@ -94,6 +121,9 @@ std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>
         } else if (name == "Player") {
             if (const auto* player = engine.FindObjectOfType<game::Player>(true))
                 named[name] = PlayerFields(*player);
+        } else if (name == "ABTestHandler") {
+            if (const auto* switches = engine.FindObjectOfType<game::ABTestHandler>(true))
+                named[name] = SwitchFields(*switches);
         } else {
             Log::Error("State dump: no fields are known for {}", name);
         }
@@ -121,37 +151,67 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
     return true;
 }
 
-bool SeedStoreValue(engine::Engine& engine, const std::string& assignment) {
-    const auto [key, text] = SplitAssignment(assignment);
+std::optional<StoreSeed> ParseStoreSeed(const std::string& assignment) {
+    auto [key, text] = SplitAssignment(assignment);
     if (key.empty()) {
         Log::Error("--set {}: expected KEY=VALUE", assignment);
-        return false;
+        return std::nullopt;
     }
     int whole = 0;
-    if (ParseWhole(text, whole)) {
-        engine.store().SetInt(key, whole);
-        return true;
+    const char* end = text.data() + text.size();
+    const auto [afterWhole, wholeError] = std::from_chars(text.data(), end, whole);
+    if (!text.empty() && afterWhole == end) {
+        if (wholeError == std::errc()) return StoreSeed{std::move(key), whole};
+        Log::Error("--set {}: a whole number from {} to {}", assignment, INT_MIN, INT_MAX);
+        return std::nullopt;
     }
-    try {
-        std::size_t used = 0;
-        const float number = std::stof(text, &used);
-        if (used == text.size()) {
-            engine.store().SetFloat(key, number);
-            return true;
-        }
-    } catch (const std::exception&) {
+    if (!ReadsAsANumber(text)) return StoreSeed{std::move(key), std::move(text)};
+    double number = 0.0;
+    const std::errc error = std::from_chars(text.data(), end, number).ec;
+    if (error != std::errc() || !engine::FitsFloat(number)) {
+        Log::Error("--set {}: a number must be finite and within a float's range", assignment);
+        return std::nullopt;
     }
-    engine.store().SetString(key, text);
+    return StoreSeed{std::move(key), static_cast<float>(number)};
+}
+
+bool SeedStoreValue(engine::Engine& engine, const std::string& assignment) {
+    std::optional<StoreSeed> seed = ParseStoreSeed(assignment);
+    if (!seed) return false;
+    std::visit(
+        [&](auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int>) {
+                engine.store().SetInt(seed->key, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+                engine.store().SetFloat(seed->key, value);
+            } else {
+                engine.store().SetString(seed->key, std::move(value));
+            }
+        },
+        seed->value);
     return true;
 }
 
-bool SeedRemoteValue(const std::string& assignment) {
-    const auto [key, text] = SplitAssignment(assignment);
+std::optional<std::pair<std::string, std::string>> ParseRemoteSeed(const std::string& assignment) {
+    auto [key, text] = SplitAssignment(assignment);
     if (key.empty()) {
         Log::Error("--remote {}: expected KEY=VALUE", assignment);
-        return false;
+        return std::nullopt;
     }
-    game::VexloRemoteConfig::SetFetchedValue(key, text);
+    int whole = 0;
+    if (ReadsAsANumber(text) && !ParseWhole(text, whole)) {
+        Log::Error("--remote {}: a remote number is a whole number from {} to {}", assignment,
+                   INT_MIN, INT_MAX);
+        return std::nullopt;
+    }
+    return std::pair{std::move(key), std::move(text)};
+}
+
+bool SeedRemoteValue(const std::string& assignment) {
+    auto seed = ParseRemoteSeed(assignment);
+    if (!seed) return false;
+    game::VexloRemoteConfig::SetFetchedValue(std::move(seed->first), std::move(seed->second));
     return true;
 }
 

@@ -64,11 +64,19 @@ int main(int argc, char** argv) {
                    "the UTC moment the run starts at, as 2027-01-03T12:00:00Z (default: now)");
     cli.add_option("--window", run.windowSize, "window size in pixels, WxH (default 540x960)");
     cli.add_option("--screenshot", run.screenshot, "write the last frame to this PNG file");
+    uint32_t seed = 1;
+    auto* seedOption = cli.add_option(
+        "--seed", seed,
+        "seed of the game's random source (default: from the clock in a played window, "
+        "1 on the fixed clock); every run logs its seed");
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");
     cli.add_flag("--fixed-clock", run.fixedClock,
                  "play a window on the fixed 1/60 s clock, frame for frame as a headless run");
     cli.add_option("--levels", run.botLevels, "levels the bot plays in a row (default 1)")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--retries", run.botRetries,
+                   "times the bot plays a lost level again before it gives up (default 0)")
+        ->check(CLI::Range(0, 100));
     cli.footer("F12 in a window writes a screenshot to " +
                app::Folders::ScreenshotFolder(std::getenv, run.dataDir) +
                " (the webhero folder of the user's pictures folder, XDG_PICTURES_DIR, else the "
@@ -81,6 +89,7 @@ int main(int argc, char** argv) {
         return app::kUsageError;
     }
     run.screenshotFolder = app::Folders::ScreenshotFolder(std::getenv, run.dataDir);
+    if (seedOption->count()) run.seed = seed;
 
     // Headless runs and screenshots stop after a number of frames; a window plays until closed.
     // The bot plays until its levels are done, unless given a number of frames.

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
@@ -22,6 +23,7 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "props/MyObject.h"
@@ -30,6 +32,7 @@
 #include "ui/Haptics.h"
 #include "ui/SoundManager.h"
 #include "ui/UI.h"
+#include "webs/WebWall.h"
 
 namespace game {
 
@@ -679,13 +682,14 @@ void Boss::PinToWall() {
     engine::Rigidbody* root = ragDoll.empty() ? nullptr : ragDoll.front().Get();
     auto* scenes = engine().GetSystem<engine::SceneManager>();
     if (root && scenes && webWall) {
-        // The web rides on the root body, wherever the springs swing it.
+        // The web keeps to the root body wherever the springs swing it, without turning with it.
         engine::GameObject& anchor =
             gameObject().scene().CreateObject("Wall Web Anchor", &root->gameObject());
         anchor.transform().SetLocalPosition(glm::vec3(0.0f));
-        if (engine::GameObject* web = scenes->Instantiate(
-                webWall, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &anchor)) {
-            web->transform().SetLocalPosition(glm::vec3(0.0f));
+        if (engine::GameObject* web = scenes->Instantiate(webWall, transform().position(),
+                                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+            web->AddComponent<WebWall>().parent = &anchor;
+            web->transform().SetPosition(anchor.transform().position());
             web->transform().SetLocalScale(glm::vec3(3.0f));
             _wallPoint = web;
         }
@@ -729,6 +733,9 @@ void Boss::KillMe() {
     const bool redesigned = Redesigned();
     if (redesigned && gameObject().childCount() > 3) gameObject().child(3)->SetActive(false);
     Haptics::PlayImproved(HapticType::HeavyImpact);
+    // A boss beaten again on a revisit of its world does not count.
+    if (engine().store().GetInt("Visit") == 0)
+        DailyChallengesHandler::Report(DailyChallengeType::BossKill, 1);
     if (redesigned && bossFinishText) bossFinishText->SetActive(false);
     killed = true;
     ShowSlider(false);

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Armor.h"
 #include "enemies/Bomb.h"
 #include "enemies/Cannon.h"
@@ -479,6 +480,7 @@ void Enemy::KillMe() {
     if (ShieldTakes()) return;
     if (_die || jump) return;
     _die = true;
+    DailyChallengesHandler::Report(DailyChallengeType::KillEnemies, 1);
     Haptics::PlayBreak();
     if (cannon) cannon->Cancel();
     if (shield) engine().Destroy(*shield);

@@ -1,5 +1,6 @@
 #include "enemies/EnemyPart.h"
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Armor.h"
 #include "enemies/Boss.h"
 #include "enemies/Direction.h"
@@ -87,6 +88,7 @@ void EnemyPart::GitHitWithBox() {
     const bool armsCameOff = !enemy->GetHitedEnemeyArm().empty();
     if (armourCameOff || armsCameOff) return;
     enemy->KillMe();
+    DailyChallengesHandler::Report(DailyChallengeType::EnemyStuckObject, 1);
 }
 
 void EnemyPart::WhatPart() {

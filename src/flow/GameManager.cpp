@@ -1,10 +1,6 @@
 #include "flow/GameManager.h"
 
 #include <algorithm>
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -16,7 +12,6 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/math/Interpolation.h"
-#include "platform/net/HttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneOperation.h"
@@ -25,9 +20,9 @@
 #include "platform/ui/Text.h"
 #include "remote/ABTestHandler.h"
 #include "remote/AirGameVersionManager.h"
+#include "services/CountryCode.h"
 #include "services/CrosspromoHandler.h"
 #include "services/GameAnalyticsManager.h"
-#include "services/Settings.h"
 #include "services/StoreKeys.h"
 #include "services/VexloRemoteConfig.h"
 #include "ui/UI.h"
@@ -269,7 +264,7 @@ void GameManager::OnUpdate() {
 void GameManager::CountCoins() {
     if (!coin || coinWeHave == coinWeHaveSaved) return;
     // Counts up a coin a frame; a spend drops ten at a time and may dip below, then climbs back.
-    coinWeHave += coinWeHave < coinWeHaveSaved ? 1 : -10;
+    coinWeHave = Saturated(int64_t{coinWeHave} + (coinWeHave < coinWeHaveSaved ? 1 : -10));
     coin->text = std::to_string(coinWeHave);
 }
 
@@ -355,33 +350,9 @@ void GameManager::ShowCrosspromo() {
 }
 
 void GameManager::RequestCountryCode() {
-    const std::string endpoint = Settings::Get("geolocationUrl");
-    engine::HttpClient* http = engine().GetSystem<engine::HttpClient>();
-    // No endpoint is the shipped setting, not a failure: no request, the default country.
-    if (endpoint.empty()) {
-        CountryCodeFetched("default");
-        return;
-    }
-    if (!http) {
-        Log::Warning("An error happened when trying to get country code : no HTTP client");
-        CountryCodeFetched("default");
-        return;
-    }
     engine::Handle<GameManager> self = this;
-    http->Get(endpoint, [self](const engine::HttpClient::Response& response) {
-        if (!self) return;
-        std::string failure = response.error;
-        if (response.ok) {
-            const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
-            if (answer.is_object() && answer.contains("countryCode") &&
-                answer["countryCode"].is_string()) {
-                self->CountryCodeFetched(answer["countryCode"].get<std::string>());
-                return;
-            }
-            failure = "the answer holds no text member countryCode";
-        }
-        Log::Warning("An error happened when trying to get country code : {}", failure);
-        self->CountryCodeFetched("default");
+    game::RequestCountryCode(engine(), [self](std::string code) {
+        if (self) self->CountryCodeFetched(std::move(code));
     });
 }
 

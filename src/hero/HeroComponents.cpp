@@ -5,9 +5,11 @@
 #include "hero/CameraRotation.h"
 #include "hero/Circle.h"
 #include "hero/HandAnimationManager.h"
+#include "hero/HandsDynamicMovement.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/HandLook.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -21,7 +23,9 @@ void RegisterHeroComponents() {
         .Field("castRaduis", &Player::castRaduis)
         .Field("maxDistanceCast", &Player::maxDistanceCast)
         .Field("handAnimationManager", &Player::handAnimationManager)
+        .Field("handsDynamicMovement", &Player::handsDynamicMovement)
         .Field("heath", &Player::heath)
+        .Field("handMesh", &Player::handMesh)
         .Field("_firstJump", &Player::_firstJump)
         .Field("hands", &Player::hands)
         .Field("ignore", &Player::ignore)
@@ -83,7 +87,31 @@ void RegisterHeroComponents() {
         .Operation("Revive", &Player::Revive)
         .Operation("SetChangeActive", &Player::SetChangeActive)
         .Operation("SetChangeDeactive", &Player::SetChangeDeactive);
-    registry.Register<HandAnimationManager>("HandAnimationManager");
+    registry.Register<HandAnimationManager>("HandAnimationManager")
+        .Field("_animator", &HandAnimationManager::_animator)
+        .Field("Idle_AnimationTransitionSpeed",
+               &HandAnimationManager::Idle_AnimationTransitionSpeed)
+        .Field("RightShoot_AnimationTransitionSpeed",
+               &HandAnimationManager::RightShoot_AnimationTransitionSpeed)
+        .Field("LeftShoot_AnimationTransitionSpeed",
+               &HandAnimationManager::LeftShoot_AnimationTransitionSpeed)
+        .Field("Hold_AnimationTransitionSpeed",
+               &HandAnimationManager::Hold_AnimationTransitionSpeed);
+    registry.Register<HandsDynamicMovement>("HandsDynamicMovement")
+        .Field("HandRotationSpeed", &HandsDynamicMovement::HandRotationSpeed)
+        .Field("HandRotationSpeedOnSwinning", &HandsDynamicMovement::HandRotationSpeedOnSwinning)
+        .Field("WindVolume", &HandsDynamicMovement::WindVolume)
+        .Field("WindMaxVelocity", &HandsDynamicMovement::WindMaxVelocity)
+        .Field("WindMinVelocity", &HandsDynamicMovement::WindMinVelocity)
+        .Field("GroundCheckMask", &HandsDynamicMovement::GroundCheckMask)
+        .Field("VelocityMax", &HandsDynamicMovement::VelocityMax)
+        .Field("VelocityDamp", &HandsDynamicMovement::VelocityDamp)
+        .Field("VelocityRunThreshold", &HandsDynamicMovement::VelocityRunThreshold)
+        .Field("checkRate", &HandsDynamicMovement::checkRate)
+        .Field("checkRaduis", &HandsDynamicMovement::checkRaduis)
+        .Field("checkHeight", &HandsDynamicMovement::checkHeight)
+        .Field("StepSoundRates", &HandsDynamicMovement::StepSoundRates)
+        .Field("IsOnSwinning", &HandsDynamicMovement::IsOnSwinning);
     registry.Enum<engine::EndOfPathInstruction>({{"Loop", engine::EndOfPathInstruction::Loop},
                                                  {"Reverse", engine::EndOfPathInstruction::Reverse},
                                                  {"Stop", engine::EndOfPathInstruction::Stop}});

@@ -1,7 +1,10 @@
 #include "hero/Player.h"
 
+#include <algorithm>
+#include <climits>
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
@@ -14,9 +17,13 @@
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
+#include "hero/HandsDynamicMovement.h"
 #include "hero/PathColliderSystem.h"
 #include "hero/PathFollower.h"
+#include "meta/HandLook.h"
 #include "meta/Skin.h"
+#include "meta/SkinLocks.h"
+#include "meta/SkinMaterial.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -35,9 +42,7 @@
 #include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
-#include "services/Settings.h"
 #include "ui/Haptics.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -182,6 +187,7 @@ void Player::OnUpdate() {
         _oneTime = true;
         if (engine::GameObject* group = CurrentGroup()) StartGroup(*group);
     }
+    if (_revive && handsDynamicMovement) handsDynamicMovement->revive();
     if (fast && !oneTime9) {
         oneTime9 = true;
         GameOver();
@@ -445,9 +451,10 @@ void Player::FirstShoot() {
     }
 
     const glm::vec3 hero = transform().position();
-    const float targetDistance = target ? glm::distance(hero, aimed->point) : 0.0f;
-    // Without an exact hit the aimed target's distance stands for it.
-    const float hitDistance = hit ? glm::distance(hero, exact.point) : targetDistance;
+    const float exactDistance = hit ? glm::distance(hero, exact.point) : 0.0f;
+    // Where only one of the two casts found something, its distance stands for the other's.
+    const float targetDistance = target ? glm::distance(hero, aimed->point) : exactDistance;
+    const float hitDistance = hit ? exactDistance : targetDistance;
     engine::GameObject* firstStep = AlternateHands(true);
     _shoot = true;
 
@@ -686,8 +693,10 @@ void Player::RemoveShoot() {
 }
 
 void Player::Skin() {
-    // The worn skin's materials come from the shop's skin table once it exists; the index is
-    // the tried skin, else the selected one.
+    SkinMaterial* looks = SkinMaterial::Instance.Get();
+    if (!looks || !handMesh) return;
+    looks->SkinsMaterial(tryIt ? skinToTry : SkinLocks::Selected(engine().store()), *handMesh,
+                         false);
 }
 
 void Player::Animation() {
@@ -839,7 +848,6 @@ void Player::OnPathColliderSectorEnter(const std::vector<ColliderSector*>& colli
 }
 
 void Player::StartJumping() {
-    PlaySound(clip::jump);
     isJumping = true;
     jump = true;
     if (!_firstJump) {
@@ -863,7 +871,6 @@ void Player::Movement() {
     if (!_path || enemyNumber >= static_cast<int>(enemies.size())) return;
     if (!jump) {
         if (!_firstJump) _path->speed = _originalPlayerSpeed;
-        Footsteps();
         return;
     }
     _path->speed = Speed(fast);
@@ -888,17 +895,6 @@ void Player::Movement() {
         }
     }
     if (height < 1.0f) _firstJump = false;
-}
-
-void Player::Footsteps() {
-    if (!_path || !_path->stope || die) {
-        strideWalked_ = 0.0f;
-        return;
-    }
-    strideWalked_ += _path->speed * engine().time().deltaTime();
-    if (strideWalked_ < kStride) return;
-    strideWalked_ = 0.0f;
-    PlaySound(clip::Steps);
 }
 
 float Player::Speed(bool isFast) {
@@ -963,6 +959,10 @@ void Player::SetupCamera() {
         camera.SetRotation(
             engine::LookRotation(cameraTarget->transform().position() - camera.position()));
     smoothTarget = cameraTarget ? cameraTarget->transform().position() : camera.position();
+    if (handsDynamicMovement) {
+        handsDynamicMovement->InitHandsMovement();
+        handsDynamicMovement->revive();
+    }
     _cam->SetParent(nullptr);
 }
 
@@ -1155,15 +1155,27 @@ void Player::RealWin() {
     if (sendEvent || !GameAnalyticsManager::Instance) return;
     sendEvent = true;
     engine::KeyValueStore& store = engine().store();
-    const int completed = store.GetInt("LevelsCompleted", 0) + 1;
+    // Read from the store, so any int may arrive: the count stops at the largest.
+    const int completed = std::min(store.GetInt("LevelsCompleted", 0), INT_MAX - 1) + 1;
     store.SetInt("LevelsCompleted", completed);
     for (const int milestone : {5, 10, 15, 20, 30, 40}) {
         if (completed == milestone)
-            Attribution::TrackEvent(
-                Settings::Get("levelsCompleted" + std::to_string(milestone) + "Token"));
+            Attribution::TrackEvent(engine(),
+                                    "levelsCompleted" + std::to_string(milestone) + "Token");
     }
     if (manager) GameAnalyticsManager::AddProgression({1, manager->LevelName()});
     GameAnalyticsManager::Instance->FireAllEvents();
+    ReportWinToDailyChallenges();
+}
+
+void Player::ReportWinToDailyChallenges() const {
+    DailyChallengesHandler::Report(DailyChallengeType::Level, 1);
+    if (!shotMissed) DailyChallengesHandler::Report(DailyChallengeType::FinishWithoutMissing, 1);
+    const UI* hud = UI::Instance.Get();
+    const auto enemies = engine().FindObjectsOfType<Enemy>().size();
+    if (hud && enemies > 0 &&
+        static_cast<float>(hud->headshot) / static_cast<float>(enemies) > 0.6f)
+        DailyChallengesHandler::Report(DailyChallengeType::FinishWith3Stars, 1);
 }
 
 void Player::KillMe() {
@@ -1224,6 +1236,7 @@ void Player::Revive() {
             engine().Destroy(*body);
         hands->transform().SetLocalPosition(_handPoint);
     }
+    if (handsDynamicMovement) handsDynamicMovement->revive();
     if (jump || win) {
         Log::Info("Revive Jump or win");
         if (playerRigidbody) playerRigidbody->constraints = engine::RigidbodyConstraints::FreezeAll;

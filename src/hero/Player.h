@@ -29,9 +29,11 @@ struct ColliderSector;
 class Enemy;
 class PathFollower;
 class HandAnimationManager;
+class HandsDynamicMovement;
 class HookRope;
 class MyObject;
 class NullRope;
+class HandLook;
 class Skin;
 class WebBall;
 class WebRope;
@@ -49,6 +51,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     float castRaduis = 0.5f;
     float maxDistanceCast = 500.0f;
     engine::Handle<HandAnimationManager> handAnimationManager;
+    engine::Handle<HandsDynamicMovement> handsDynamicMovement;
     int heath = 2;
     bool isJumping = false;
     bool die = false;
@@ -94,6 +97,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     engine::Handle<engine::GameObject> ballRightPoint, ballLeftPoint;
     bool tryIt = false;
     int skinToTry = 0;
+    engine::Handle<HandLook> handMesh;  // the hands that wear the skin
     bool _revive = false;
     engine::TemplateRef chargeFx;
     std::vector<engine::Handle<engine::GameObject>> enemies;
@@ -228,10 +232,8 @@ class Player : public engine::Component, public engine::CollisionListener {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    // A footstep each stride walked along the path, until the hands' own movement plays them.
-    void Footsteps();
-    static constexpr float kStride = 1.6f;
-    float strideWalked_ = 0.0f;
+    // A won level advances the level, clean-win and three-star challenges.
+    void ReportWinToDailyChallenges() const;
     // The rest pose of the hands after a stop or a jump.
     void RestPose();
     // The current stop's group, or nullptr past the last one.

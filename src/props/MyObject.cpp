@@ -2,6 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <array>
+
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -206,10 +210,18 @@ void MyObject::Explosion(bool isBarrelExplosion) {
         engine().Destroy(*safe);
     }
     const int found = engine::Physics::OverlapSphereNonAlloc(centre, _raduis, _colliders, mask);
+    // An enemy whose several colliders lie in the blast counts once.
+    std::array<const Enemy*, std::tuple_size_v<decltype(_colliders)>> blasted{};
+    int enemies = 0;
     for (int i = 0; i < found; ++i) {
-        if (Enemy* enemy = _colliders[i] ? _colliders[i]->GetComponent<Enemy>() : nullptr)
-            enemy->Explosion(isBarrelExplosion);
+        Enemy* enemy = _colliders[i] ? _colliders[i]->GetComponent<Enemy>() : nullptr;
+        if (!enemy) continue;
+        enemy->Explosion(isBarrelExplosion);
+        if (std::find(blasted.begin(), blasted.begin() + enemies, enemy) ==
+            blasted.begin() + enemies)
+            blasted[enemies++] = enemy;
     }
+    if (enemies >= 3) DailyChallengesHandler::Report(DailyChallengeType::Defeat3EnemiesInOneWeb, 1);
     engine().Destroy(gameObject());
 }
 

@@ -46,6 +46,11 @@ void AirGameVersionManager::OnCreate() {
         registry->AddAirValue(ValueName, {defaultValue, [self](const RemoteValue& fetched) {
                                               if (self) self->onFetcheValueReturn(fetched);
                                           }});
+        // Announced once every value of the fetch is in place, not when this key's turn comes.
+        registry->onFetchComplete.Subscribe(*this, [] {
+            if (!onAirGameVersionManagerFinishFetching.Empty())
+                onAirGameVersionManagerFinishFetching.Raise();
+        });
     } else {
         Log::Error("AirGameVersionManager: no remote value registry in the scene");
     }
@@ -94,8 +99,6 @@ int AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(const engine::
 void AirGameVersionManager::onFetcheValueReturn(const RemoteValue&) {
     // The fetched version is not applied: version 0 stays in force.
     GameVersion = 0;
-    if (!onAirGameVersionManagerFinishFetching.Empty())
-        onAirGameVersionManagerFinishFetching.Raise();
 }
 
 }  // namespace game

@@ -1,16 +1,32 @@
 #include "services/Attribution.h"
 
+#include <fmt/format.h>
+
 #include "platform/log/Log.h"
+#include "services/Settings.h"
+#include "services/VexloAnalytics.h"
+#include "services/VexloMax.h"
 
 namespace game {
 
-void Attribution::TrackEvent(std::string_view token) {
-    if (token.empty()) {
-        engine::Log::Warning("Attribution: an event without a token is not tracked");
+void Attribution::TrackEvent(engine::Engine& engine, std::string_view tokenSetting) {
+    if (Settings::Get(tokenSetting).empty()) {
+        engine::Log::Warning("Attribution: the setting {} holds no token; the event is not tracked",
+                             tokenSetting);
         return;
     }
-    tracked_.emplace_back(token);
-    engine::Log::Debug("Attribution: event {} tracked", tracked_.size());
+    tracked_.emplace_back(tokenSetting);
+    VexloAnalytics::NewServiceEvent(engine, "attribution", tokenSetting);
+}
+
+void Attribution::TrackRevenue(engine::Engine& engine, const AdRevenue& revenue) {
+    VexloAnalytics::NewServiceEvent(engine, "attribution", "revenue",
+                                    {{"source", "mediation_sdk"},
+                                     {"currency", "USD"},
+                                     {"revenue", fmt::format("{}", revenue.revenue)},
+                                     {"network", revenue.network},
+                                     {"unit", revenue.unit},
+                                     {"placement", revenue.placement}});
 }
 
 }  // namespace game

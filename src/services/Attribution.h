@@ -4,13 +4,21 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
-// The attribution service's event tracking. Offline it keeps the tracked event tokens in order
-// (the local event log); tokens are settings and never logged.
+struct AdRevenue;
+
+// The attribution service's event tracking. Each event's token is a setting; the local event
+// log and `trackedEvents` name the setting, never the token.
 class Attribution {
   public:
-    static void TrackEvent(std::string_view token);
+    // Tracks the event whose token the setting `tokenSetting` holds; an unset one is not tracked.
+    static void TrackEvent(engine::Engine& engine, std::string_view tokenSetting);
+    static void TrackRevenue(engine::Engine& engine, const AdRevenue& revenue);
     static const std::vector<std::string>& trackedEvents() { return tracked_; }
     static void Clear() { tracked_.clear(); }
 

@@ -12,6 +12,8 @@ class CrosspromoHandler : public engine::Component {
 
     // The game shows no cross-promotion of its own when a level opens.
     void ShowCorsspromo() {}
+    // Plays the cross-promotion video when the service has one.
+    void PlayCrosspromo();
 
   protected:
     void OnCreate() override { Instance = this; }

@@ -1,7 +1,10 @@
 #include "services/GameAnalyticsManager.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "services/VexloAnalytics.h"
 
 namespace game {
 
@@ -16,8 +19,18 @@ void GameAnalyticsManager::OnCreate() {
         engine().Destroy(gameObject());
         return;
     }
+    VexloAnalytics::NewServiceEvent(engine(), "analytics", "initialised");
+    VexloAnalytics::NewServiceEvent(engine(), "social", "activated");
     Instance = this;
     if (!gameObject().parent()) engine().DontDestroyOnLoad(gameObject());
+}
+
+void GameAnalyticsManager::OnStart() {
+    Invoke("LogStartTheGame", 0.5f);
+}
+
+void GameAnalyticsManager::LogStartTheGame() {
+    VexloAnalytics::NewServiceEvent(engine(), "social", startTheGameEvent);
 }
 
 void GameAnalyticsManager::OnUpdate() {
@@ -29,16 +42,24 @@ void GameAnalyticsManager::OnUpdate() {
 
 void GameAnalyticsManager::FireAllEvents() {
     static const char* const kStatus[] = {"Start", "Complete", "Fail"};
-    for (const LevelProgression& progression : v_LevelsProgressions) {
+    // Taken first: a record queued while these are sent waits for the next flush.
+    const std::vector<LevelProgression> queued = std::exchange(v_LevelsProgressions, {});
+    for (const LevelProgression& progression : queued) {
         if (progression.state < 0 || progression.state > 2) continue;
+        VexloAnalytics::NewProgressionEvent(engine(), kStatus[progression.state],
+                                            progression.v_LevelName);
         Log::Info("VexloAnalytic : Send {} Event", kStatus[progression.state]);
     }
-    v_LevelsProgressions.clear();
 }
 
-void GameAnalyticsManager::PushDesigneEvent(const std::string& DesigneEvent) {
-    Log::Debug("VexloAnalytic : Send Design Event {}", DesigneEvent);
+void GameAnalyticsManager::PushDesigneEvent(const std::string& DesigneEvent,
+                                            std::string_view value) {
+    VexloAnalytics::NewDesignEvent(engine(), DesigneEvent, value);
     designEvents.push_back(DesigneEvent);
+}
+
+void GameAnalyticsManager::PushDesigneEvent(const std::string& DesigneEvent, float DesigneValue) {
+    PushDesigneEvent(DesigneEvent, fmt::format("{}", DesigneValue));
 }
 
 void GameAnalyticsManager::SendDesignEvent(const std::string& DesigneEvent) {
@@ -46,8 +67,7 @@ void GameAnalyticsManager::SendDesignEvent(const std::string& DesigneEvent) {
 }
 
 void GameAnalyticsManager::PushAdEvent(AdAction action, AdType type) {
-    Log::Debug("VexloAnalytic : Send Ad Event {} {}", static_cast<int>(action),
-               static_cast<int>(type));
+    VexloAnalytics::NewAdEvent(engine(), static_cast<int>(action), static_cast<int>(type));
     adEvents.emplace_back(action, type);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,31 +16,40 @@ enum class AdAction { Clicked = 1, Shown = 2, FailedToShow = 3, RewardReceived =
 enum class AdType { RewardedVideo = 2 };
 
 // Queues level progression records from anywhere and sends them in order, every half second
-// of unscaled time, while the one live manager runs.
+// of unscaled time, while the one live manager runs; forwards design and advert events at once.
 class GameAnalyticsManager : public engine::Component {
   public:
     static inline engine::Handle<GameAnalyticsManager> Instance;
     // Outlives scenes: records queued before the manager exists are sent by its first flush.
     static inline std::vector<LevelProgression> v_LevelsProgressions;
 
+    std::string startTheGameEvent = "startTheGame";
+    std::string CompletedEvent = "Completed";
+    std::string FaildEvent = "Faild";
+    std::string PlayeLevelEvent = "finishedLevel";
     float Check_UnSended_Events_rateTime = 0.5f;
     float time = 0.0f;
 
     static void AddProgression(LevelProgression progression);
     void FireAllEvents();
-    // A design event ("Fight State : Shoot Armor"), sent at once; kept in `designEvents`, the
-    // local event log.
-    void PushDesigneEvent(const std::string& DesigneEvent);
+    // A design event ("Fight State : Shoot Armor"), sent at once, with a value as text (empty
+    // for none) or as a number; kept in `designEvents` too.
+    void PushDesigneEvent(const std::string& DesigneEvent, std::string_view value = {});
+    void PushDesigneEvent(const std::string& DesigneEvent, float DesigneValue);
     // The same through the live manager; without one (a scene that has none) nothing is sent.
     static void SendDesignEvent(const std::string& DesigneEvent);
 
     std::vector<std::string> designEvents;
-    // An advert event, sent at once; kept in `adEvents`, the local event log.
+    // An advert event, sent at once; kept in `adEvents` too.
     void PushAdEvent(AdAction action, AdType type);
     std::vector<std::pair<AdAction, AdType>> adEvents;
 
+    // The social app event sent half a second after the first frame.
+    void LogStartTheGame();
+
   protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace game {
@@ -8,6 +9,10 @@ namespace game {
 struct LevelProgression {
     int state = 0;  // 0 started, 1 completed, 2 failed
     std::string v_LevelName;
+
+    std::map<std::string, std::string> getDictionaty() const {
+        return {{"LevelName", v_LevelName}};
+    }
 };
 
 }  // namespace game

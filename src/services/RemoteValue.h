@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,6 +21,20 @@ class RemoteValue {
         if (const std::string* text = std::get_if<std::string>(&value_)) return *text;
         return {};
     }
+    // The value as a whole number: a number, or a text that is one (sign and digits, nothing
+    // else); nothing otherwise.
+    std::optional<int> ToInt() const {
+        if (const int* number = std::get_if<int>(&value_)) return *number;
+        const std::string* text = std::get_if<std::string>(&value_);
+        if (!text || text->empty()) return std::nullopt;
+        int number = 0;
+        const char* end = text->data() + text->size();
+        const char* begin = text->data() + (text->front() == '+' ? 1 : 0);
+        const auto [stop, error] = std::from_chars(begin, end, number);
+        if (error != std::errc() || stop != end) return std::nullopt;
+        return number;
+    }
+    bool isInt() const { return std::holds_alternative<int>(value_); }
     bool empty() const { return std::holds_alternative<std::monostate>(value_); }
     bool operator==(const RemoteValue&) const = default;
 

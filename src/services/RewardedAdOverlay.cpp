@@ -86,6 +86,8 @@ void RewardedAdOverlay::OnUpdate() {
     Close();
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
         analytics->PushAdEvent(AdAction::RewardReceived, AdType::RewardedVideo);
+    // The local advert pays nothing, but is counted as every watched advert is.
+    VexloMax::onAdRevenuePaid.Raise({"REWARDED", "local", "local rewarded", placement, 0.0});
     if (earned) earned("success", placement, value);
 }
 

@@ -2,8 +2,9 @@
 
 namespace game {
 
-// Registers the analytics manager and the cross-promotion handler by the names scene files use;
-// called once at start.
+// Registers the publisher services' components (the facade's start-up, the consent panel, the
+// analytics manager, the attribution milestones, the analytics buttons, the cross-promotion
+// handler, the local advert) by the names scene files use; called once at start.
 void RegisterServicesComponents();
 
 }  // namespace game

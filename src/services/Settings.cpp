@@ -1,10 +1,10 @@
 #include "services/Settings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/file/FileReading.h"
+#include "platform/file/FileWriting.h"
 #include "platform/log/Log.h"
 
 namespace game {
@@ -44,6 +44,19 @@ std::string Settings::Get(std::string_view key) {
     return found == values_.end() ? std::string() : found->second;
 }
 
+float Settings::GetNumberBetween(std::string_view key, float low, float high, float fallback) {
+    const std::string setting = Get(key);
+    if (setting.empty()) return fallback;
+    try {
+        std::size_t used = 0;
+        const float number = std::stof(setting, &used);
+        if (used == setting.size() && number >= low && number <= high) return number;
+    } catch (const std::exception&) {
+    }
+    Log::Error("Settings: {} is not a number from {} to {}; {} is used", key, low, high, fallback);
+    return fallback;
+}
+
 void Settings::Set(std::string key, std::string value) {
     values_[std::move(key)] = std::move(value);
 }
@@ -64,21 +77,13 @@ void Settings::Store(const std::string& overridePath, std::string key, std::stri
         settings = std::move(*read);
     }
     settings[key] = value;
-    Set(std::move(key), std::move(value));
-    // Written beside and moved over, so that a cut-off write leaves the old file.
-    const std::string written = overridePath + ".new";
+    Set(key, std::move(value));
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(overridePath).parent_path(), error);
-    {
-        std::ofstream file(written, std::ios::trunc);
-        file << settings.dump(2) << '\n';
-        if (!file) {
-            Log::Error("Settings: {} cannot be written", written);
-            return;
-        }
-    }
-    std::filesystem::rename(written, overridePath, error);
-    if (error) Log::Error("Settings: {} cannot be replaced: {}", overridePath, error.message());
+    std::string failure;
+    if (!engine::ReplaceFile(overridePath, settings.dump(2) + '\n', failure))
+        Log::Error("Settings: {} is kept as it was; {} is not saved ({})", overridePath, key,
+                   failure);
 }
 
 void Settings::Clear() {

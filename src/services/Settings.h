@@ -14,6 +14,9 @@ class Settings {
     static void Load(const std::string& shippedPath, const std::string& overridePath);
     // Empty when the setting is not set.
     static std::string Get(std::string_view key);
+    // A number from low to high; unset gives `fallback`, and so does anything else, logged
+    // (without the value).
+    static float GetNumberBetween(std::string_view key, float low, float high, float fallback);
     static void Set(std::string key, std::string value);
     // Sets a setting and writes it into the user's override file, keeping the file's others.
     // A malformed file is reported and left as it is.

@@ -5,6 +5,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/RewardedAdOverlay.h"
 #include "services/Settings.h"
+#include "services/VexloAnalytics.h"
 
 namespace game {
 
@@ -14,27 +15,57 @@ namespace {
 
 constexpr float kDefaultAdvertSeconds = 5.0f;
 
-void SendDesignEvent(const std::string& event, const std::string& value) {
-    Log::Debug("VexloMax : {} {}", event, value);
-    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
-        analytics->PushDesigneEvent(event);
+void SendDesignEvent(engine::Engine& engine, const std::string& event, const std::string& value) {
+    if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get()) {
+        analytics->PushDesigneEvent(event, value);
+    } else {
+        VexloAnalytics::NewDesignEvent(engine, event, value);
+    }
 }
 
-// The countdown's length: "rewardedAdSeconds", between 1 and 30 s; anything else is the default.
+ConsentState ConsentFromSettings() {
+    const std::string state = Settings::Get("consentState");
+    if (state == "applies") return ConsentState::Applies;
+    if (state == "doesNotApply") return ConsentState::DoesNotApply;
+    if (!state.empty() && state != "unknown")
+        Log::Error(
+            "Settings: consentState is not applies, doesNotApply or unknown; it counts "
+            "as unknown");
+    return ConsentState::Unknown;
+}
+
+// The countdown's length: "rewardedAdSeconds", between 1 and 30 s.
 float AdvertSeconds() {
-    const std::string setting = Settings::Get("rewardedAdSeconds");
-    if (setting.empty()) return kDefaultAdvertSeconds;
-    try {
-        const float seconds = std::stof(setting);
-        if (seconds >= 1.0f && seconds <= 30.0f) return seconds;
-    } catch (const std::exception&) {
-    }
-    Log::Error("VexloMax : rewardedAdSeconds \"{}\" is not between 1 and 30 s; {} s are shown",
-               setting, kDefaultAdvertSeconds);
-    return kDefaultAdvertSeconds;
+    return Settings::GetNumberBetween("rewardedAdSeconds", 1.0f, 30.0f, kDefaultAdvertSeconds);
 }
 
 }  // namespace
+
+void VexloMax::EarlySetup() {
+    Log::Info("VexloMax : early set-up of the local mediation service");
+}
+
+void VexloMax::StartMediation() {
+    onSdkInitialized.Raise(ConsentFromSettings());
+}
+
+void VexloMax::SetHasUserConsent(engine::Engine& engine, bool consent) {
+    hasUserConsent_ = consent;
+    VexloAnalytics::NewServiceEvent(engine, "consent", consent ? "given" : "refused",
+                                    {{"ageRestricted", "0"}, {"doNotSell", "1"}});
+}
+
+void VexloMax::InitializeAds(engine::Engine& engine, bool preBidding) {
+    adsInitialized_ = true;
+    Log::Info("VexloMax : adverts start ({} pre-bidding)", preBidding ? "with" : "without");
+    VexloAnalytics::NewServiceEvent(engine, "mediation", "InitializeAds",
+                                    {{"preBidding", preBidding ? "1" : "0"}});
+}
+
+void VexloMax::Reset() {
+    hasUserConsent_ = false;
+    adsInitialized_ = false;
+}
 
 bool VexloMax::IsRewardedReady() {
     // Unset means the shipped offline advert, which is always there.
@@ -45,7 +76,7 @@ void VexloMax::ShowRewarded(engine::Engine& engine, ResultAction result,
                             const std::string& placement, int value) {
     if (!IsRewardedReady()) {
         if (result) result("fail", placement, value);
-        SendDesignEvent("RewardedNoAd" + placement, "NoAdReady");
+        SendDesignEvent(engine, "RewardedNoAd" + placement, "NoAdReady");
         return;
     }
     engine::GameObject& object = engine.activeScene().CreateObject("Rewarded Advert");
@@ -55,7 +86,7 @@ void VexloMax::ShowRewarded(engine::Engine& engine, ResultAction result,
     advert.value = value;
     advert.secondsLeft = AdvertSeconds();
     RewardedAdOverlay::Showing = &advert;
-    SendDesignEvent("Rewarded" + placement, "succeeded");
+    SendDesignEvent(engine, "Rewarded" + placement, "succeeded");
     if (result) result("succeeded", placement, value);
 }
 

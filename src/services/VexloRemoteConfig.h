@@ -7,32 +7,40 @@
 
 #include "services/RemoteValue.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
-// The remote-value side of the services facade. Values in force are the registered defaults,
-// overridden by every value a fetch delivered. Until a remote source is wired, a fetch
-// delivers the locally seeded values (the command line's remote values).
+// The remote-value side of the services facade. Values in force are, from the weakest: the
+// registered defaults, the values the last fetch delivered, and values seeded for this run (the
+// command line's). A fetch asks the engine's RemoteValuesSource (without one it delivers
+// nothing new).
 class VexloRemoteConfig {
   public:
     using Values = std::map<std::string, RemoteValue, std::less<>>;
 
     static void SetDefaultValues(const Values& defaults);
-    // Calls `onFetched` once the fetch has ended, successful or not.
-    static void FetchValues(const std::function<void()>& onFetched);
+    // Calls `onFetched` once, when the fetch has ended, successful or not, after every fetched
+    // value is in force.
+    static void FetchValues(engine::Engine& engine, std::function<void()> onFetched);
+    // Whether a fetch has ended this run.
+    static bool HasFetched() { return hasFetched_; }
     static Values GetValuesDictionary();
     // A key never registered nor fetched answers an empty value.
     static RemoteValue GetValueByKey(std::string_view key);
     // Whether a feature switch is on: its value in force is "1".
     static bool IsSwitchedOn(std::string_view key) { return GetValueByKey(key).ToString() == "1"; }
 
-    // Seeds a value that fetches deliver and lookups answer from now on.
+    // Seeds a value that lookups answer from now on, over defaults and fetched values.
     static void SetFetchedValue(std::string key, RemoteValue value);
-    // Forgets every default and fetched value (a fresh run).
+    // Forgets every default, fetched and seeded value (a fresh run).
     static void Clear();
 
   private:
-    static Values defaults_;
-    static Values fetched_;
+    static inline Values defaults_, fetched_, seeded_;
+    static inline bool hasFetched_ = false;
 };
 
 }  // namespace game

@@ -7,8 +7,11 @@
 #include "enemies/Boss.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/SkinFirstTimeHandler.h"
+#include "meta/SkinPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
+#include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/VexloMax.h"
 #include "ui/VsBar.h"
@@ -25,9 +28,12 @@ bool Shown(const engine::Handle<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-void ReportAdvert(bool started) {
+// Shown when the advert starts, failed to show when none was ready; the later "success" of a
+// watched advert is no failure.
+void ReportAdvert(const std::string& status) {
+    if (status != "succeeded" && status != "fail") return;
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance.Get())
-        analytics->PushAdEvent(started ? AdAction::Shown : AdAction::FailedToShow,
+        analytics->PushAdEvent(status == "succeeded" ? AdAction::Shown : AdAction::FailedToShow,
                                AdType::RewardedVideo);
 }
 
@@ -101,9 +107,8 @@ void UI::Revive() {
     VexloMax::ShowRewarded(
         engine(),
         [self](const std::string& status, const std::string&, int) {
-            const bool started = status == "succeeded";
-            ReportAdvert(started);
-            if (!started || !self) return;
+            ReportAdvert(status);
+            if (status != "succeeded" || !self) return;
             if (Player* player = Player::Instance.Get()) player->Revive();
         },
         "Revive", 0);
@@ -114,21 +119,21 @@ void UI::ShowRewardedAd(const std::string& reason) {
     VexloMax::ShowRewarded(
         engine(),
         [self](const std::string& status, const std::string&, int) {
-            const bool started = status == "succeeded";
-            if (started && self) self->GetReward();
-            ReportAdvert(started);
+            if (status == "succeeded" && self) self->GetReward();
+            ReportAdvert(status);
         },
         reason, 0);
 }
 
 void UI::GetReward() {
+    SkinPanel* panel = SkinPanel::Instance.Get();
     if (skinClaim) {
         skinClaim = false;
-        onSkinClaimReward.Raise();
+        if (panel) panel->Rewarded();
     }
     if (getMoreCoin) {
         getMoreCoin = false;
-        onMoreCoinReward.Raise();
+        if (panel) panel->GetCoins();
     }
     if (cardReward) {
         onCardReward.Raise();
@@ -148,6 +153,15 @@ void UI::ShopPanel() {
     SetShown(HandCamera, menu);
     if (shopPanel && shopPanel->childCount() > 0) shopPanel->child(0)->SetActive(menu);
     SetShown(startPanel, !menu);
+    const ABTestHandler* switches = ABTestHandler::Instance.Get();
+    engine::KeyValueStore& store = engine().store();
+    if (!switches || !switches->isFTUEVariantEnabled ||
+        store.GetInt("SkinFirstTimeTutPopup", 0) != 0)
+        return;
+    if (SkinFirstTimeHandler* guidance = SkinFirstTimeHandler::Instance.Get())
+        guidance->ShowSkinTutorialPopup();
+    store.SetInt("SkinFirstTimeTutPopup", 1);
+    store.SetInt("SkinFirstTime", 1);
 }
 
 void UI::ShowLevelPanel() {

@@ -71,9 +71,7 @@ class UI : public engine::Component {
     bool cardReward = false;
     int tab = 0;  // taps of the level-select shortcut
     engine::Event<> onUIStartFunctionFinished;
-    // The rewards themselves, granted by the win panel's skin, coin and card panels.
-    engine::Event<> onSkinClaimReward;
-    engine::Event<> onMoreCoinReward;
+    // The cards panel's further card, granted by that panel.
     engine::Event<> onCardReward;
 
     // The start panel's play button; on the boss level the versus intro plays.

@@ -74,6 +74,8 @@ void RegisterUiComponents() {
         .Operation("BossBruteTutorial", &UI::BossBruteTutorial)
         .Operation("Keys", &UI::Keys)
         .Operation("GetReward", &UI::GetReward)
+        .Operation("ShowRewardedAd", &UI::ShowRewardedAd)
+        .Operation("BossKilled", &UI::BossKilled)
         .Operation("Setting", &UI::Setting);
     registry.Register<SoundManager>("SoundManager")
         .Field("Steps", &SoundManager::Steps)

@@ -2,10 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Interpolation.h"
+#include "services/PhysicsLayers.h"
 
 namespace game {
 
@@ -149,6 +151,23 @@ bool HookRope::Travel() {
     return true;
 }
 
+void HookRope::ReportTie() const {
+    const engine::GameObject* first = HittedObject_FirstShoot.Get();
+    const engine::GameObject* second = HittedObject_SecondShoot.Get();
+    if (!first || !second) return;
+    auto enemy = [](const engine::GameObject& o) { return o.layer() == layers::kLiveEnemyPart; };
+    auto object = [](const engine::GameObject& o) { return o.layer() == layers::kGrabbable; };
+    auto wall = [](const engine::GameObject& o) {
+        return o.CompareTag("Building") || o.CompareTag("Roof");
+    };
+    if (enemy(*first) && enemy(*second))
+        DailyChallengesHandler::Report(DailyChallengeType::EnemiesStuckTogether, 1);
+    else if ((enemy(*first) && object(*second)) || (object(*first) && enemy(*second)))
+        DailyChallengesHandler::Report(DailyChallengeType::EnemyStuckObject, 1);
+    else if ((wall(*first) && enemy(*second)) || (enemy(*first) && wall(*second)))
+        DailyChallengesHandler::Report(DailyChallengeType::EnemiesStuckWallCeiling, 1);
+}
+
 void HookRope::UpdateLine(float blend) {
     if (!isReached_1 && percentage_1 >= 1.0f) {
         isReached_1 = true;
@@ -161,6 +180,7 @@ void HookRope::UpdateLine(float blend) {
         onReachedSecond.Raise(hitPointStart(), hitPointNormalStart, startPointPosition,
                               hitPointNormalEnd, HittedObject_FirstShoot.Get(),
                               HittedObject_SecondShoot.Get(), *this);
+        ReportTie();
         setupSpring = true;
     }
     engine::LineRenderer* line = Line();
@@ -211,7 +231,10 @@ bool HookRope::MakeSprings() {
     toRigidbody = end;
 
     if (TargetRigidbody == t_HookedRigidbody) {
-        if (Player* player = Player::Instance.Get()) player->RemoveShoot();
+        // A shot fired since this tie has a rope of its own, which the undone tie leaves alone.
+        Player* player = Player::Instance.Get();
+        if (player && (!player->_hookRope || player->_hookRope.Get() == this))
+            player->RemoveShoot();
         DestroySelf();
         return false;
     }

@@ -86,6 +86,9 @@ class HookRope : public SplineRope {
     // Runs the stages; false once the rope has destroyed itself.
     bool Travel();
     void UpdateLine(float blend);
+    // Two enemies tied together, an enemy tied to an object or to a wall count for the daily
+    // challenges.
+    void ReportTie() const;
     // The springs between the two ends; false when both ends sit on one body.
     bool MakeSprings();
     void UpdateSprings();

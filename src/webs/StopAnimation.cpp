@@ -7,9 +7,9 @@ namespace game {
 
 void StopAnimation::StopJumpAnimation() {
     engine::Animator* animator = enemy ? enemy->anim.Get() : nullptr;
-    if (!animator || !animator->GetBool("Jump")) return;
+    if (!animator || !animator->GetBool(Jump)) return;
     animator->speed = 0.0f;
-    animator->SetBool("Jump", false);
+    animator->SetBool(Jump, false);
 }
 
 }  // namespace game

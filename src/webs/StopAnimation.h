@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -12,6 +14,8 @@ class Enemy;
 class StopAnimation : public engine::Component {
   public:
     engine::Handle<Enemy> enemy;
+    // The enemy controller's parameter that holds the jump.
+    static constexpr std::string_view Jump = "Jump";
 
     void StopJumpAnimation();
 };

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
@@ -112,6 +113,7 @@ void WebBall::Flying(float deltaTime) {
 
 void WebBall::Shoot(engine::LayerMask shootMask, float castRaduis,
                     engine::LayerMask ignoreInBonus) {
+    DailyChallengesHandler::Report(DailyChallengeType::ThrowSpiderWebs, 1);
     _shoot = true;
     const engine::Camera* camera = engine::Camera::Main(engine());
     if (!camera) return;

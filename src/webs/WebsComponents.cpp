@@ -2,11 +2,16 @@
 
 #include "enemies/Enemy.h"
 #include "platform/core/ComponentRegistry.h"
+#include "webs/GrappedObject.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/StopAnimation.h"
+#include "webs/Web.h"
 #include "webs/WebBall.h"
+#include "webs/WebEnemy.h"
+#include "webs/WebObject.h"
 #include "webs/WebRope.h"
+#include "webs/WebWall.h"
 
 namespace game {
 
@@ -49,6 +54,29 @@ void RegisterWebsComponents() {
     registry.Register<StopAnimation>("StopAnimation")
         .Field("enemy", &StopAnimation::enemy)
         .Operation("StopJumpAnimation", &StopAnimation::StopJumpAnimation);
+    registry.Register<Web>("Web")
+        .Field("point1", &Web::point1)
+        .Field("point2", &Web::point2)
+        .Field("webShape", &Web::webShape)
+        .Field("quality", &Web::quality)
+        .Field("locked", &Web::locked)
+        .Field("mesh", &Web::mesh)
+        .Field("webHide", &Web::webHide)
+        .Field("webShow", &Web::webShow)
+        .Field("time", &Web::time)
+        .Field("lineMaterials", &Web::lineMaterials)
+        .Field("meshMaterials", &Web::meshMaterials)
+        .Field("webShop", &Web::webShop)
+        .Operation("Locked", &Web::Locked);
+    registry.Register<WebEnemy>("WebEnemy");
+    registry.Register<WebObject>("WebObject")
+        .Field("scale", &WebObject::scale)
+        .Field("change", &WebObject::change);
+    registry.Register<WebWall>("WebWall").Field("parent", &WebWall::parent);
+    registry.Register<GrappedObject>("GrappedObject")
+        .Field("unparent", &GrappedObject::unparent)
+        .Operation("Grapped", &GrappedObject::Grapped)
+        .Operation("OnReached", &GrappedObject::OnReached);
     WithSplineRopeFields(registry.Register<WebRope>("WebRope"))
         .Operation("FadeOut", &WebRope::FadeOut);
     WithSplineRopeFields(registry.Register<HookRope>("HookRope"))

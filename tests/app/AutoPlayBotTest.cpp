@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/AutoPlayBot.h"
+#include "flow/GameManager.h"
+#include "hero/Player.h"
 #include "support/CaseName.h"
+#include "support/PlayedWorld.h"
 
 namespace {
 
@@ -18,8 +24,10 @@ struct BotRun {
 // The game binary on a fresh data folder of the test's own, as CI runs it, with the bot playing
 // through the pointer.
 BotRun RunBot(const std::string& name, const std::string& arguments) {
+    // The process id keeps apart the same test run at once from other build trees.
     const std::filesystem::path directory =
-        std::filesystem::path(testing::TempDir()) / ("webhero-bot-" + name);
+        std::filesystem::path(testing::TempDir()) /
+        ("webhero-bot-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::filesystem::path output = directory / "output.txt";
@@ -55,6 +63,13 @@ TEST(AutoPlayBotTest, TheBotWinsWorldOnesOrdinaryFirstLevel) {
     EXPECT_NE(run.printed.find("bot: world 1 level 1 won"), std::string::npos) << run.printed;
 }
 
+// The run ended well, with `level` ("world 4 level 4") among the levels won.
+void ExpectWon(const BotRun& run, const std::string& level) {
+    EXPECT_EQ(run.status, 0) << run.printed;
+    const std::string line = "bot: " + level + " won";
+    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+}
+
 struct BossFight {
     std::string name;
     int world;
@@ -68,9 +83,7 @@ TEST_P(BossFightBotTest, TheBotBeatsTheWorldsBoss) {
     const BotRun run =
         RunBot(fight.name, "--scene World" + world + "V1 --set Level=4 --set World=" + world +
                                " --frames 20000");
-    EXPECT_EQ(run.status, 0) << run.printed;
-    const std::string line = "bot: world " + world + " level 4 won";
-    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+    ExpectWon(run, "world " + world + " level 4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, BossFightBotTest,
@@ -78,6 +91,68 @@ INSTANTIATE_TEST_SUITE_P(Worlds, BossFightBotTest,
                                            BossFight{"Gunner", 4}, BossFight{"ShieldedFlyer", 5},
                                            BossFight{"Illusionist", 6}, BossFight{"SideJumper", 7},
                                            BossFight{"Walker", 8}),
+                         testing_support::CaseName{});
+
+// Each world's boss as the first level of a run, from the title and its loading bar the way a
+// player's saved progress opens it: no earlier level has moved the camera, the random source or
+// the boss's timing.
+class FreshBossFightBotTest : public ::testing::TestWithParam<BossFight> {};
+
+TEST_P(FreshBossFightBotTest, TheBotBeatsTheWorldsBossAsTheRunsFirstLevel) {
+    const std::string world = std::to_string(GetParam().world);
+    const BotRun run =
+        RunBot(GetParam().name + "-fresh",
+               "--set World=" + world + " --set \"My World=" + world + "\" --set Level=4");
+    ExpectWon(run, "world " + world + " level 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, FreshBossFightBotTest,
+                         ::testing::Values(BossFight{"World1", 1}, BossFight{"World2", 2},
+                                           BossFight{"World3", 3}, BossFight{"World4", 4},
+                                           BossFight{"World5", 5}, BossFight{"World6", 6},
+                                           BossFight{"World7", 7}, BossFight{"World8", 8}),
+                         testing_support::CaseName{});
+
+// Reached the way the campaign reaches it, from the world's third level: world 5's flyer then
+// hovers where its shots come down behind the pause button.
+TEST(AutoPlayBotTest, TheBotBeatsWorldFivesBossAfterItsThirdLevel) {
+    const BotRun run =
+        RunBot("world-5-campaign", "--set World=5 --set \"My World=5\" --set Level=3 --levels 2");
+    ExpectWon(run, "world 5 level 4");
+}
+
+// A level lost while retries are left is played again from the game over panel's restart button;
+// past them, the run ends at the loss. The hero is struck down by the test as the bot plays.
+struct RetryCase {
+    const char* name;
+    int retries;
+    std::vector<bool> results;  // won, level by level
+};
+
+class AutoPlayBotRetryTest : public testing_support::PlayedWorldFixture,
+                             public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(AutoPlayBotRetryTest, ALostLevelIsPlayedAgainWhileRetriesAreLeft) {
+    Open("World1V1", {"Level=3"}, {}, false);
+    const app::AutoPlayBot& bot = engine.AddSystem<app::AutoPlayBot>(engine, 1, GetParam().retries);
+    StepSeconds(2.0f);  // the bot has tapped the play button and fights
+    ASSERT_TRUE(game::GameManager::Instance->start);
+    game::Player::Instance->KillMe();
+    for (int frame = 0; frame < 200 * 60 && !engine.quitRequested(); ++frame)
+        engine.Step();
+    ASSERT_TRUE(engine.quitRequested());
+    std::vector<bool> won;
+    for (const app::AutoPlayBot::Result& result : bot.results()) {
+        EXPECT_EQ(result.level, 3);
+        won.push_back(result.won);
+    }
+    EXPECT_EQ(won, GetParam().results);
+    EXPECT_EQ(bot.wonAll(), GetParam().results.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Retries, AutoPlayBotRetryTest,
+                         ::testing::Values(RetryCase{"NoneLeft", 0, {false}},
+                                           RetryCase{"OneLeft", 1, {false, true}}),
                          testing_support::CaseName{});
 
 }  // namespace

@@ -76,6 +76,19 @@ TEST_F(CommandLineTest, ScenarioEventsDueTogetherKeepTheFileOrderWhateverTheLine
     EXPECT_EQ(moves[1], std::make_pair(7L, glm::vec2(3, 3))) << "the last line of frame 7 wins";
 }
 
+// A development aid's key is held from its keydown line to its keyup line.
+TEST_F(CommandLineTest, ScenarioKeysAreHeldFromDownToUp) {
+    Play(
+        "2 keydown w\n"
+        "0.05s keyup w\n");
+    std::vector<long> held;
+    for (int frame = 0; frame < 6; ++frame) {
+        engine.Step();
+        if (engine.keyboard().held('w')) held.push_back(engine.time().frameCount());
+    }
+    EXPECT_EQ(held, (std::vector<long>{2, 3})) << "released before the frame starting at 0.05 s";
+}
+
 TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
     const app::Scenario& scenario = Play(
         "12 press 1 2\n"
@@ -84,12 +97,27 @@ TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
         "2x release 1 2\n"
         "4 move 1\n"
         "5 move 1 2 3\n"
+        "6 keydown\n"
+        "7 keyup ww\n"
         "dump\n"
         "dump Player\n");
     EXPECT_EQ(scenario.steps().size(), 1u);
     EXPECT_EQ(scenario.dumpedObjects(), std::vector<std::string>{"Player"});
-    ASSERT_EQ(errors.size(), 6u);
+    ASSERT_EQ(errors.size(), 8u);
     EXPECT_EQ(errors[0], "Scenario test:2: cannot read \"12 jump 1 2\"; the line is skipped");
+}
+
+// A scenario is written by a person: a file far larger (here of blank lines, each cheap) is
+// refused before any of it is read line by line.
+TEST_F(CommandLineTest, AScenarioLargerThanAPersonWritesIsRefused) {
+    const testing_support::TempFolder folder;
+    const std::string path = folder / "huge.txt";
+    std::ofstream(path) << std::string(app::Scenario::kMaxBytes + 1, '\n');
+    EXPECT_FALSE(app::Scenario::Load(path));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("--script " + path), std::string::npos) << errors[0];
+    std::filesystem::resize_file(path, app::Scenario::kMaxBytes);
+    EXPECT_TRUE(app::Scenario::Load(path));
 }
 
 TEST_F(CommandLineTest, SeededStoreValuesTakeTheirType) {

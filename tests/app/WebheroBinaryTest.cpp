@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace {
 
@@ -81,6 +82,31 @@ TEST_F(WebheroBinaryTest, OpensTheNamedWorldSceneAndDumpsItsProgress) {
 
 // Started from any folder, the game finds its content beside the executable and saves into the
 // user's data folder, not into the folder it was started from.
+// The shipped scenario buys skin 5 in the shop and wins level 1; the bot's first five levels earn
+// coins on a fresh install.
+TEST_F(WebheroBinaryTest, AScriptBuysASkinAndWinsAndTheBotEarnsCoins) {
+    const fs::path dump = directory / "out.json";
+    const std::string base = "--headless --content " + std::string(CONTENT_DIR) + " --data-dir ";
+    ASSERT_EQ(Launch(base + (directory / "shop").string() +
+                     " --scene World1V1 --set Coin=1200 --remote RandomSkinUnlock=0 --frames 500 "
+                     "--script " +
+                     REPOSITORY_DIR + "/scenarios/shop-and-win.txt --dump " + dump.string()),
+              0)
+        << Printed();
+    const nlohmann::json shop = nlohmann::json::parse(std::ifstream(dump))["store"];
+    EXPECT_EQ(shop["Coin"], 50) << "1200 for the skin, 50 for the level";
+    EXPECT_EQ(shop["Skin Selected 10"], 5);
+    EXPECT_EQ(shop["Percent"], 2);
+
+    ASSERT_EQ(
+        Launch(base + (directory / "bot").string() + " --bot --levels 5 --dump " + dump.string()),
+        0)
+        << Printed();
+    const nlohmann::json bot = nlohmann::json::parse(std::ifstream(dump))["store"];
+    EXPECT_GT(bot["Coin"].get<int>(), 0);
+    EXPECT_EQ(bot["LevelsCompleted"], 5);
+}
+
 TEST_F(WebheroBinaryTest, PlaysAndSavesIntoTheUsersDataFolderWhereverItIsStarted) {
     const std::string content = " --headless --frames 5";
     ASSERT_EQ(Launch(content), 0) << Printed();
@@ -109,6 +135,41 @@ TEST_F(WebheroBinaryTest, AWindowWithoutADisplayIsAnError) {
                      "ASAN_OPTIONS=detect_leaks=0"),
               0)
         << Printed();
+}
+
+// Every run logs its random seed; --seed plays that run again. On the fixed clock the seed is
+// fixed, so headless runs repeat; a played window takes it from the clock, so each start differs
+// (endless mode's first level among them).
+TEST_F(WebheroBinaryTest, TheRandomSeedIsLoggedAndNamingItRepeatsTheRun) {
+    const fs::path script = directory / "level.txt";
+    std::ofstream(script) << "dump GameManager\n";
+    const fs::path dump = directory / "out.json";
+    const auto endlessLevel = [&](const std::string& seed) {
+        fs::remove_all(directory / "data");
+        EXPECT_EQ(RunHeadless("--set Max32=1 " + seed + " --script " + script.string() +
+                              " --dump " + dump.string()),
+                  0)
+            << Printed();
+        return nlohmann::json::parse(std::ifstream(dump))["objects"]["GameManager"]["level"];
+    };
+    std::set<int> levels;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const int level = endlessLevel("--seed " + std::to_string(seed));
+        EXPECT_TRUE(Printed("Random seed " + std::to_string(seed))) << Printed();
+        EXPECT_EQ(endlessLevel("--seed " + std::to_string(seed)), level) << "seed " << seed;
+        levels.insert(level);
+    }
+    EXPECT_GT(levels.size(), 1u) << "the seed chooses endless mode's first level";
+    endlessLevel("");
+    EXPECT_TRUE(Printed("Random seed 1 ")) << Printed();
+
+    ASSERT_EQ(Launch("--frames 2 --window 54x96 --data-dir " + (directory / "window").string(),
+                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"),
+              0)
+        << Printed();
+    EXPECT_TRUE(Printed("Random seed ")) << Printed();
+    EXPECT_FALSE(Printed("Random seed 1 ")) << "a played window seeds from the clock";
+    EXPECT_EQ(RunHeadless("--seed -1"), 2) << Printed();
 }
 
 // A mistake on the command line is refused before anything runs, with one short line and the
@@ -154,6 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageError{"ScreenshotHeadless", "--headless --screenshot shot.png",
                    "--screenshot needs a window"},
         UsageError{"WindowSize", "--window big", "--window wants WIDTHxHEIGHT"},
+        UsageError{"WindowSizeWithJunk", "--window 540x960junk", "--window wants WIDTHxHEIGHT"},
+        UsageError{"SetWithoutValue", "--headless --set Level", "--set Level: expected KEY="},
+        UsageError{"SetWithoutKey", "--headless --set =", "--set =: expected KEY=VALUE"},
+        UsageError{"SetNotANumber", "--headless --set FX=nan", "--set FX=nan: a number must"},
+        UsageError{"SetBeyondAWholeNumber", "--headless --set Level=99999999999",
+                   "--set Level=99999999999: a whole number from"},
+        UsageError{"RemoteWithoutKey", "--headless --remote =x", "--remote =x: expected KEY=VALUE"},
+        UsageError{"RemoteNotANumber", "--headless --remote FTUE=nan",
+                   "--remote FTUE=nan: a remote number is a whole number"},
         UsageError{"UtcNotAMoment", "--headless --utc 2027-02-30T12:00:00Z",
                    "--utc wants a UTC moment such as 2027-01-03T12:00:00Z"}),
     [](const ::testing::TestParamInfo<UsageError>& info) { return info.param.name; });
@@ -172,5 +242,37 @@ TEST_F(WebheroBinaryTest, AnOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_TRUE(Printed("--screenshot /proc/shot.png: the picture could not be written"))
         << Printed();
 }
+
+// A world scene that cannot be read fails the run, whether it is named or the saved progress
+// leads to it; the game itself plays on without it.
+struct BrokenScene {
+    const char* name;
+    const char* contents;  // nullptr: the file is missing
+    const char* arguments;
+};
+
+class WebheroBrokenSceneTest : public WebheroBinary,
+                               public ::testing::TestWithParam<BrokenScene> {};
+
+TEST_P(WebheroBrokenSceneTest, FailsTheRun) {
+    const fs::path content = directory / "content";
+    fs::copy(CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path scene = content / "scenes/World3V1.json";
+    fs::remove(scene);
+    if (GetParam().contents) std::ofstream(scene) << GetParam().contents;
+    EXPECT_EQ(Launch("--headless --frames 120 --content " + content.string() + " --data-dir " +
+                     (directory / "data").string() + " " + GetParam().arguments),
+              1)
+        << Printed();
+    EXPECT_TRUE(Printed("World3V1")) << Printed();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, WebheroBrokenSceneTest,
+    ::testing::Values(BrokenScene{"MissingAndNamed", nullptr, "--scene World3V1"},
+                      BrokenScene{"MissingAndSaved", nullptr, "--set World=3"},
+                      BrokenScene{"NotUtf8AndNamed", "{\"name\": \"\xff\xfe\"}",
+                                  "--scene World3V1"}),
+    [](const ::testing::TestParamInfo<BrokenScene>& info) { return info.param.name; });
 
 }  // namespace

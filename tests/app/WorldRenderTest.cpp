@@ -120,6 +120,8 @@ TEST_F(WorldRenderTest, WorldOneShowsItsEnemiesOnTheStreetUnderTheSkyWithTheHud)
 }
 
 TEST_F(WorldRenderTest, TheGameOpensOnItsTitleAndLoadingBarThenShowsTheSavedWorld) {
+    // A player the consent question does not concern: no panel over the world.
+    WriteUserSettings({{"consentState", "doesNotApply"}});
     const engine::Texture title = Play("", 2);
     ASSERT_EQ(title.width, kWidth);
     EXPECT_TRUE(errors.empty()) << errors.front();

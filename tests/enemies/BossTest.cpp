@@ -196,6 +196,10 @@ TEST_F(BossFixture, AWebOnADizzyBossPinsItToTheWallForGood) {
         1.0f)
         << "the right hand hangs at its anchor";
     EXPECT_TRUE(boss->stuckInWall) << "recovering does not free it";
+    const engine::Transform& pin = boss->_wallPoint->transform();
+    EXPECT_LT(glm::distance(pin.position(), boss->ragDoll[0]->transform().position()), 1e-3f)
+        << "the wall web keeps to the boss's body";
+    EXPECT_EQ(pin.rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "without turning with it";
     EXPECT_FLOAT_EQ(boss->health, 30.0f - 16.0f - 3.0f) << "damage still counts";
     EXPECT_EQ(HeroHits(), 0);
 }

@@ -9,8 +9,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/KeyValueStore.h"
 #include "props/MyObject.h"
+#include "ui/UI.h"
+#include "webs/StopAnimation.h"
 
 namespace {
 
@@ -264,6 +268,53 @@ TEST_F(EnemyTest, JumpInEnemyStaysHiddenAndUnkillableUntilItsGroupMatesAreGone) 
     EXPECT_FALSE(jumper.jump);
     jumper.KillMe();
     EXPECT_TRUE(jumper.killed);
+}
+
+TEST_F(EnemyTest, TheJumpFreezesOnlyAnEnemyStillJumping) {
+    Build({{"Enemy", {0, 0, 0}}, {"Enemy", {3, 0, 0}}});
+    Start();
+    Enemy& enemy = *enemies[0];
+    game::StopAnimation& freeze = enemy.anim->gameObject().AddComponent<game::StopAnimation>();
+    freeze.enemy = &enemy;
+    ASSERT_FALSE(enemy.anim->GetBool(game::StopAnimation::Jump));
+    freeze.StopJumpAnimation();
+    EXPECT_EQ(enemy.anim->speed, 1.0f) << "not jumping: nothing changes";
+    EXPECT_FALSE(enemy.anim->GetBool("Jump"));
+    enemy.anim->SetBool("Jump", true);
+    freeze.StopJumpAnimation();
+    EXPECT_EQ(enemy.anim->speed, 0.0f);
+    EXPECT_FALSE(enemy.anim->GetBool("Jump"));
+}
+
+TEST_F(EnemyTest, AWebbedEnemyWearsTheWebOfTheSkinTriedElseTheSkinSaved) {
+    Build({{"Enemy", {-3, 0, 0}}, {"Enemy", {0, 0, 0}}, {"Enemy", {3, 0, 0}}});
+    Start();
+    game::UI& hud = *game::UI::Instance;
+    for (int skin = 0; skin < 22; ++skin) {
+        hud.webEnemy.push_back(std::make_shared<engine::Material>(
+            engine::Color{1, 1, 1, 1}, "Web Skin " + std::to_string(skin)));
+    }
+    const auto wornBy = [](const Enemy& enemy) {
+        return enemy.headWeb->GetComponent<engine::Renderer>()->sharedMaterials().at(0)->name;
+    };
+    engine.store().SetInt("Skin Selected 10", 3);
+    Web(*enemies[0], "head");
+    engine.Step();
+    EXPECT_EQ(wornBy(*enemies[0]), "Web Skin 3");
+
+    hud.getSkin = 7;  // picked up in this level
+    Web(*enemies[1], "head");
+    engine.Step();
+    EXPECT_EQ(wornBy(*enemies[1]), "Web Skin 7");
+    EXPECT_EQ(wornBy(*enemies[0]), "Web Skin 3") << "a web keeps the skin it came in";
+
+    // A damaged store: the first skin's web, with a warning.
+    hud.getSkin = 0;
+    engine.store().SetInt("Skin Selected 10", 57);
+    Web(*enemies[2], "head");
+    engine.Step();
+    EXPECT_EQ(wornBy(*enemies[2]), "Web Skin 0");
+    EXPECT_TRUE(Logged("no web material for skin 57"));
 }
 
 TEST_F(EnemyTest, EnemyFallingBelowTheKillHeightDies) {

@@ -131,6 +131,39 @@ TEST_F(FirstShotTest, ATapAtTheEmptySkyThrowsAStrandThatEndsTheShot) {
     EXPECT_FALSE(strand);
 }
 
+// Mid-jump or on the walk to the helicopter, a tap that finds nothing but the sky's far walls
+// misses too: it hooks nothing, and the tap after it is a first shot again.
+struct SkyTapCase {
+    const char* name;
+    bool jumping;
+    bool won;
+};
+
+class SkyTapTest : public FirstShotTest, public ::testing::WithParamInterface<SkyTapCase> {};
+
+TEST_P(SkyTapTest, ThrowsTheMissedStrandAndLeavesTheNextTapFree) {
+    Player& player = StartLevel();
+    player.jump = GetParam().jumping;
+    player.win = GetParam().won;
+    TapAt({-3, 14, 40});
+    EXPECT_TRUE(player.shotMissed);
+    EXPECT_TRUE(player._nullRope);
+    EXPECT_FALSE(player._hookRope) << "the sky is never hooked";
+    StepSeconds(0.3f);
+
+    const char* tag = GetParam().won ? "Helicopter GFX" : "Crane";
+    GameObject& next = Block("Next", {2.5f, 3.5f, 8}, 0, tag);
+    TapAt(next.transform().position());
+    ASSERT_TRUE(player._webRope) << "one tap swings on the " << tag;
+    EXPECT_EQ(player._webRope->Target->parent(), &next);
+    EXPECT_FALSE(player._hookRope);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SkyTapTest,
+                         ::testing::Values(SkyTapCase{"MidJump", true, false},
+                                           SkyTapCase{"WalkingToTheHelicopter", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FirstShotTest, AHookedTargetIsReportedWhenTheRopeArrives) {
     Player& player = StartLevel();
     GameObject& block = Block("Crate", {2.5f, 3.5f, 8});

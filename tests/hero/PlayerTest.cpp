@@ -255,10 +255,15 @@ TEST_F(PlayerTest, AShotRewardSkinFliesToTheHandAndIsCollected) {
 
     Tap(1.0f / 60.0f);
     EXPECT_TRUE(shots.empty()) << "no shot while a reward is pulled in";
+    const int offered = skin.whatSkin;
+    const engine::Handle<engine::GameObject> pickup = &reward;
     StepSeconds(0.5f);  // 20 units at 60 units per second
-    EXPECT_TRUE(skin.collected);
     EXPECT_EQ(player._skin, nullptr);
     EXPECT_FALSE(player.RewardPickedUp);
+    StepSeconds(0.6f);  // the skin is worn half a second after it arrived
+    EXPECT_TRUE(player.tryIt);
+    EXPECT_EQ(player.skinToTry, offered);
+    EXPECT_FALSE(pickup) << "the pickup is gone";
 }
 
 TEST_F(PlayerTest, AFullChargePlaysHeavyHapticsWithTheImprovedHapticsSwitch) {

@@ -93,6 +93,26 @@ TEST_F(TieTest, ATieWhoseSecondEndLandsOnTheSkyIsUndone) {
     EXPECT_FALSE(player.isHolding);
 }
 
+// Tied to itself, a rope comes undone; a shot fired meanwhile (at a bomb on its way, say) keeps
+// its own rope.
+TEST_F(TieTest, ATieOfAnEnemyToItselfIsUndoneAndLeavesTheNextShotAlone) {
+    Player& player = StartLevel();
+    const glm::vec3 hips = group.at(0)->gameObject().Find("GFX/hips")->transform().position();
+    const Handle<HookRope> tie = &HookLeftEnemy(player);
+    TapAt(hips);
+    ASSERT_FALSE(player._hookRope) << "the rope belongs to the tie now";
+    GameObject& wall = Wall({2.5f, 4.5f, 8});
+    StepSeconds(0.2f);  // a person's next tap, while the tie's second end is still flying
+    TapAt(wall.transform().position() + glm::vec3(-0.2f, 0, 0));
+    ASSERT_TRUE(player._hookRope);
+    const Handle<HookRope> next = player._hookRope;
+    StepSeconds(1.0f);
+    EXPECT_FALSE(tie) << "a tie to the same body is undone";
+    ASSERT_TRUE(next) << "the shot fired since keeps its rope";
+    EXPECT_EQ(player._hookRope.Get(), next.Get());
+    EXPECT_EQ(next->HittedObject_FirstShoot.Get(), &wall);
+}
+
 TEST_F(TieTest, AnObjectTiedToAnEnemyIsFlungAtIt) {
     Player& player = StartLevel();
     engine::SceneManager& scenes = *engine.GetSystem<engine::SceneManager>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "enemies/EnemiesParent.h"
 #include "enemies/Helicopter.h"
 #include "flow/GameManager.h"
@@ -125,6 +127,7 @@ struct MilestoneCase {
     const char* name;
     int before;
     size_t tracked;
+    int after;  // the count once won
 };
 
 class WinMilestoneTest : public WinDeathTest,
@@ -135,17 +138,17 @@ TEST_P(WinMilestoneTest, LevelsCompletedCountsOncePerSceneAndTracksItsMilestones
     Player& player = Open("World1V1", {"LevelsCompleted=" + std::to_string(GetParam().before)});
     player.RealWin();
     player.RealWin();
-    EXPECT_EQ(engine.store().GetInt("LevelsCompleted", 0), GetParam().before + 1);
+    EXPECT_EQ(engine.store().GetInt("LevelsCompleted", 0), GetParam().after);
     EXPECT_EQ(game::Attribution::trackedEvents().size(), GetParam().tracked);
     EXPECT_TRUE(ui().winPanel->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Milestones, WinMilestoneTest,
-                         ::testing::Values(MilestoneCase{"FirstWin", 0, 0},
-                                           MilestoneCase{"FifthWin", 4, 1},
-                                           MilestoneCase{"TenthWin", 9, 1},
-                                           MilestoneCase{"EleventhWin", 10, 0},
-                                           MilestoneCase{"FortiethWin", 39, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Milestones, WinMilestoneTest,
+    ::testing::Values(MilestoneCase{"FirstWin", 0, 0, 1}, MilestoneCase{"FifthWin", 4, 1, 5},
+                      MilestoneCase{"TenthWin", 9, 1, 10}, MilestoneCase{"EleventhWin", 10, 0, 11},
+                      MilestoneCase{"FortiethWin", 39, 1, 40},
+                      MilestoneCase{"TheLargestCountStays", INT_MAX, 0, INT_MAX}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

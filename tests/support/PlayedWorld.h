@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -26,7 +27,9 @@ class PlayedWorldFixture : public EngineFixture {
         std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : test)
             if (c == '/') c = '_';
-        dataDir_ = std::filesystem::path(testing::TempDir()) / ("played-world-" + test);
+        // The process id keeps apart the same test run at once from other build trees.
+        dataDir_ = std::filesystem::path(testing::TempDir()) /
+                   ("played-world-" + std::to_string(getpid()) + "-" + test);
         std::filesystem::remove_all(dataDir_);
     }
     ~PlayedWorldFixture() override { std::filesystem::remove_all(dataDir_); }

@@ -11,9 +11,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateRef.h"
 #include "remote/AirGameVersionManager.h"
+#include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/InAppReview.h"
 #include "services/Settings.h"
+#include "services/VexloMax.h"
 #include "services/VexloRemoteConfig.h"
 #include "support/EngineFixture.h"
 #include "ui/Haptics.h"
@@ -29,6 +31,8 @@ inline void ResetGameStatics() {
     game::AirGameVersionManager::GameVersion = 0;
     game::Haptics::Reset();
     game::InAppReview::Reset();
+    game::VexloMax::Reset();
+    game::Attribution::Clear();
     engine::AudioListener::SetVolume(1.0f);
 }
 

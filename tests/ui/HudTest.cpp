@@ -8,6 +8,10 @@
 
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/Arrow.h"
+#include "meta/SkinLocks.h"
+#include "meta/SkinPanel.h"
+#include "meta/SkinSlider.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameAnalyticsManager.h"
@@ -116,14 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName{});
 
 TEST_F(HudTest, TheRewardOfAStartedAdvertIsGrantedOnceAndTheAdvertCountsDownOnTheRealClock) {
-    Open("World1V1");
+    Open("World1V1", {"Level=2"});
     game::GameAnalyticsManager& analytics = Analytics();
-    int coinRewards = 0;
-    ui().onMoreCoinReward.Subscribe([&] { ++coinRewards; });
+    ui().winPanel->SetActive(true);
+    engine.Step();
+    ASSERT_TRUE(game::SkinPanel::Instance);
+    game::SkinPanel& panel = *game::SkinPanel::Instance;
+    panel.x = 3;
+    panel.arrow->Stop();
+    const int before = engine.store().GetInt("Coin", 0);
     ui().getMoreCoin = true;
     ui().ShowRewardedAd("DoubleCoins");
 
-    EXPECT_EQ(coinRewards, 1) << "granted as soon as the advert starts";
+    EXPECT_EQ(engine.store().GetInt("Coin", 0), before + 3 * ui().coinToAdd)
+        << "granted as soon as the advert starts";
     EXPECT_FALSE(ui().getMoreCoin);
     ASSERT_TRUE(RewardedAdOverlay::Showing);
     EXPECT_EQ(engine.time().timeScale(), 0.0f) << "the game waits behind the advert";
@@ -132,26 +142,30 @@ TEST_F(HudTest, TheRewardOfAStartedAdvertIsGrantedOnceAndTheAdvertCountsDownOnTh
     StepSeconds(3.1f);
     EXPECT_FALSE(RewardedAdOverlay::Showing) << "closed once watched";
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
-    EXPECT_EQ(coinRewards, 1) << "the second answer grants nothing more";
-    // Shown at the start; the reward received, and the caller's report of the second answer.
+    EXPECT_EQ(engine.store().GetInt("Coin", 0), before + 3 * ui().coinToAdd)
+        << "the second answer grants nothing more";
+    // Shown at the start, then the reward received; the second answer is no failure to show.
     const std::vector<std::pair<AdAction, AdType>> expected = {
         {AdAction::Shown, AdType::RewardedVideo},
-        {AdAction::RewardReceived, AdType::RewardedVideo},
-        {AdAction::FailedToShow, AdType::RewardedVideo}};
+        {AdAction::RewardReceived, AdType::RewardedVideo}};
     EXPECT_EQ(analytics.adEvents, expected);
     EXPECT_EQ(analytics.designEvents, std::vector<std::string>{"RewardedDoubleCoins"});
 }
 
 TEST_F(HudTest, AFailedAdvertKeepsItsRewardPendingForTheNextOne) {
-    Open("World1V1");
+    Open("World1V1", {"Level=2"});
     game::GameAnalyticsManager& analytics = Analytics();
-    int skins = 0, coinRewards = 0;
-    ui().onSkinClaimReward.Subscribe([&] { ++skins; });
-    ui().onMoreCoinReward.Subscribe([&] { ++coinRewards; });
+    ui().winPanel->SetActive(true);
+    engine.Step();
+    game::SkinPanel& panel = *game::SkinPanel::Instance;
+    panel.arrow->Stop();
+    panel.x = 2;
+    const int skin = game::SkinSlider::Instance->skinGet;
+    const int before = engine.store().GetInt("Coin", 0);
     game::Settings::Set("rewardedAdAvailable", "0");
     ui().skinClaim = true;
     ui().ShowRewardedAd("SkinClaim");
-    EXPECT_EQ(skins, 0);
+    EXPECT_FALSE(game::SkinLocks::IsUnlocked(engine.store(), skin));
     EXPECT_TRUE(ui().skinClaim) << "still owed";
     EXPECT_FALSE(RewardedAdOverlay::Showing);
     EXPECT_EQ(analytics.adEvents.back().first, AdAction::FailedToShow);
@@ -160,8 +174,9 @@ TEST_F(HudTest, AFailedAdvertKeepsItsRewardPendingForTheNextOne) {
     game::Settings::Set("rewardedAdAvailable", "1");
     ui().getMoreCoin = true;
     ui().ShowRewardedAd("DoubleCoins");
-    EXPECT_EQ(skins, 1) << "the next advert grants both";
-    EXPECT_EQ(coinRewards, 1);
+    EXPECT_TRUE(game::SkinLocks::IsUnlocked(engine.store(), skin)) << "the next advert grants both";
+    EXPECT_EQ(game::SkinLocks::Selected(engine.store()), skin);
+    EXPECT_EQ(engine.store().GetInt("Coin", 0), before + 2 * ui().coinToAdd);
     EXPECT_FALSE(ui().skinClaim || ui().getMoreCoin);
 }
 

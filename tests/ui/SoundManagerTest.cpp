@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/Enemy.h"
+#include "hero/PathFollower.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "support/CaseName.h"
@@ -216,9 +217,12 @@ TEST_F(SoundManagerTest, TheHeroIsHeardWalkingToTheNextStopAndLeavingTheGround) 
     ASSERT_TRUE(ClearGroup());
     const int before = sound.StepsIndex;
     StepSeconds(1.0f);
-    EXPECT_GE(sound.StepsIndex - before, 2) << "a step each stride at the walking speed";
+    EXPECT_GE(sound.StepsIndex - before, 2) << "steps at the walking speed";
 
-    player.StartJumping();
+    // Off the path, lifted clear of the street: the hands leave the ground.
+    player._path->SetEnabled(false);
+    player.transform().Translate({0.0f, 6.0f, 0.0f});
+    StepSeconds(0.5f);
     EXPECT_EQ(Effects().lastPlayedClip(), sound.JumpSound);
 }
 

@@ -52,13 +52,27 @@ void Accumulate(AnimatorChannel<glm::quat>& channel, const glm::quat& sample, fl
     channel.weight += weight;
 }
 
+// The weighted mean of a channel's samples.
+glm::vec3 Mean(const AnimatorChannel<glm::vec3>& channel) {
+    return channel.value / channel.weight;
+}
+glm::quat Mean(const AnimatorChannel<glm::quat>& channel) {
+    return glm::normalize(channel.value);
+}
+
+// What a layer animates only in part (a cross-fade from a state that leaves the value alone, a
+// blend towards an empty motion) shows the layers below through in the same part; over no layer
+// below, it shows the rest pose.
 template <class T>
 void LayOver(const AnimatorChannel<T>& layer, const T& rest, float layerWeight,
              AnimatorChannel<T>& result) {
     if (layer.weight <= 0.0f) return;
-    const T value = Completed(layer.value, layer.weight, rest);
-    result.value = Mix(result.weight > 0.0f ? result.value : rest, value, layerWeight);
-    result.weight = 1.0f;
+    if (result.weight <= 0.0f) {
+        result.value = Mix(rest, Completed(layer.value, layer.weight, rest), layerWeight);
+        result.weight = 1.0f;
+        return;
+    }
+    result.value = Mix(result.value, Mean(layer), layerWeight * std::min(layer.weight, 1.0f));
 }
 
 template <class T>
@@ -546,8 +560,7 @@ void Animator::Pose() {
         AccumulateState(data.states[run.state], run.time, 1.0f - fade);
         if (run.next >= 0) AccumulateState(data.states[run.next], run.nextTime, fade);
 
-        // What a motion of the layer leaves unanimated keeps the rest pose; the layer then lays
-        // itself over the layers below by its weight.
+        // The layer lays itself over the layers below by its weight (see LayOver).
         for (std::size_t b = 0; b < bindings_.size(); ++b) {
             const Binding& binding = bindings_[b];
             LayOver(layerPose_[b].position, binding.rest.position, layerWeight,

@@ -44,13 +44,19 @@ bool ComponentType::Operation::operator()(Component& component,
 }
 
 void ComponentType::AddField(ComponentField field) {
-    for (ComponentField& existing : fields_) {
-        if (existing.name == field.name) {
-            existing = std::move(field);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name == field.name) {
+            fields_[i] = std::move(field);
+            lastField_ = i;
             return;
         }
     }
+    lastField_ = fields_.size();
     fields_.push_back(std::move(field));
+}
+
+void ComponentType::AddAttributeToLastField(std::any attribute) {
+    if (lastField_ < fields_.size()) fields_[lastField_].attributes.push_back(std::move(attribute));
 }
 
 const ComponentField* ComponentType::FindField(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -34,6 +35,17 @@ struct ComponentField {
     Reader read;
     Writer write;
     Preloader preload;
+    // Markers game code puts on the field (`.Attribute(...)` after `.Field(...)`) and finds again
+    // by their type while walking a type's fields.
+    std::vector<std::any> attributes;
+
+    template <class A>
+    const A* FindAttribute() const {
+        for (const std::any& attribute : attributes) {
+            if (const A* found = std::any_cast<A>(&attribute)) return found;
+        }
+        return nullptr;
+    }
 };
 
 namespace field_detail {
@@ -82,6 +94,8 @@ class ComponentType {
 
     // Registering a field name again replaces it.
     void AddField(ComponentField field);
+    // Marks the field registered last.
+    void AddAttributeToLastField(std::any attribute);
     const ComponentField* FindField(std::string_view name) const;
     // In registration order, which is the order files are written in.
     const std::vector<ComponentField>& fields() const { return fields_; }
@@ -92,6 +106,7 @@ class ComponentType {
     Factory factory_;
     std::map<std::string, Operation, std::less<>> operations_;
     std::vector<ComponentField> fields_;
+    std::size_t lastField_ = 0;
 };
 
 // Typed front of a ComponentType, for registration code: `.Operation("StartLayer2",
@@ -141,7 +156,8 @@ class ComponentTypeBuilder {
                         [member](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
                         },
-                        field_detail::PreloaderOf<M>()});
+                        field_detail::PreloaderOf<M>(),
+                        {}});
         return *this;
     }
     // An authored number that must lie strictly between `low` and `high`, as a camera's field of
@@ -165,7 +181,8 @@ class ComponentTypeBuilder {
                         [member](const Component& c, Json& out, FieldContext& context) {
                             FieldCodec<M>::Write(out, static_cast<const T&>(c).*member, context);
                         },
-                        field_detail::PreloaderOf<M>()});
+                        field_detail::PreloaderOf<M>(),
+                        {}});
         return *this;
     }
     // An authored value kept behind accessors, `.Property("value", &Slider::value,
@@ -187,7 +204,14 @@ class ComponentTypeBuilder {
                             FieldCodec<Value>::Write(
                                 out, std::invoke(getter, static_cast<const T&>(c)), context);
                         },
-                        field_detail::PreloaderOf<Value>()});
+                        field_detail::PreloaderOf<Value>(),
+                        {}});
+        return *this;
+    }
+    // Marks the field registered just before: `.Field("speed", &Car::speed).Attribute(Marker{})`.
+    template <class A>
+    ComponentTypeBuilder& Attribute(A attribute) {
+        type_.AddAttributeToLastField(std::move(attribute));
         return *this;
     }
     ComponentType& type() { return type_; }

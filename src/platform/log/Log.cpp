@@ -4,7 +4,10 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -83,16 +86,36 @@ void Log::Write(LogLevel level, std::string_view message) {
 bool Log::OpenFile(const std::string& path, int runsKept) {
     CloseFile();
     Loggers& loggers = TheLoggers();
+    // The file holds what a player sends along with a report: it is theirs alone to read.
+    spdlog::file_event_handlers forTheUserOnly;
+    forTheUserOnly.after_open = [](const spdlog::filename_t&, std::FILE* file) {
+        ::fchmod(::fileno(file), S_IRUSR | S_IWUSR);
+    };
+    const std::size_t runsBefore = std::size_t(std::max(runsKept - 1, 0));
+    std::string rotationFailure;
     try {
         // Opening moves the earlier runs' files up by one (path, then name.1.ext …).
         loggers.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-            path, kMaxFileBytes, std::size_t(std::max(runsKept - 1, 0)), true);
+            path, kMaxFileBytes, runsBefore, true, forTheUserOnly);
     } catch (const spdlog::spdlog_ex& error) {
-        Error("Log: no log file at {}: {}", path, error.what());
-        return false;
+        rotationFailure = error.what();
+    }
+    // Another copy started at the same moment may be moving the same files: this one writes on
+    // into the current file rather than run without any.
+    if (!loggers.file) {
+        try {
+            loggers.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                path, kMaxFileBytes, runsBefore, false, forTheUserOnly);
+        } catch (const spdlog::spdlog_ex& error) {
+            Error("Log: no log file at {}: {}", path, error.what());
+            return false;
+        }
     }
     for (const auto& logger : {loggers.information, loggers.problems, loggers.details})
         logger->sinks().push_back(loggers.file);
+    if (!rotationFailure.empty())
+        Warning("Log: the earlier runs' logs were not moved up ({}); this run adds to {}",
+                rotationFailure, path);
     return true;
 }
 

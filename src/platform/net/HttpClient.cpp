@@ -69,13 +69,14 @@ HttpClient::~HttpClient() {
     curl_global_cleanup();
 }
 
-void HttpClient::Get(std::string url, Callback callback) {
+void HttpClient::Get(std::string url, Callback callback, Digest digest) {
     // Finished workers are joined (at once) and forgotten.
     std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(); });
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::jthread thread([this, finished, url = std::move(url),
-                         callback = std::move(callback)](std::stop_token stop) mutable {
+    std::jthread thread([this, finished, url = std::move(url), callback = std::move(callback),
+                         digest = std::move(digest)](std::stop_token stop) mutable {
         Response response = Fetch(url, stop);
+        if (digest) digest(response);
         {
             std::lock_guard lock(mutex_);
             done_.push_back({std::move(callback), std::move(response)});

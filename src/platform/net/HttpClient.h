@@ -29,13 +29,17 @@ class HttpClient : public EngineSystem {
         std::string error;  // why it failed, when it did
     };
     using Callback = std::function<void(const Response&)>;
+    // Runs on the worker thread once the transfer is over, before the answer goes to the main
+    // thread: the place to parse a large answer into what the callback needs. It may touch only
+    // the response.
+    using Digest = std::function<void(Response&)>;
 
     // An answer longer than `maxBodyBytes` fails: a wrong or hostile endpoint cannot fill the
     // memory.
     explicit HttpClient(long timeoutSeconds = 10, std::size_t maxBodyBytes = 1 << 20);
     ~HttpClient() override;
 
-    void Get(std::string url, Callback callback);
+    void Get(std::string url, Callback callback, Digest digest = {});
     void BeginFrame() override;
     // Blocks until every request asked for so far has its answer (or failure) waiting for the
     // next frame start: a caller with nothing else to do than wait, such as a test, need not spin.

@@ -11,6 +11,7 @@ namespace engine {
 struct HttpClient::Request {
     HttpClient* client;
     Callback callback;
+    Digest digest;
     emscripten_fetch_t* fetch = nullptr;
 };
 
@@ -25,13 +26,14 @@ HttpClient::~HttpClient() {
 
 void HttpClient::Answer(Request& request, Response response) {
     HttpClient& client = *request.client;
+    if (request.digest) request.digest(response);
     client.done_.push_back({std::move(request.callback), std::move(response)});
     emscripten_fetch_close(request.fetch);
     std::erase_if(client.requests_, [&](const auto& held) { return held.get() == &request; });
 }
 
-void HttpClient::Get(std::string url, Callback callback) {
-    auto request = std::make_unique<Request>(Request{this, std::move(callback)});
+void HttpClient::Get(std::string url, Callback callback, Digest digest) {
+    auto request = std::make_unique<Request>(Request{this, std::move(callback), std::move(digest)});
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strcpy(attributes.requestMethod, "GET");

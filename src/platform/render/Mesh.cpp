@@ -8,6 +8,8 @@
 #include <glm/gtc/constants.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/AssetRef.h"
+
 namespace engine {
 namespace {
 
@@ -112,6 +114,44 @@ Mesh MakeCylinder(int segments) {
     return mesh;
 }
 
+// A strand from `from` to `to` across the XY plane: a thin box `width` across and `depth` deep.
+void AddStrand(Mesh& mesh, glm::vec3 from, glm::vec3 to, float width, float depth) {
+    const glm::vec3 centre = (from + to) * 0.5f;
+    const glm::vec3 along = (to - from) * 0.5f;
+    const glm::vec3 across = glm::normalize(glm::vec3(-along.y, along.x, 0.0f)) * (width * 0.5f);
+    const glm::vec3 deep{0.0f, 0.0f, depth * 0.5f};
+    AddQuad(mesh, centre + deep, along, across);
+    AddQuad(mesh, centre - deep, -along, across);
+    AddQuad(mesh, centre + across, along, -deep);
+    AddQuad(mesh, centre - across, along, deep);
+    AddQuad(mesh, centre + along, across, deep);
+    AddQuad(mesh, centre - along, -across, deep);
+}
+
+Mesh MakeWeb() {
+    constexpr int kSpokes = 8;
+    constexpr float kWidth = 0.022f, kDepth = 0.012f;
+    // Each ring's strands sag towards the hub between spokes, as a spun web does.
+    constexpr std::array<float, 3> kRings{0.17f, 0.31f, 0.45f};
+    constexpr float kSag = 0.88f;
+    Mesh mesh;
+    const auto at = [](float angle, float radius) {
+        return glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * radius;
+    };
+    const float step = glm::two_pi<float>() / kSpokes;
+    for (int spoke = 0; spoke < kSpokes; ++spoke)
+        AddStrand(mesh, glm::vec3(0.0f), at(spoke * step, 0.5f), kWidth, kDepth);
+    for (float radius : kRings) {
+        for (int spoke = 0; spoke < kSpokes; ++spoke) {
+            const float angle = spoke * step;
+            const glm::vec3 middle = at(angle + step * 0.5f, radius * kSag);
+            AddStrand(mesh, at(angle, radius), middle, kWidth * 0.8f, kDepth);
+            AddStrand(mesh, middle, at(angle + step, radius), kWidth * 0.8f, kDepth);
+        }
+    }
+    return mesh;
+}
+
 }  // namespace
 
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
@@ -120,6 +160,7 @@ std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
     if (name == "Capsule") return PrimitiveType::Capsule;
     if (name == "Cylinder") return PrimitiveType::Cylinder;
     if (name == "Plane") return PrimitiveType::Plane;
+    if (name == "Web") return PrimitiveType::Web;
     return std::nullopt;
 }
 
@@ -135,6 +176,8 @@ std::string_view PrimitiveTypeName(PrimitiveType type) {
             return "Cylinder";
         case PrimitiveType::Plane:
             return "Plane";
+        case PrimitiveType::Web:
+            return "Web";
     }
     return "Box";
 }
@@ -156,25 +199,27 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
         }
         return std::make_shared<const Mesh>(std::move(mesh));
     };
-    static const std::array<std::shared_ptr<const Mesh>, 5> meshes{
-        share(MakeBox()), share(MakeSphere(kSegments), MakeSphere(kShadowSegments)),
+    static const std::array<std::shared_ptr<const Mesh>, 6> meshes{
+        share(MakeBox()),
+        share(MakeSphere(kSegments), MakeSphere(kShadowSegments)),
         share(MakeCapsule(kSegments), MakeCapsule(kShadowSegments)),
-        share(MakeCylinder(kSegments), MakeCylinder(kShadowSegments)), share(MakePlane())};
+        share(MakeCylinder(kSegments), MakeCylinder(kShadowSegments)),
+        share(MakePlane()),
+        share(MakeWeb())};
     return meshes[static_cast<std::size_t>(type)];
 }
 
 bool FieldCodec<std::shared_ptr<const Mesh>>::Read(const Json& in, std::shared_ptr<const Mesh>& out,
                                                    FieldContext& context) {
-    if (in.is_null()) {
-        out = nullptr;
+    if (const auto type =
+            in.is_string() ? PrimitiveTypeFromName(in.get<std::string>()) : std::nullopt) {
+        out = Mesh::Primitive(*type);
         return true;
     }
-    const auto type = in.is_string() ? PrimitiveTypeFromName(in.get<std::string>()) : std::nullopt;
-    if (!type) {
-        context.Error("expected a primitive (Box, Sphere, Capsule, Cylinder, Plane) or null");
-        return false;
-    }
-    out = Mesh::Primitive(*type);
+    std::string name;
+    std::shared_ptr<const Mesh> asset;
+    if (!field_detail::ReadAsset(in, name, asset, context)) return false;
+    out = std::move(asset);
     return true;
 }
 
@@ -182,8 +227,12 @@ void FieldCodec<std::shared_ptr<const Mesh>>::Write(Json& out,
                                                     const std::shared_ptr<const Mesh>& value,
                                                     FieldContext&) {
     out = nullptr;
+    if (std::string asset = AssetRegistry::Global().NameOf(value.get()); !asset.empty()) {
+        out = std::move(asset);
+        return;
+    }
     for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                               PrimitiveType::Cylinder, PrimitiveType::Plane}) {
+                               PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Web}) {
         if (value && value == Mesh::Primitive(type)) out = std::string(PrimitiveTypeName(type));
     }
 }

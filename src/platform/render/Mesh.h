@@ -20,8 +20,9 @@ struct Vertex {
 };
 
 // The built-in shapes, sized as content is authored: a unit box, a sphere of diameter 1, a
-// capsule and a cylinder 2 high and 1 across (along Y), a 10 x 10 plane facing +Y.
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane };
+// capsule and a cylinder 2 high and 1 across (along Y), a 10 x 10 plane facing +Y, and a web of
+// diameter 1 across the XY plane (spokes and scalloped rings of thin strands).
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Web };
 
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);
 std::string_view PrimitiveTypeName(PrimitiveType type);
@@ -43,8 +44,8 @@ struct Mesh {
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
 };
 
-// A mesh renderer's mesh: a primitive by name ("Box"), or null. Meshes built by code are written
-// as null.
+// A mesh renderer's mesh: a primitive by name ("Box"), a mesh asset by name (meshes/<name>.json,
+// read by MeshBuilder), or null. Meshes built by code are written as null.
 template <>
 struct FieldCodec<std::shared_ptr<const Mesh>> {
     static bool Read(const Json& in, std::shared_ptr<const Mesh>& out, FieldContext& context);

@@ -10,6 +10,7 @@
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
@@ -46,6 +47,20 @@ std::shared_ptr<const Texture> LoadTexture(const std::string& contentDirectory,
     const std::string path = fmt::format("{}/textures/{}.png", contentDirectory, name);
     auto texture = std::make_shared<const Texture>(ReadPng(path));
     return texture->width > 0 ? texture : nullptr;
+}
+
+std::shared_ptr<const Mesh> LoadMesh(const std::string& contentDirectory, std::string_view name) {
+    const std::string path = AssetFilePath(contentDirectory, "meshes", name);
+    const std::optional<std::string> text = ReadAssetFile(path, "Mesh");
+    if (!text) return nullptr;
+    std::string error;
+    const std::optional<Json> data = ParseJson<Json>(*text, error);
+    AssetFileContext context(path);
+    if (!data) {
+        context.Error(error);
+        return nullptr;
+    }
+    return MeshBuilder::FromJson(*data, context);
 }
 
 std::shared_ptr<Model> LoadModel(const std::string& contentDirectory, std::string_view name) {
@@ -116,6 +131,9 @@ void RegisterRenderAssets(const std::string& contentDirectory) {
     });
     assets.RegisterKind<const Texture>("texture", [contentDirectory](std::string_view name) {
         return LoadTexture(contentDirectory, name);
+    });
+    assets.RegisterKind<const Mesh>("mesh", [contentDirectory](std::string_view name) {
+        return LoadMesh(contentDirectory, name);
     });
     assets.RegisterKind<Model>("model", [contentDirectory](std::string_view name) {
         return LoadModel(contentDirectory, name);

@@ -141,7 +141,10 @@ std::shared_ptr<SceneOperation> SceneManager::LoadNow(std::shared_ptr<SceneOpera
     engine_.AtEndOfFrame([this, operation] {
         std::string error;
         operation->document_ = ContentLibrary::Read(content_.ScenePath(operation->name_), error);
-        if (!operation->document_) Log::Error("{}", error);
+        if (!operation->document_) {
+            Log::Error("{}", error);
+            ++failedLoads_;
+        }
         Activate(*operation);
     });
     return operation;
@@ -201,7 +204,10 @@ void SceneManager::Advance(SceneOperation& operation) {
         operation.progress_ = 0.1f;
     } else if (operation.stage_ == Stage::Reading && ReadFinished(operation)) {
         SceneOperation::ReadResult result = operation.reading_.get();
-        if (!result.document) Log::Error("{}", result.error);
+        if (!result.document) {
+            Log::Error("{}", result.error);
+            ++failedLoads_;
+        }
         operation.document_ = std::move(result.document);
         operation.stage_ = Stage::Ready;
         operation.progress_ = 0.9f;

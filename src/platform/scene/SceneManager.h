@@ -71,6 +71,8 @@ class SceneManager final : public EngineSystem {
                             const glm::quat& rotation, GameObject* parent = nullptr);
 
     ContentLibrary& content() { return content_; }
+    // Loads whose scene file could not be read (missing, malformed), each logged as it failed.
+    int failedLoads() const { return failedLoads_; }
 
     // A frame's share of an asynchronous activation: the objects built, or whose fields are read,
     // or created. On the wall clock, the time it may take (whole roots are built, so a large one
@@ -114,6 +116,7 @@ class SceneManager final : public EngineSystem {
     std::vector<std::shared_ptr<SceneOperation>> loads_;
     // Parsed files being freed on worker threads; waited for on destruction.
     std::vector<std::future<void>> releases_;
+    int failedLoads_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
@@ -92,12 +93,42 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// The first of the store's files (the store, its journal and shared memory) that exists but is
+// not a regular file (a symbolic link is followed); empty when there is none.
+std::string NotARegularFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        const auto status = std::filesystem::status(path + suffix, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return path + suffix;
+    }
+    return {};
+}
+
+// The time of day, as the player's clock shows it.
+std::string ClockTime(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    char text[16] = "?";
+    if (localtime_r(&seconds, &local)) std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path, std::chrono::milliseconds busyWait)
     : path_(std::move(path)), busyWait_(busyWait) {
     if (path_.empty()) return;
     std::string failure;
+    if (const std::string odd = NotARegularFile(path_); !odd.empty()) {
+        // Opening a FIFO would wait for a writer forever; a folder or device is no store either.
+        Log::Error(
+            "store file \"{}\" is not a regular file; it is left as it is and progress is kept "
+            "in memory only",
+            odd);
+        path_.clear();
+        return;
+    }
     if (!LockAgainstOtherCopies()) {
         ReadWithoutWriting("is in use by another running copy of the game");
         return;
@@ -129,6 +160,10 @@ KeyValueStore::KeyValueStore(std::string path, std::chrono::milliseconds busyWai
 KeyValueStore::~KeyValueStore() {
     commitsToSkip_ = 0;
     Commit();
+    if (writable_ && !path_.empty() && hasPendingWrites()) {
+        Log::Error("store file \"{}\": the progress made after {} was not saved ({})", path_,
+                   ClockTime(firstFailure_), lastFailure_);
+    }
     Close();
     if (lockFile_ >= 0) ::close(lockFile_);
 }
@@ -137,8 +172,9 @@ bool KeyValueStore::LockAgainstOtherCopies() {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     const std::string lockPath = path_ + ".lock";
-    lockFile_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFile_ < 0) lockFile_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waits, even on a FIFO put in its place; made for the user only, as the store is.
+    lockFile_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (lockFile_ < 0) lockFile_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     // Where no lock file can be made, no copy can write the store either.
     if (lockFile_ < 0) return true;
     if (::flock(lockFile_, LOCK_EX | LOCK_NB) == 0) return true;
@@ -152,6 +188,12 @@ KeyValueStore::Fault KeyValueStore::OpenFile(OpenMode mode, std::string* failure
     const bool readOnly = mode != OpenMode::ReadWrite;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const std::string file = mode == OpenMode::Immutable ? ImmutableUri(path_) : path_;
+    // SQLite would create the file readable by every local user; its journal files take the
+    // store's own permissions.
+    if (!readOnly) {
+        const int created = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (created >= 0) ::close(created);
+    }
     const int opened = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
     if (!db_) {
         *failure = "out of memory";
@@ -385,7 +427,9 @@ bool KeyValueStore::Commit() {
     if (failedCommits_ == 0) {
         Log::Error("store commit failed ({}); the changes are kept and retried with growing pauses",
                    failure);
+        firstFailure_ = std::chrono::system_clock::now();
     }
+    lastFailure_ = failure;
     ++failedCommits_;
     commitsToSkip_ = std::min(1 << std::min(failedCommits_, 30), kMaxCommitPause);
     return false;

@@ -57,7 +57,8 @@ class KeyValueStore {
 
     // Writes every queued change in one transaction. On failure the changes stay queued (and
     // readable); the failure is logged once, and later calls retry after a pause that doubles
-    // with each failed attempt.
+    // with each failed attempt. Changes still unsaved when the store closes are reported then,
+    // with the time the failures began.
     bool Commit();
 
   private:
@@ -94,6 +95,9 @@ class KeyValueStore {
     // Commit attempts that failed in a row, and calls to pass before the next attempt.
     int failedCommits_ = 0;
     int commitsToSkip_ = 0;
+    // Since when, and why, the commits have been failing (told at the end if they never land).
+    std::chrono::system_clock::time_point firstFailure_;
+    std::string lastFailure_;
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ constexpr const char* kWalker = R"({
     {"name": "Walk", "type": "Bool"},
     {"name": "Attack", "type": "Trigger"},
     {"name": "Lift", "type": "Float"},
-    {"name": "Mood", "type": "Int", "default": 2}
+    {"name": "Mood", "type": "Int", "default": 2},
+    {"name": "Reach", "type": "Float"}
   ],
   "clips": [
     {"name": "Idle", "length": 1, "tracks": [
@@ -36,7 +37,8 @@ constexpr const char* kWalker = R"({
     {"name": "Raise", "length": 1, "tracks": [
       {"path": "Arm", "keys": [{"time": 0, "position": [0, 3, 0]}]}]},
     {"name": "Low", "length": 1, "tracks": [{"path": "Arm", "keys": [{"time": 0, "position": [0, 0, 0]}]}]},
-    {"name": "High", "length": 1, "tracks": [{"path": "Arm", "keys": [{"time": 0, "position": [0, 4, 0]}]}]}
+    {"name": "High", "length": 1, "tracks": [{"path": "Arm", "keys": [{"time": 0, "position": [0, 4, 0]}]}]},
+    {"name": "Empty", "length": 1, "tracks": []}
   ],
   "layers": [
     {"name": "Base Layer", "defaultState": "Idle",
@@ -53,7 +55,9 @@ constexpr const char* kWalker = R"({
      ],
      "anyStateTransitions": [
        {"to": "Attack", "duration": 0, "conditions": [{"parameter": "Attack", "mode": "If"}]}]},
-    {"name": "Upper", "weight": 0, "states": [{"name": "Raise", "clip": "Raise"}]}
+    {"name": "Upper", "weight": 0, "states": [{"name": "Raise", "clip": "Raise"}]},
+    {"name": "Reaching", "weight": 1, "states": [{"name": "Reach", "blend": {"parameter": "Reach", "motions": [
+      {"clip": "Empty", "threshold": 0}, {"clip": "Raise", "threshold": 1}]}}]}
   ]
 })";
 
@@ -226,6 +230,20 @@ TEST_F(AnimatorTest, LayerWeightsAndFloatParametersBlendPoses) {
         engine.Run(2);
         EXPECT_TRUE(state().IsName("Lifting"));
         EXPECT_FLOAT_EQ(armHeight(), c.height) << "lift " << c.lift;
+    }
+}
+
+TEST_F(AnimatorTest, ALayerThatAnimatesAValueInPartShowsTheLayersBelowThrough) {
+    // "Reaching" blends from a motion that leaves the arm alone to one that raises it to 3,
+    // over the idle arm at 1 (its rest, where it was made, is 0).
+    struct Case {
+        float reach, height;
+    };
+    for (const Case& c :
+         {Case{0.0f, 1.0f}, Case{0.25f, 1.5f}, Case{0.5f, 2.0f}, Case{1.0f, 3.0f}}) {
+        animator.SetFloat("Reach", c.reach);
+        engine.Run(1);
+        EXPECT_FLOAT_EQ(armHeight(), c.height) << "reach " << c.reach;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,6 +73,28 @@ TEST(LogTest, TheLogFileKeepsTheLastRuns) {
     EXPECT_NE(Read(folder / "webhero.2.log").find("run 3"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), kKept);
     EXPECT_EQ(Read(path).find("after run"), std::string::npos) << "closed files are left alone";
+    fs::remove_all(folder);
+}
+
+// A copy started at the same moment as another may lose the race to move the earlier runs'
+// files; it still logs, into the current file, which is the user's alone to read.
+TEST(LogTest, ACopyThatCannotMoveTheEarlierRunsUpStillLogsIntoTheCurrentFile) {
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("webhero-log-race-test-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "webhero.2.log/held");  // no file can be moved onto it
+    const fs::path path = folder / "webhero.log";
+    std::ofstream(path) << "run before\n";
+    std::ofstream(folder / "webhero.1.log") << "two runs before\n";
+    const mode_t before = umask(0);
+    ASSERT_TRUE(Log::OpenFile(path.string(), 3));
+    umask(before);
+    Log::Warning("this run");
+    Log::CloseFile();
+    EXPECT_NE(Read(path).find("this run"), std::string::npos);
+    EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    EXPECT_TRUE(fs::is_directory(folder / "webhero.2.log"));
     fs::remove_all(folder);
 }
 

@@ -64,6 +64,25 @@ TEST_F(HttpClientTest, DeliversTheAnswerAtAFrameStart) {
     EXPECT_TRUE(delivered);
 }
 
+// A large answer is worked on off the main thread: the frame only gets what the digest made.
+TEST_F(HttpClientTest, TheDigestWorksOnTheAnswerOnTheWorkerBeforeTheMainThreadGetsIt) {
+    HttpClient client;
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id digestedOn = main;
+    std::optional<HttpClient::Response> answer;
+    client.Get(
+        Url("/big"), [&](const HttpClient::Response& response) { answer = response; },
+        [&](HttpClient::Response& response) {
+            digestedOn = std::this_thread::get_id();
+            response.body = std::to_string(response.body.size());
+        });
+    client.WaitForAnswers();
+    client.BeginFrame();
+    ASSERT_TRUE(answer);
+    EXPECT_NE(digestedOn, main);
+    EXPECT_EQ(answer->body, "65536");
+}
+
 TEST_F(HttpClientTest, ReportsFailuresWithTheirReason) {
     HttpClient client(2);
     const HttpClient::Response missing = Await(client, Url("/missing"));

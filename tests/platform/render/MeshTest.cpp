@@ -53,4 +53,36 @@ TEST(MeshTest, PrimitivesHaveTheirAuthoredSizeAndOutwardNormals) {
     EXPECT_FALSE(engine::PrimitiveTypeFromName("Teapot"));
 }
 
+TEST(MeshTest, TheWebSpansAUnitAcrossItsPlaneInStrandsThatFaceOutOfThemselves) {
+    const auto type = engine::PrimitiveTypeFromName("Web");
+    ASSERT_TRUE(type);
+    const auto web = Mesh::Primitive(*type);
+    EXPECT_EQ(engine::PrimitiveTypeName(*type), "Web");
+    for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_NEAR(web->boundsMin[axis], -0.5f, 1e-5f);
+        EXPECT_NEAR(web->boundsMax[axis], 0.5f, 1e-5f);
+    }
+    EXPECT_LT(web->boundsMax.z - web->boundsMin.z, 0.02f) << "flat";
+    ASSERT_EQ(web->indices.size() % 3, 0u);
+    // Every strand is a box of four-vertex faces: each face turns away from its box's centre.
+    ASSERT_EQ(web->vertices.size() % 24, 0u);
+    for (std::size_t box = 0; box < web->vertices.size(); box += 24) {
+        glm::vec3 centre(0.0f);
+        for (std::size_t v = box; v < box + 24; ++v)
+            centre += web->vertices[v].position / 24.0f;
+        for (std::size_t v = box; v < box + 24; ++v) {
+            const engine::Vertex& vertex = web->vertices[v];
+            EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f);
+            EXPECT_GT(glm::dot(vertex.normal, vertex.position - centre), 0.0f) << v;
+        }
+    }
+    // Its triangles wind as the other shapes' do: counter-clockwise seen from outside.
+    for (std::size_t i = 0; i < web->indices.size(); i += 3) {
+        const glm::vec3 a = web->vertices[web->indices[i]].position;
+        const glm::vec3 b = web->vertices[web->indices[i + 1]].position;
+        const glm::vec3 c = web->vertices[web->indices[i + 2]].position;
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), web->vertices[web->indices[i]].normal), 0.0f);
+    }
+}
+
 }  // namespace

@@ -336,7 +336,7 @@ TEST_F(ComponentFieldsTest, FaultsAreLoggedAndTheRestLoads) {
     };
     const Fault faults[] = {
         {"Camera", "Camera.fieldOfView", "expected a number"},
-        {"Ghost", "MeshRenderer.mesh", "expected a primitive"},
+        {"Ghost", "MeshRenderer.mesh", "no mesh named \"Teapot\""},
         {"Ghost", "MeshRenderer.materials", "no material named \"Nowhere\""},
         {"Ghost", "MeshRenderer.materials", "no material named \"Broken\""},
         {"Door", "Animator.controller", "no controller named \"Vanished\""},

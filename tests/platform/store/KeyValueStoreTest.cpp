@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/log/Log.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -437,6 +438,83 @@ TEST_F(KeyValueStoreTest, NumbersBeyondTheirTypeReadAsTheDefaultAndStayInTheFile
     EXPECT_EQ(sqlite3_column_int64(query, 0), 1099511627776);
     sqlite3_finalize(query);
     sqlite3_close(db);
+}
+
+// Something other than a file where the store or its journal belongs: opening a FIFO would wait
+// for a writer forever. The game plays on in memory and leaves the thing alone.
+struct OddFileCase {
+    const char* name;
+    const char* suffix;  // which of the store's files it stands in for
+    bool fifo;           // else a folder
+};
+
+class OddStoreFileTest : public KeyValueStoreTest,
+                         public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(OddStoreFileTest, IsRefusedAtOnceAndProgressKeptInMemory) {
+    const OddFileCase& odd = GetParam();
+    if (*odd.suffix) Save(7);
+    fs::create_directories(dir_);
+    const std::string oddPath = path + odd.suffix;
+    fs::remove(oddPath);
+    if (odd.fifo) {
+        ASSERT_EQ(mkfifo(oddPath.c_str(), 0600), 0);
+    } else {
+        fs::create_directory(oddPath);
+    }
+    {
+        KeyValueStore store(path);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("is not a regular file"), std::string::npos) << errors[0];
+        EXPECT_TRUE(store.path().empty());
+        store.SetInt("coins", 3);
+        EXPECT_TRUE(store.Commit());
+        EXPECT_EQ(store.GetInt("coins"), 3);
+    }
+    EXPECT_EQ(fs::status(oddPath).type(),
+              odd.fifo ? fs::file_type::fifo : fs::file_type::directory);
+    EXPECT_FALSE(AnySetAside());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddStoreFileTest,
+                         ::testing::Values(OddFileCase{"FifoStore", "", true},
+                                           OddFileCase{"FolderStore", "", false},
+                                           OddFileCase{"FifoJournal", "-wal", true},
+                                           OddFileCase{"FifoSharedMemory", "-shm", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, TheFilesItCreatesAreForTheUserOnly) {
+    const mode_t before = umask(0);  // even a lax umask leaves others out
+    {
+        KeyValueStore store(path);
+        store.SetInt("coins", 3);
+        ASSERT_TRUE(store.Commit());
+        for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+            const fs::perms perms = fs::status(path + suffix).permissions();
+            EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+                << "store.db" << suffix;
+        }
+    }
+    umask(before);
+}
+
+TEST_F(KeyValueStoreTest, ADiskThatFillsMidRunKeepsWhatWasSavedAndSaysWhatWasNot) {
+    const testing_support::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    const std::string onDisk = disk / "store.db";
+    {
+        KeyValueStore store(onDisk);
+        store.SetInt("coins", 7);
+        ASSERT_TRUE(store.Commit());
+        disk.Fill();
+        store.SetString("journal", std::string(256 * 1024, 'x'));
+        EXPECT_FALSE(store.Commit());
+        ASSERT_EQ(errors.size(), 1u);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("the progress made after"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("was not saved"), std::string::npos) << errors[1];
+    EXPECT_EQ(KeyValueStore(onDisk).GetInt("coins"), 7);
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ class OutlinedTextRenderTest : public ContextTest<OutlineCase> {
 
 TEST_P(OutlinedTextRenderTest, OutlinesSurroundTheFillEvenlyAndStayUnderIt) {
     const OutlineCase& test = GetParam();
-    engine::GameObject& object = Label("Title", "大城市 Hero", kBottom);
+    engine::GameObject& object = Label("Title", "大标题 Hero", kBottom);
     auto& rect = *object.GetComponent<engine::RectTransform>();
     rect.sizeDelta = {520, static_cast<float>(kTop - kBottom)};
     rect.anchoredPosition = {10, kBottom};

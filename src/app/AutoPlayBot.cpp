@@ -9,12 +9,17 @@
 #include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/GirlPoint.h"
+#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/KeyFirstTimeManager.h"
+#include "meta/Skin.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "props/CageHandler.h"
 #include "services/PhysicsLayers.h"
 #include "services/VexloGdpr.h"
 #include "ui/UI.h"
@@ -53,8 +58,10 @@ void AutoPlayBot::BeginFrame() {
         current_ = {manager->world, manager->level};
         levelStartFrame_ = engine_.time().frameCount();
         finished_ = false;
+        kettlebellTied_ = false;
     }
-    const float now = engine_.time().time();
+    // Real time: a panel that freezes the game is tapped away all the same.
+    const float now = engine_.time().unscaledTime();
     if (now - lastTap_ < tapSpacing) return;
     if (const auto at = Choose(*manager, *player, steady)) Tap(*at);
 }
@@ -109,6 +116,10 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
         consent && Shown(consent->panel))
         return ButtonIn(consent->panel);
+    // The first key's guidance freezes the game until it is closed.
+    if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
+        guidance && Shown(guidance->panel))
+        return ButtonIn(guidance->panel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.
@@ -145,11 +156,57 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (!anchors || anchor >= anchors->childCount()) return std::nullopt;
         return OnScreen(anchors->child(anchor)->transform().position());
     }
+    if (manager.bonus) return steady ? BonusTarget(player) : std::nullopt;
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
     const bool walking = player._path && player._path->stope;
     if (walking) return std::nullopt;
     if (const auto projectile = IncomingProjectile(player)) return projectile;
     return steady ? EnemyHead(player) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::InReach(const game::Player& player,
+                                              const glm::vec3& world) const {
+    if (glm::distance(world, player.transform().position()) > player.maxDistance)
+        return std::nullopt;
+    return OnScreen(world);
+}
+
+std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
+    // A kettlebell on the web is tied to the glass box.
+    const game::HookRope* rope = player._hookRope.Get();
+    const engine::GameObject* held = rope ? rope->HittedObject_FirstShoot.Get() : nullptr;
+    const auto tagged = [this](const char* tag) {
+        const engine::GameObject* found = engine_.FindWithTag(tag);
+        return found && found->activeInHierarchy() ? found : nullptr;
+    };
+    const engine::GameObject* box = tagged("GlassBox");
+    if (held && held->CompareTag("Kettlebell") && box) {
+        kettlebellTied_ = true;
+        return InReach(player, box->transform().position());
+    }
+    // A civilian on its way down (or up), once a web can catch it.
+    bool waiting = false;  // a civilian has yet to fall
+    for (const game::PeopleFall* civilian : engine_.FindObjectsOfType<game::PeopleFall>()) {
+        waiting = waiting || !civilian->hold;
+        if (!civilian->getHit || civilian->saved) continue;
+        const game::GirlPoint* point =
+            civilian->gameObject().GetComponentInChildren<game::GirlPoint>();
+        if (!point || point->_oneTime) continue;
+        if (const auto aim = InReach(player, point->transform().position())) return aim;
+    }
+    // A key out in the open (not one still caged); the chest, which ends the level, once every
+    // civilian has fallen.
+    for (const game::Skin* pickup : engine_.FindObjectsOfType<game::Skin>()) {
+        const engine::GameObject* holder = pickup->gameObject().parent();
+        const game::CageHandler* cage =
+            holder ? holder->GetComponent<game::CageHandler>() : nullptr;
+        if (pickup->taken() || (cage && !cage->flag) || (pickup->chest && waiting)) continue;
+        if (const auto aim = InReach(player, pickup->transform().position())) return aim;
+    }
+    const engine::GameObject* kettlebell = tagged("Kettlebell");
+    if (kettlebell && box && !kettlebellTied_)
+        return InReach(player, kettlebell->transform().position());
+    return std::nullopt;
 }
 
 std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& player) const {
@@ -249,7 +306,7 @@ void AutoPlayBot::Tap(glm::vec2 at) {
     // Pressed and released within the frame: a tap, aimed with the camera as it stands.
     engine_.pointer().Press(at);
     engine_.pointer().Release(at);
-    lastTap_ = engine_.time().time();
+    lastTap_ = engine_.time().unscaledTime();
     const game::UI* ui = game::UI::Instance.Get();
     if (ui && !Shown(ui->startPanel) && !Shown(ui->winPanel)) ++current_.shots;
 }

@@ -21,9 +21,10 @@ namespace app {
 
 // Plays the game through the same pointer a person uses: it taps the play button, webs the
 // heads of the current stop's enemies, the swing anchors of a jump and the helicopter, and the
-// end panels' buttons. It prints a line per level played and quits once it has won `levels`
-// levels, or when it loses a level (or cannot finish it in `levelSeconds` of game time) more
-// than `retries` times in a row; before that a lost level is played again with the game over
+// end panels' buttons; in a bonus level it catches the civilians, the keys and the chest and ties
+// the kettlebell to the glass box. It prints a line per level played and quits once it has won
+// `levels` levels, or when it loses a level (or cannot finish it in `levelSeconds` of game time)
+// more than `retries` times in a row; before that a lost level is played again with the game over
 // panel's restart button.
 class AutoPlayBot : public engine::EngineSystem {
   public:
@@ -66,6 +67,11 @@ class AutoPlayBot : public engine::EngineSystem {
     // shot is cast.
     bool CameraSteady();
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
+    // Where a point lies on screen, if the hero's shots reach it.
+    std::optional<glm::vec2> InReach(const game::Player& player, const glm::vec3& world) const;
+    // In a bonus level: a kettlebell on the web tied to the glass box, a civilian that can be
+    // caught, a key or chest in the open, the kettlebell.
+    std::optional<glm::vec2> BonusTarget(const game::Player& player);
     // A bomb, bullet, box or arrow flying at the hero, to web out of the air.
     std::optional<glm::vec2> IncomingProjectile(const game::Player& player) const;
     void Tap(glm::vec2 at);
@@ -81,6 +87,7 @@ class AutoPlayBot : public engine::EngineSystem {
     float lastTap_ = -1.0f;
     glm::vec3 lastForward_{0.0f}, lastPosition_{0.0f};  // the camera's, a frame ago
     bool finished_ = false;                             // the current level's result is in
+    bool kettlebellTied_ = false;                       // to the glass box, in this level
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "enemies/IronArm.h"
 #include "enemies/MiniIronArm.h"
 #include "enemies/People.h"
+#include "enemies/PeopleFall.h"
 #include "enemies/ScriptActivationRange.h"
 #include "enemies/Shield.h"
 #include "enemies/ShootElectroBalls.h"
@@ -346,7 +347,27 @@ void RegisterEnemiesComponents() {
     registry.Register<GirlPoint>("GirlPoint")
         .Field("_rigidbody", &GirlPoint::_rigidbody)
         .Field("girl", &GirlPoint::girl)
+        .Field("girlFall", &GirlPoint::girlFall)
+        .Field("_oneTime", &GirlPoint::_oneTime)
         .Operation("Kill", &GirlPoint::Kill);
+    registry.Register<PeopleFall>("PeopleFall")
+        .Field("rotateSpeed", &PeopleFall::rotateSpeed)
+        .Field("_rb", &PeopleFall::_rb)
+        .Field("ragdoll", &PeopleFall::ragdoll)
+        .Field("_anim", &PeopleFall::_anim)
+        .Field("_stoped", &PeopleFall::_stoped)
+        .Field("_makeWeb", &PeopleFall::_makeWeb)
+        .Field("falling", &PeopleFall::falling)
+        .Field("hold", &PeopleFall::hold)
+        .Field("getHit", &PeopleFall::getHit)
+        .Field("saved", &PeopleFall::saved)
+        .Field("mask", &PeopleFall::mask)
+        .Field("web", &PeopleFall::web)
+        .Field("_wallWeb", &PeopleFall::_wallWeb)
+        .Field("_wallPoint", &PeopleFall::_wallPoint)
+        .Operation("Fall", &PeopleFall::Fall)
+        .Operation("Catchable", &PeopleFall::Catchable)
+        .Operation("HideCoinsAnimation", &PeopleFall::HideCoinsAnimation);
     RegisterBoss(registry);
     RegisterWeapons(registry);
 }

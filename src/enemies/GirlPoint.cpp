@@ -1,6 +1,7 @@
 #include "enemies/GirlPoint.h"
 
 #include "enemies/People.h"
+#include "enemies/PeopleFall.h"
 #include "platform/physics/Collider.h"
 #include "props/MyObject.h"
 #include "services/PhysicsLayers.h"
@@ -9,6 +10,16 @@ namespace game {
 
 void GirlPoint::OnStart() {
     gameObject().SetLayer(layers::kCivilian);
+}
+
+void GirlPoint::Get(bool makeWeb) {
+    if (_oneTime) return;
+    _oneTime = true;
+    if (girlFall) girlFall->Get(makeWeb);
+}
+
+bool GirlPoint::Catchable() const {
+    return !girlFall || girlFall->getHit;
 }
 
 void GirlPoint::Kill() {

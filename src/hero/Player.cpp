@@ -12,6 +12,7 @@
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/GirlPoint.h"
 #include "enemies/Helicopter.h"
 #include "enemies/Shield.h"
 #include "flow/GameManager.h"
@@ -37,6 +38,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "props/LeverHandler.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "services/Attribution.h"
@@ -264,6 +266,8 @@ void Player::PullRewardSkin() {
     RemoveShoot();
     RewardPickedUp = false;
     _skin->Getit();
+    // A chest of coins ends the level a second later.
+    if (_skin->chest) Invoke("RealWin", 1.0f);
     _skin = nullptr;
 }
 
@@ -584,6 +588,16 @@ void Player::OnFirstShootReachedDst(glm::vec3, glm::vec3, engine::GameObject* ob
     }
     if (objectGet->layer() == layers::kGrabbable && !GameManager::InBonusLevel()) {
         if (MyObject* object = objectGet->GetComponent<MyObject>()) Grab(*object);
+    }
+    if (objectGet->layer() == layers::kCivilian) {
+        if (GirlPoint* civilian = objectGet->GetComponent<GirlPoint>()) {
+            if (!civilian->Catchable()) {
+                RemoveShoot();
+                return;
+            }
+            SaveCivilian(*civilian);
+            RemoveShoot();
+        }
     }
     // A projectile that the web reached goes off in the air, harmlessly for a bomb.
     if (objectGet->layer() == layers::kFlyingBomb) {
@@ -1143,6 +1157,10 @@ void Player::EndGame() {
 }
 
 void Player::RealWin() {
+    // Several things may end a level in the same run of frames (a last civilian saved, another
+    // lost): it is won once.
+    if (levelWon_) return;
+    levelWon_ = true;
     UI* ui = UI::Instance.Get();
     if (ui) {
         for (const auto& panel : {ui->HandCamera, ui->winPanel})
@@ -1493,6 +1511,11 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
         OnLayer(first, layerMasks::kTightEnds)
             ? OnLayer(second, layers::kDefault)
             : OnLayer(second, layerMasks::kTightEnds) && OnLayer(first, layers::kDefault);
+    if (second->CompareTag("Lever") && OnLayer(first, layers::kLeverPartner)) {
+        if (LeverHandler* lever = second->GetComponent<LeverHandler>()) lever->LeverActivated();
+    } else if (first->CompareTag("Lever") && OnLayer(second, layers::kLeverPartner)) {
+        if (LeverHandler* lever = first->GetComponent<LeverHandler>()) lever->LeverActivated();
+    }
     if (tight || (first->CompareTag("GlassBox") && second->CompareTag("Kettlebell")) ||
         (second->CompareTag("GlassBox") && first->CompareTag("Kettlebell")))
         Sender.MaximaseSpring();
@@ -1584,8 +1607,20 @@ void Player::OnSecondShootReachedDst(glm::vec3, glm::vec3 hitNormal1, glm::vec3,
                                                               : second->transform().position());
         }
     }
+    // A civilian at the second end (at the first, when both are) is caught by the tie.
+    engine::GameObject* caught = OnLayer(second, layers::kCivilian)
+                                     ? (OnLayer(first, layers::kCivilian) ? first : second)
+                                     : nullptr;
+    if (GirlPoint* civilian = caught ? caught->GetComponent<GirlPoint>() : nullptr;
+        civilian && civilian->Catchable())
+        SaveCivilian(*civilian);
     if (handAnimationManager) handAnimationManager->Hold = false;
     isHolding = false;
+}
+
+void Player::SaveCivilian(GirlPoint& civilian) {
+    civilian.Get(true);
+    GameAnalyticsManager::SendDesignEvent("Fight State : Save People");
 }
 
 }  // namespace game

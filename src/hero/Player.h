@@ -27,6 +27,7 @@ namespace game {
 
 struct ColliderSector;
 class Enemy;
+class GirlPoint;
 class PathFollower;
 class HandAnimationManager;
 class HandsDynamicMovement;
@@ -234,6 +235,9 @@ class Player : public engine::Component, public engine::CollisionListener {
   private:
     // A won level advances the level, clean-win and three-star challenges.
     void ReportWinToDailyChallenges() const;
+    // A web caught a civilian that can be caught.
+    void SaveCivilian(GirlPoint& civilian);
+    bool levelWon_ = false;
     // The rest pose of the hands after a stop or a jump.
     void RestPose();
     // The current stop's group, or nullptr past the last one.

@@ -1,8 +1,10 @@
 #include "props/FallingManager.h"
 
+#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 
@@ -12,6 +14,17 @@ void FallingManager::OnStart() {
     if (falling) {
         for (const auto& child : gameObject().children())
             child->SetActive(false);
+    } else {
+        bool warned = false;
+        for (const auto& child : gameObject().children()) {
+            PeopleFall* civilian = child->GetComponent<PeopleFall>();
+            if (!civilian && !warned) {
+                warned = true;
+                engine::Log::Warning("FallingManager: '{}' has a child without a civilian",
+                                     gameObject().name());
+            }
+            _peoples.emplace_back(civilian);
+        }
     }
     if (fire) {
         for (const auto& flame : fire->children())
@@ -28,6 +41,10 @@ void FallingManager::OnUpdate() {
         Invoke("MakeKey", 4.0f);
         Invoke("MakeSkin", static_cast<float>(engine().random().Range(8, 10)));
     }
+    if (falling && !_oneTime) {
+        _oneTime = true;
+        MakePeople();
+    }
 }
 
 void FallingManager::Fire() {
@@ -37,7 +54,8 @@ void FallingManager::Fire() {
 
 void FallingManager::Fall() {
     if (falling) return;
-    if (_fall < gameObject().childCount()) {
+    if (_fall < static_cast<int>(_peoples.size())) {
+        if (PeopleFall* civilian = _peoples[_fall].Get()) civilian->Fall();
         ++_fall;
         Invoke("Fire", 1.0f);
         return;
@@ -46,7 +64,7 @@ void FallingManager::Fall() {
 }
 
 void FallingManager::MakeKey() {
-    if (_key >= 3) return;
+    if (_key >= kMaxKeys) return;
     ++_key;
     Drop(key);
     Invoke("MakeKey", static_cast<float>(engine().random().Range(4, 10)));
@@ -67,7 +85,34 @@ void FallingManager::Drop(const engine::TemplateRef& source) {
     body->drag = 6.0f;
 }
 
+void FallingManager::MakePeople() {
+    engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>();
+    if (!scenes || !peoplePoints || people.empty()) return;
+    for (const auto& point : peoplePoints->children()) {
+        const engine::TemplateRef& source =
+            people[engine().random().Range(0, static_cast<int>(people.size()))];
+        engine::GameObject* made = scenes->Instantiate(source, point->transform().position(),
+                                                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        PeopleFall* civilian = made ? made->GetComponent<PeopleFall>() : nullptr;
+        if (!civilian) continue;
+        civilian->falling = true;
+        civilian->mask = mask;
+        civilian->web = web;
+        girls.emplace_back(civilian);
+    }
+}
+
+void FallingManager::OnLateUpdate() {
+    if (girls.empty()) return;
+    // One that got away is gone; the rest decide the end.
+    for (const auto& civilian : girls)
+        if (civilian && !civilian->saved) return;
+    EndGame();
+}
+
 void FallingManager::EndGame() {
+    if (ended_) return;
+    ended_ = true;
     if (Player* hero = Player::Instance.Get()) hero->RealWin();
 }
 

@@ -10,14 +10,20 @@
 
 namespace game {
 
-// The bonus level's run: fires break out along the building one after another while keys and a
-// skin drop to be caught, and once the last has flared up the level is won. Each child is one
-// civilian's place in the sequence; a fire flares for each.
+class PeopleFall;
+
+// The run of a bonus level with civilians to catch, in one of two modes. Without `falling`: its
+// children are civilians at the windows of a burning building; a fire flares by each in turn
+// and a second later it falls, one every 2 s, while keys and a skin drop to be caught; a second
+// after the last has fallen the level is won. With `falling`: the hero falls past façades, and a
+// civilian drifts up from each of `peoplePoints`' children; once every one still there has been
+// caught, the level is won.
 class FallingManager : public engine::Component {
   public:
     bool falling = false;
     std::vector<engine::TemplateRef> people;
     engine::Handle<engine::GameObject> peoplePoints;
+    std::vector<engine::Handle<PeopleFall>> _peoples;
     int _fall = 0;
     int _key = 0;
     bool start = false;
@@ -27,19 +33,25 @@ class FallingManager : public engine::Component {
     bool _oneTime = false;
     engine::LayerMask mask;
     engine::TemplateRef web;
+    std::vector<engine::Handle<PeopleFall>> girls;
+
+    static constexpr int kMaxKeys = 3;
 
     void Fire();
     void Fall();
     void MakeKey();
     void MakeSkin();
-    // The bonus level is won.
+    void MakePeople();
+    // The bonus level is won, once.
     void EndGame();
 
   protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
   private:
+    bool ended_ = false;
     // A pickup from `source` dropped at `dropPoint`, falling slowly.
     void Drop(const engine::TemplateRef& source);
 };

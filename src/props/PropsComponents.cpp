@@ -1,9 +1,22 @@
 #include "props/PropsComponents.h"
 
+#include "enemies/PeopleFall.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
+#include "props/Building.h"
+#include "props/ButtonHandler.h"
+#include "props/CageHandler.h"
 #include "props/Debris.h"
+#include "props/Disperse.h"
 #include "props/FallingManager.h"
+#include "props/Fan.h"
+#include "props/GateHandler.h"
+#include "props/GlassBoxHandler.h"
+#include "props/LeverHandler.h"
 #include "props/MyObject.h"
+#include "props/Windows.h"
+#include "props/WindowsParts.h"
 
 namespace game {
 
@@ -39,11 +52,59 @@ void RegisterPropsComponents() {
         .Field("fire", &FallingManager::fire)
         .Field("mask", &FallingManager::mask)
         .Field("web", &FallingManager::web)
+        .Field("start", &FallingManager::start)
+        .Field("_fall", &FallingManager::_fall)
+        .Field("_key", &FallingManager::_key)
+        .Field("_oneTime", &FallingManager::_oneTime)
+        .Field("girls", &FallingManager::girls)
         .Operation("Fire", &FallingManager::Fire)
         .Operation("Fall", &FallingManager::Fall)
         .Operation("MakeKey", &FallingManager::MakeKey)
         .Operation("MakeSkin", &FallingManager::MakeSkin)
+        .Operation("MakePeople", &FallingManager::MakePeople)
         .Operation("EndGame", &FallingManager::EndGame);
+    registry.Register<ButtonHandler>("ButtonHandler")
+        .Field("directionalLight", &ButtonHandler::directionalLight)
+        .Field("door", &ButtonHandler::door)
+        .Field("isBtnPressed", &ButtonHandler::isBtnPressed)
+        .Field("targetPos", &ButtonHandler::targetPos)
+        .Field("moveSpeed", &ButtonHandler::moveSpeed)
+        .Field("gate1", &ButtonHandler::gate1)
+        .Field("gate2", &ButtonHandler::gate2)
+        .Field("timer", &ButtonHandler::timer)
+        .Field("tut", &ButtonHandler::tut)
+        .Operation("ButtonActivated", &ButtonHandler::ButtonActivated);
+    registry.Register<LeverHandler>("LeverHandler")
+        .Field("directionalLight", &LeverHandler::directionalLight)
+        .Field("door", &LeverHandler::door)
+        .Field("isLeverPressed", &LeverHandler::isLeverPressed)
+        .Field("targetPos", &LeverHandler::targetPos)
+        .Field("moveSpeed", &LeverHandler::moveSpeed)
+        .Field("gate1", &LeverHandler::gate1)
+        .Field("gate2", &LeverHandler::gate2)
+        .Operation("LeverActivated", &LeverHandler::LeverActivated);
+    registry.Register<GateHandler>("GateHandler")
+        .Field("target", &GateHandler::target)
+        .Field("isOpen", &GateHandler::isOpen)
+        .Field("speed", &GateHandler::speed);
+    registry.Register<GlassBoxHandler>("GlassBoxHandler");
+    registry.Register<CageHandler>("CageHandler")
+        .Field("rb", &CageHandler::rb)
+        .Field("flag", &CageHandler::flag);
+    registry.Register<Windows>("Windows")
+        .Field("windows", &Windows::windows)
+        .Field("_start", &Windows::_start)
+        .Field("_oneTime", &Windows::_oneTime)
+        .Operation("Arm", &Windows::Arm)
+        .Operation("Shatter", &Windows::Shatter);
+    registry.Register<WindowsParts>("WindowsParts")
+        .Operation("FallThrough", &WindowsParts::FallThrough);
+    registry.Register<Fan>("Fan").Field("speed", &Fan::speed);
+    registry.Register<Building>("Building")
+        .Field("buildings", &Building::buildings)
+        .Field("buildingHeight", &Building::buildingHeight)
+        .Field("speed", &Building::speed);
+    registry.Register<Disperse>("Disperse");
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ constexpr int kFlyingArc = 22;       // arrows and thrown boxes in flight
 constexpr int kCivilian = 23;        // the civilians to save
 constexpr int kDeadDecoyEnemy = 24;  // the bodies of a dead enemy that split into decoys; a tie to
                                      // one is cancelled
+constexpr int kLeverPartner = 26;    // a lever's partner: a tie to it pulls the lever
 }  // namespace layers
 
 // The layer masks the game's code queries with; the masks of the hero's shots are authored.

@@ -11,6 +11,8 @@
 #include "enemies/Clone.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/GirlPoint.h"
+#include "enemies/PeopleFall.h"
 #include "enemies/Shield.h"
 #include "hero/AutoAimRay.h"
 #include "platform/core/Engine.h"
@@ -24,6 +26,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "props/ButtonHandler.h"
+#include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
 #include "ui/ScaleAnimation.h"
 
@@ -163,6 +167,10 @@ void WebBall::FindEnemies(bool lastTime) {
         engine::Collider* collider = found_[i].Get();
         if (!collider) continue;
         engine::GameObject& object = collider->gameObject();
+        if (object.CompareTag("Button")) {
+            if (ButtonHandler* button = object.GetComponent<ButtonHandler>())
+                button->ButtonActivated();
+        }
         if (EnemyPart* part = object.GetComponent<EnemyPart>()) {
             Enemy* enemy = part->parent.Get();
             if (enemy && enemy->jump) return;
@@ -204,6 +212,12 @@ void WebBall::FindEnemies(bool lastTime) {
             if (Shield* shield = object.GetComponent<Shield>())
                 shield->GetHit(&gameObject(), position);
         }
+        if (GirlPoint* point = object.GetComponent<GirlPoint>()) {
+            if (PeopleFall* civilian = point->girlFall.Get(); civilian && civilian->hold) {
+                CatchCivilian(*point, *civilian);
+                return;
+            }
+        }
         // Projectiles it sweeps through go off in its web.
         if (Bomb* bomb = object.GetComponent<Bomb>()) bomb->Explosion(false, &gameObject());
         if (BowArrow* arrow = object.GetComponent<BowArrow>())
@@ -213,6 +227,22 @@ void WebBall::FindEnemies(bool lastTime) {
             KeepVisualSize();
         }
     }
+}
+
+void WebBall::CatchCivilian(GirlPoint& point, PeopleFall& civilian) {
+    if (!civilian.falling) civilian.mask = engine::LayerMask::Of(layers::kDefault);
+    // Caught by the ball, it is fixed without a wall web: the ball is its web.
+    point.Get(false);
+    if (_target) {
+        const engine::Rigidbody* root =
+            civilian.ragdoll.empty() ? nullptr : civilian.ragdoll.front().Get();
+        engine::GameObject& held = root ? root->gameObject() : civilian.gameObject();
+        _target->SetParent(&held);
+        _target->transform().SetPositionAndRotation(held.transform().position(),
+                                                    engine::LookRotation(-CameraForward()));
+    }
+    _oneTime = true;
+    GameAnalyticsManager::SendDesignEvent("Fight State : Save People");
 }
 
 void WebBall::GetEnemy(EnemyPart& enemyPart) {

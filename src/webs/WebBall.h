@@ -24,6 +24,8 @@ namespace game {
 
 class Enemy;
 class EnemyPart;
+class GirlPoint;
+class PeopleFall;
 
 // The charged web shot. It grows in the hero's hand while the press is held; fired, it flies to
 // the point the aim chose, catching what comes within `range` on the way and where it lands: an
@@ -66,6 +68,8 @@ class WebBall : public engine::Component {
     glm::vec3 CenterPoint();
     void FindEnemies(bool lastTime);
     void GetEnemy(EnemyPart& enemyPart);
+    // A civilian on its way down (or up) is caught: the ball holds it at its wall.
+    void CatchCivilian(GirlPoint& point, PeopleFall& civilian);
     bool Ray(const engine::GameObject& hips, const glm::vec3& direction);
     void AddPhysics(engine::GameObject& from, engine::Rigidbody& to);
 

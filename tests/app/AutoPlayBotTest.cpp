@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AutoPlayBot.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
@@ -19,11 +21,19 @@ namespace {
 struct BotRun {
     int status = 0;
     std::string printed;
+    nlohmann::json dump;  // the end state, with the level controller's fields
 };
 
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // The game binary on a fresh data folder of the test's own, as CI runs it, with the bot playing
-// through the pointer.
-BotRun RunBot(const std::string& name, const std::string& arguments) {
+// through the pointer; `dump` asks for the end state.
+BotRun RunBot(const std::string& name, const std::string& arguments, bool dump = false) {
     // The process id keeps apart the same test run at once from other build trees.
     const std::filesystem::path directory =
         std::filesystem::path(testing::TempDir()) /
@@ -31,15 +41,21 @@ BotRun RunBot(const std::string& name, const std::string& arguments) {
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     const std::filesystem::path output = directory / "output.txt";
+    const std::filesystem::path script = directory / "dump.txt";
+    const std::filesystem::path state = directory / "dump.json";
+    std::string dumping;
+    if (dump) {
+        std::ofstream(script) << "dump GameManager\n";
+        dumping = " --script " + script.string() + " --dump " + state.string();
+    }
     const std::string command = std::string(WEBHERO_BINARY) + " --headless --bot " + arguments +
                                 " --content " + CONTENT_DIR + " --data-dir " +
-                                (directory / "data").string() + " > " + output.string() + " 2>&1";
+                                (directory / "data").string() + dumping + " > " + output.string() +
+                                " 2>&1";
     BotRun run;
     run.status = std::system(command.c_str());
-    std::ifstream file(output);
-    std::stringstream printed;
-    printed << file.rdbuf();
-    run.printed = printed.str();
+    run.printed = ReadAll(output);
+    if (dump) run.dump = nlohmann::json::parse(ReadAll(state), nullptr, false);
     std::filesystem::remove_all(directory);
     return run;
 }
@@ -154,5 +170,39 @@ INSTANTIATE_TEST_SUITE_P(Retries, AutoPlayBotRetryTest,
                          ::testing::Values(RetryCase{"NoneLeft", 0, {false}},
                                            RetryCase{"OneLeft", 1, {false, true}}),
                          testing_support::CaseName{});
+
+struct PlayedLevel {
+    std::string name;
+    std::string arguments;
+    int level;
+    int coins;  // at least
+};
+
+class LevelBotTest : public ::testing::TestWithParam<PlayedLevel> {};
+
+// The bonus levels either way the switch stands, played as a person does (the civilians caught,
+// the kettlebell tied to the glass box, the keys and chest taken), and a level with a hostage
+// won without losing it.
+TEST_P(LevelBotTest, TheBotWinsWithoutLosingAnyone) {
+    const PlayedLevel& played = GetParam();
+    const BotRun run = RunBot(played.name, "--scene World1V1 " + played.arguments, true);
+    EXPECT_EQ(run.status, 0) << run.printed;
+    const std::string line = "bot: world 1 level " + std::to_string(played.level) + " won";
+    EXPECT_NE(run.printed.find(line), std::string::npos) << line << "\n" << run.printed;
+    ASSERT_TRUE(run.dump.is_object()) << run.printed;
+    EXPECT_EQ(run.dump["objects"]["GameManager"]["lose"], false);
+    EXPECT_GE(run.dump["store"].value("Coin", 0), played.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldOne, LevelBotTest,
+    ::testing::Values(
+        // Six civilians of 200 and the chest's 1000.
+        PlayedLevel{"BurningBuilding", "--set Level=5 --remote BonusLevels=1", 5, 2200},
+        // Five drifting civilians.
+        PlayedLevel{"FallingLevel", "--set Level=5 --remote BonusLevels=0", 5, 1000},
+        PlayedLevel{"HostageBesideTheShooter", "--set Level=3", 3, 0},
+        PlayedLevel{"HostageAtTheFirstStop", "--set Level=2 --remote FTUE=1", 2, 0}),
+    testing_support::CaseName{});
 
 }  // namespace

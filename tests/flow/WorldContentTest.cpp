@@ -7,6 +7,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "props/ButtonHandler.h"
+#include "props/GlassBoxHandler.h"
+#include "props/LeverHandler.h"
 #include "remote/AirGameVersionManager.h"
 #include "remote/RemoteConfigueManager.h"
 #include "services/VexloRemoteConfig.h"
@@ -72,6 +75,27 @@ TEST_F(WorldContentTest, EveryWorldLoadsEachOfItsLevelsCleanly) {
         }
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A bonus level's camera is framed by one of its props for its world; two would fight over it,
+// the last to start winning. Each bonus level, either way the switch stands, has at most one.
+TEST_F(WorldContentTest, EachBonusLevelHasAtMostOnePropThatFramesIt) {
+    for (const char* bonusLevels : {"1", "0"}) {
+        game::VexloRemoteConfig::SetFetchedValue("BonusLevels", bonusLevels);
+        for (int world = 1; world <= 8; ++world) {
+            SCOPED_TRACE("world " + std::to_string(world) + ", BonusLevels " + bonusLevels);
+            engine.store().SetInt("Level", 5);
+            scenes.LoadScene("World" + std::to_string(world) + "V1");
+            engine.Run(3);
+            const bool buttonsFrame = world == 5 || world == 6 || world == 8;
+            const bool leversFrame = world == 5 || world == 8;
+            const size_t framing =
+                engine.FindObjectsOfType<game::GlassBoxHandler>().size() +
+                (buttonsFrame ? engine.FindObjectsOfType<game::ButtonHandler>().size() : 0) +
+                (leversFrame ? engine.FindObjectsOfType<game::LeverHandler>().size() : 0);
+            EXPECT_LE(framing, 1u);
+        }
+    }
 }
 
 // The start scene holds the remote value registry with the switch defaults and the game version.

@@ -19,7 +19,8 @@ namespace {
 class PickupTest : public testing_support::PlayedWorldFixture {
   protected:
     game::Player& Play(std::vector<std::string> seeds = {}) {
-        return Open("World1V1", std::move(seeds), {"FTUE=1", "Outline&KeyVisualFeedback=1"});
+        return Open("World1V1", std::move(seeds),
+                    {"FTUE=1", "Outline&KeyVisualFeedback=1", "BonusLevels=1"});
     }
     engine::KeyValueStore& store() { return engine.store(); }
     // The first pickup of the level's kind.

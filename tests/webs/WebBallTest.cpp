@@ -7,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/EnemyPart.h"
+#include "enemies/PeopleFall.h"
 #include "enemies/Shield.h"
 #include "hero/Player.h"
 #include "platform/math/Interpolation.h"
@@ -16,6 +17,9 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/store/KeyValueStore.h"
+#include "props/ButtonHandler.h"
+#include "support/CaseName.h"
 #include "ui/ScaleAnimation.h"
 #include "webs/WebBall.h"
 
@@ -293,6 +297,59 @@ TEST_F(WebBallTest, ABossPartGivesTheBossOneWebBallHitAndEndsTheBallsScans) {
     EXPECT_NE(ball->gameObject().parent(), ball->_target.Get())
         << "a boss catch ends the scans before the landing one";
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+struct BallCatchCase {
+    std::string name;
+    bool falling;  // the civilian has started to fall when the ball is let go
+    int paid;
+};
+
+class WebBallCivilianTest : public WebBallTest,
+                            public ::testing::WithParamInterface<BallCatchCase> {};
+
+// A ball catches a civilian only on its way down, without a wall web (the ball is its web).
+TEST_P(WebBallCivilianTest, ABallCatchesACivilianOnlyOnItsWayDown) {
+    const BallCatchCase& ballCase = GetParam();
+    Stop({});
+    Wall("Wall", {0, 2, 2.0f}, {8, 6, 0.4f});
+    GameObject* made = scenes.Instantiate(Template("Civilian"), {0.0f, 2.5f, 0.0f},
+                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(made, nullptr);
+    game::PeopleFall& civilian = *made->GetComponent<game::PeopleFall>();
+    engine.Step();
+    const glm::vec3 at = civilian.transform().position();
+    Charge(at, 0.5f);
+    if (ballCase.falling) civilian.Fall();
+    engine.pointer().Release(Screen(at));
+    StepSeconds(1.0f);
+    EXPECT_EQ(engine.store().GetInt("Coin", 0), ballCase.paid);
+    EXPECT_EQ(civilian.saved, ballCase.paid > 0);
+    StepSeconds(2.0f);
+    EXPECT_FALSE(civilian._wallWeb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Civilians, WebBallCivilianTest,
+                         ::testing::Values(BallCatchCase{"AWaitingCivilianIsLeftAlone", false, 0},
+                                           BallCatchCase{"AFallingCivilianIsCaught", true,
+                                                         game::PeopleFall::kReward}),
+                         testing_support::CaseName{});
+
+// A ball landing on a button presses it.
+TEST_F(WebBallTest, ABallOnAButtonPressesIt) {
+    Stop({});
+    game::GameManager::Instance->world = 8;
+    GameObject& base = Create("Button Base");
+    base.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    GameObject& button = Create("Button", &base);
+    button.SetTag("Button");
+    button.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    button.AddComponent<engine::BoxCollider>().size = {0.6f, 0.6f, 0.2f};
+    const game::ButtonHandler& handler = button.AddComponent<game::ButtonHandler>();
+    engine.Step();
+    ChargeAndRelease(button.transform().position());
+    StepSeconds(1.0f);
+    EXPECT_TRUE(handler.isBtnPressed);
 }
 
 }  // namespace

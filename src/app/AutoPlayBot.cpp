@@ -71,6 +71,11 @@ std::optional<glm::vec2> AutoPlayBot::StartButton() const {
     return ui && Shown(ui->startPanel) ? ButtonIn(ui->startPanel) : std::nullopt;
 }
 
+std::optional<glm::vec2> AutoPlayBot::ConsentButton() const {
+    const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
+    return consent && Shown(consent->panel) ? ButtonIn(consent->panel) : std::nullopt;
+}
+
 std::optional<glm::vec2> AutoPlayBot::NextEnemyHead() const {
     const game::Player* player = game::Player::Instance.Get();
     return player ? EnemyHead(*player) : std::nullopt;
@@ -113,9 +118,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     const game::UI* ui = game::UI::Instance.Get();
     if (!ui) return std::nullopt;
     // A first start asks for consent over the world: the bot agrees, as most players do.
-    if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
-        consent && Shown(consent->panel))
-        return ButtonIn(consent->panel);
+    if (const auto consent = ConsentButton()) return consent;
     // The first key's guidance freezes the game until it is closed.
     if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
         guidance && Shown(guidance->panel))

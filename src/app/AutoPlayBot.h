@@ -48,6 +48,8 @@ class AutoPlayBot : public engine::EngineSystem {
     // button, the head it would web first (screen pixels, origin bottom left; none when not on
     // screen), and the enemies of the current stop still in the fight.
     std::optional<glm::vec2> StartButton() const;
+    // The consent panel's first button (同意), while a first start asks for consent.
+    std::optional<glm::vec2> ConsentButton() const;
     std::optional<glm::vec2> NextEnemyHead() const;
     int EnemiesStanding() const;
     // The start scene is still up, its loading bar over the world.

@@ -77,6 +77,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webhero_dump() {
     const app::AutoPlayBot eyes(engine, 0);
     dump["screen"] = {engine.screen().width, engine.screen().height};
     dump["loading"] = eyes.Loading();
+    dump["consentButton"] = app::Point(eyes.ConsentButton());
     dump["startButton"] = app::Point(eyes.StartButton());
     dump["enemyHead"] = app::Point(eyes.NextEnemyHead());
     dump["enemiesStanding"] = eyes.EnemiesStanding();

@@ -165,7 +165,14 @@ def play_taps(browser, address, shots):
     # On the fixed clock the game waits for the test as a person's reflexes would not need it
     # to: a slow machine draws fewer frames, not a longer fight.
     browser.navigate(address + "?fullscreen=0&fixed-clock=1")
-    dump = page.wait(lambda d: d.get("startButton") and not d["loading"], 60, "the start panel")
+    dump = page.wait(lambda d: (d.get("startButton") or d.get("consentButton")) and
+                     not d["loading"], 60, "the start panel")
+    if dump.get("consentButton"):
+        # A first start asks for consent to personalised adverts over the start panel.
+        browser.screenshot(os.path.join(shots, "consent.png"))
+        page.tap(dump["consentButton"])
+        dump = page.wait(lambda d: d.get("startButton") and not d.get("consentButton"), 10,
+                         "the start panel after the consent")
     first_frame = browser.evaluate(
         "performance.getEntriesByName('webhero-first-frame')[0].startTime")
     print(f"budget: first frame {first_frame:.0f} ms after navigation (at most "

@@ -198,7 +198,9 @@ int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOpti
         return unknownName ? kUsageError : 1;
     }
     if (renderer_) ApplyRenderQuality(*renderer_, run_);
-    if (run_.bot) bot_ = &engine_.AddSystem<AutoPlayBot>(engine_, run_.botLevels, run_.botRetries);
+    if (run_.bot)
+        bot_ = &engine_.AddSystem<AutoPlayBot>(engine_, run_.botLevels, run_.botRetries,
+                                               run_.botTakesBossOffer);
     return 0;
 }
 

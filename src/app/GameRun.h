@@ -37,6 +37,7 @@ struct GameRun {
     bool fixedClock = false;             // a window on the fixed clock, as headless runs
     int botLevels = 1;                   // levels it wins in a row
     int botRetries = 0;                  // times a lost level is played again before it gives up
+    bool botTakesBossOffer = false;      // it takes the special-world offer after a boss
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:

@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");
     cli.add_flag("--fixed-clock", run.fixedClock,
                  "play a window on the fixed 1/60 s clock, frame for frame as a headless run");
+    cli.add_flag("--bot-boss-offer", run.botTakesBossOffer,
+                 "the bot takes the special-world offer after a won boss level");
     cli.add_option("--levels", run.botLevels, "levels the bot plays in a row (default 1)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--retries", run.botRetries,

@@ -18,6 +18,7 @@
 #include "enemies/Shield.h"
 #include "flow/GameManager.h"
 #include "flow/ScriptsSequenceOrder.h"
+#include "hero/GameFeel.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -388,6 +389,11 @@ bool Enemy::ShieldTakes() {
 
 std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
     Haptics::PlayImproved(HapticType::MediumImpact);
+    if (GameFeel* feel = GameFeel::Instance.Get()) {
+        for (const auto& body : ragDoll) {
+            if (body && body->gameObject().name() == bodyPart) feel->Flash(body->gameObject());
+        }
+    }
     if (clones > 0) {
         CloneGetHit(nullptr);
         return {};
@@ -476,6 +482,18 @@ void Enemy::CloneGetHit(engine::GameObject* web) {
 
 // ---- death --------------------------------------------------------------------------------------
 
+bool Enemy::LastOfTheLevel() const {
+    const Player* player = Player::Instance.Get();
+    const engine::GameObject* group = gameObject().parent();
+    if (!player || player->enemies.empty() || !group || player->enemies.back().Get() != group)
+        return false;
+    for (const auto& mate : group->children()) {
+        const auto* enemy = mate->GetComponent<Enemy>();
+        if (enemy && enemy != this && !enemy->killed) return false;
+    }
+    return true;
+}
+
 void Enemy::KillMe() {
     if (ShieldTakes()) return;
     if (_die || jump) return;
@@ -489,6 +507,7 @@ void Enemy::KillMe() {
     PlaySound(clip::Screams);
     _oneSound = true;
     killed = true;
+    if (GameFeel* feel = GameFeel::Instance.Get()) feel->Kill(LastOfTheLevel());
     gameObject().SetParent(nullptr);
     if (anim) anim->Play("Hips");
     SetAnimatorBool("Hips", true);

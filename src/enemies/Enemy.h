@@ -184,6 +184,8 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     void JumpIn();
     void TrackHookedBody();
     bool ShieldTakes();
+    // Whether no other enemy of the level's last stop is still in the fight.
+    bool LastOfTheLevel() const;
     void ReleaseRagdoll();
     void SetAnimatorBool(const char* name, bool value);
     bool WebShown(const engine::Handle<engine::GameObject>& web) const;

@@ -68,6 +68,33 @@ void AutoPlayBot::BeginFrame() {
     if (const auto at = Choose(*manager, *player, steady)) Tap(*at);
 }
 
+std::optional<glm::vec2> AutoPlayBot::StartButton() const {
+    const game::UI* ui = game::UI::Instance.Get();
+    return ui && Shown(ui->startPanel) ? ButtonIn(ui->startPanel) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::ConsentButton() const {
+    const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
+    return consent && Shown(consent->panel) ? ButtonIn(consent->panel) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::NextEnemyHead() const {
+    const game::Player* player = game::Player::Instance.Get();
+    return player ? EnemyHead(*player) : std::nullopt;
+}
+
+int AutoPlayBot::EnemiesStanding() const {
+    const game::Player* player = game::Player::Instance.Get();
+    if (!player) return 0;
+    const int stop = player->enemyNumber;
+    if (stop < 0 || stop >= static_cast<int>(player->enemies.size()) || !player->enemies[stop])
+        return 0;
+    int standing = 0;
+    for (const game::Enemy* enemy : player->enemies[stop]->GetComponentsInChildren<game::Enemy>())
+        standing += enemy->killed ? 0 : 1;
+    return standing;
+}
+
 bool AutoPlayBot::Loading() const {
     for (const game::GameManager* controller : engine_.FindObjectsOfType<game::GameManager>())
         if (controller->startScene) return true;
@@ -93,9 +120,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     const game::UI* ui = game::UI::Instance.Get();
     if (!ui) return std::nullopt;
     // A first start asks for consent over the world: the bot agrees, as most players do.
-    if (const game::VexloGdpr* consent = game::VexloGdpr::Instance.Get();
-        consent && Shown(consent->panel))
-        return ButtonIn(consent->panel);
+    if (const auto consent = ConsentButton()) return consent;
     // The first key's guidance freezes the game until it is closed.
     if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
         guidance && Shown(guidance->panel))

@@ -47,6 +47,17 @@ class AutoPlayBot : public engine::EngineSystem {
     // Every level asked for was won (some perhaps after losses within the retries).
     bool wonAll() const;
 
+    // What the bot sees now, for a page's tests to tap as a person would: the start panel's
+    // button, the head it would web first (screen pixels, origin bottom left; none when not on
+    // screen), and the enemies of the current stop still in the fight.
+    std::optional<glm::vec2> StartButton() const;
+    // The consent panel's first button (同意), while a first start asks for consent.
+    std::optional<glm::vec2> ConsentButton() const;
+    std::optional<glm::vec2> NextEnemyHead() const;
+    int EnemiesStanding() const;
+    // The start scene is still up, its loading bar over the world.
+    bool Loading() const;
+
     static constexpr float levelSeconds = 120.0f;
     static constexpr float tapSpacing = 0.2f;  // seconds between two taps
 
@@ -63,8 +74,6 @@ class AutoPlayBot : public engine::EngineSystem {
     // The camera has all but stopped turning, so a point aimed at now is still there when the
     // shot is cast.
     bool CameraSteady();
-    // The start scene is still up, its loading bar over the world.
-    bool Loading() const;
     std::optional<glm::vec2> EnemyHead(const game::Player& player) const;
     // Where a point lies on screen, if the hero's shots reach it.
     std::optional<glm::vec2> InReach(const game::Player& player, const glm::vec3& world) const;

@@ -10,6 +10,9 @@
 #include "app/GameStart.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "enemies/EnemyLayers.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -66,18 +69,6 @@ class FirstFrameTimer final : public engine::EngineSystem {
   private:
     Clock::time_point start_;
     bool logged_ = false;
-};
-
-// The log file of one run in the data folder, beside those of the runs before.
-class RunLog {
-  public:
-    static constexpr int kRunsKept = 5;
-    explicit RunLog(const std::string& dataDir) {
-        Log::OpenFile(dataDir + "/webhero.log", kRunsKept);
-    }
-    ~RunLog() { Log::CloseFile(); }
-    RunLog(const RunLog&) = delete;
-    RunLog& operator=(const RunLog&) = delete;
 };
 
 // Whether the file an option writes can go to `path`: its folder exists and it is not a folder
@@ -147,7 +138,8 @@ void ApplyRenderQuality(engine::RenderSystem& renderer, const GameRun& run) {
     if (!saved.empty()) {
         engine::Log::Error("Settings: renderQuality \"{}\" is not low, medium or high", saved);
     }
-    if (!run.screenshot.empty()) return;
+    // The page's bot keeps medium too, so its frame times compare with the desktop's.
+    if (!run.screenshot.empty() || (kWebPage && run.bot)) return;
     renderer.WarmUpQuality(
         1.0f / 60.0f, [path = run.dataDir + "/settings.json"](engine::RenderQuality quality) {
             game::Settings::Store(path, "renderQuality",
@@ -174,6 +166,14 @@ void AddServicesSystems(engine::Engine& engine, const std::string& dataDir) {
 
 }  // namespace
 
+RunLog::RunLog(const std::string& dataDir) {
+    Log::OpenFile(dataDir + "/webhero.log", kRunsKept);
+}
+
+RunLog::~RunLog() {
+    Log::CloseFile();
+}
+
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
     if (auto now = engine::UtcClock::Parse(run.utc)) engine.utc().Set(*now);
@@ -191,8 +191,83 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     return OpenFirstScene(engine, run.scene);
 }
 
+PlayingRun::PlayingRun(const GameRun& run) : run_(run), log_(run.dataDir), engine_(Config(run)) {}
+
+engine::EngineConfig PlayingRun::Config(const GameRun& run) {
+    engine::EngineConfig config;
+    config.storePath = run.dataDir + "/store.db";
+    config.headless = run.headless;
+    // The page's bot keeps the fixed clock, so its levels play frame for frame as headless ones.
+    const bool fixedClock = run.fixedClock || !run.screenshot.empty() || (kWebPage && run.bot);
+    const bool playedWindow = !run.headless && !fixedClock;
+    if (playedWindow) config.clock = std::make_unique<engine::RealClock>();
+    // A played window draws differently each start; the fixed clock repeats exactly.
+    config.randomSeed = run.seed.value_or(playedWindow ? SeedFromClock() : 1u);
+    Log::Info("Random seed {} (--seed {} plays it again)", config.randomSeed, config.randomSeed);
+    return config;
+}
+
+int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOptions) {
+    renderer_ = run_.headless ? nullptr : AddWindowSystems(engine_, windowOptions, run_.pinCores);
+    if (!run_.headless && !renderer_) return 1;
+    if (renderer_)
+        renderer_->screenshotFolder =
+            run_.screenshotFolder.empty() ? run_.dataDir + "/screenshots" : run_.screenshotFolder;
+    if (!StartGame(engine_, run_, std::move(scenario))) {
+        const auto* scenes = engine_.GetSystem<engine::SceneManager>();
+        const bool unknownName = !run_.scene.empty() && !scenes->FindBuildScene(run_.scene);
+        return unknownName ? kUsageError : 1;
+    }
+    if (renderer_) ApplyRenderQuality(*renderer_, run_);
+    engine_.AddSystem<FirstFrameTimer>(started_);
+    if (run_.bot)
+        bot_ = &engine_.AddSystem<AutoPlayBot>(engine_, run_.botLevels, run_.botRetries,
+                                               run_.botTakesBossOffer);
+    return 0;
+}
+
+void PlayingRun::Play() {
+    if (bot_ && run_.frames < 0 && run_.headless) {
+        // Every level it cannot win within its time is lost, so the run always ends.
+        const long plays = long{run_.botLevels} * (run_.botRetries + 1);
+        engine_.Run(static_cast<long>(plays * (AutoPlayBot::levelSeconds + 10.0f) * 60));
+    } else if (run_.frames < 0) {
+        engine_.RunUntilQuit();
+    } else if (renderer_ && !run_.screenshot.empty()) {
+        engine_.Run(run_.frames - 1);
+        renderer_->RequestScreenshot(run_.screenshot,
+                                     [this](bool written) { pictureWritten_ = written; });
+        engine_.Run(1);
+    } else {
+        engine_.Run(run_.frames);
+    }
+}
+
+bool PlayingRun::StepFrame() {
+    if (engine_.quitRequested() || (run_.frames >= 0 && engine_.time().frameCount() >= run_.frames))
+        return false;
+    engine_.Step();
+    return true;
+}
+
+int PlayingRun::Finish() {
+    std::cout << "webhero: ran " << engine_.time().frameCount() << " frames ("
+              << engine_.time().time() << " s of game time)" << std::endl;
+    if (!run_.screenshot.empty() && !pictureWritten_) {
+        Log::Error("--screenshot {}: the picture could not be written", run_.screenshot);
+        return 1;
+    }
+    const Scenario& played = *engine_.GetSystem<Scenario>();
+    if (!run_.dumpPath.empty() && !WriteStateDump(engine_, played.dumpedObjects(), run_.dumpPath))
+        return 1;
+    if (const int failed = engine_.GetSystem<engine::SceneManager>()->failedLoads()) {
+        Log::Error("{} scene load(s) failed: the run did not play what it was asked to", failed);
+        return 1;
+    }
+    return bot_ && !bot_->wonAll() ? 1 : 0;
+}
+
 int RunGame(const GameRun& run) {
-    const auto start = FirstFrameTimer::Clock::now();
     engine::WindowOptions windowOptions;
     if (!Usable(run, windowOptions)) return kUsageError;
     std::optional<Scenario> scenario =
@@ -204,66 +279,16 @@ int RunGame(const GameRun& run) {
             "name the folder with --content");
         return 1;
     }
-
-    const RunLog log(run.dataDir);
-    engine::EngineConfig config;
-    config.storePath = run.dataDir + "/store.db";
-    config.headless = run.headless;
-    const bool playedWindow = !run.headless && run.screenshot.empty();
-    if (playedWindow) config.clock = std::make_unique<engine::RealClock>();
-    // A played window draws differently each start; the fixed clock repeats exactly.
-    config.randomSeed = run.seed.value_or(playedWindow ? SeedFromClock() : 1u);
-    Log::Info("Random seed {} (--seed {} plays it again)", config.randomSeed, config.randomSeed);
-    engine::Engine engine(std::move(config));
-
-    engine::RenderSystem* renderer =
-        run.headless ? nullptr : AddWindowSystems(engine, windowOptions, run.pinCores);
-    if (!run.headless && !renderer) return 1;
-    if (renderer)
-        renderer->screenshotFolder =
-            run.screenshotFolder.empty() ? run.dataDir + "/screenshots" : run.screenshotFolder;
-    if (!StartGame(engine, run, std::move(*scenario))) {
-        const auto* scenes = engine.GetSystem<engine::SceneManager>();
-        const bool unknownName = !run.scene.empty() && !scenes->FindBuildScene(run.scene);
-        return unknownName ? kUsageError : 1;
-    }
-    if (renderer) ApplyRenderQuality(*renderer, run);
-    engine.AddSystem<FirstFrameTimer>(start);
-
-    AutoPlayBot* bot =
-        run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels, run.botRetries,
-                                                 run.botTakesBossOffer)
-                : nullptr;
-
-    bool pictureWritten = false;
-    if (bot && run.frames < 0 && run.headless) {
-        // Every level it cannot win within its time is lost, so the run always ends.
-        const long plays = long{run.botLevels} * (run.botRetries + 1);
-        engine.Run(static_cast<long>(plays * (AutoPlayBot::levelSeconds + 10.0f) * 60));
-    } else if (run.frames < 0) {
-        engine.RunUntilQuit();
-    } else if (renderer && !run.screenshot.empty()) {
-        engine.Run(run.frames - 1);
-        renderer->RequestScreenshot(run.screenshot,
-                                    [&](bool written) { pictureWritten = written; });
-        engine.Run(1);
-    } else {
-        engine.Run(run.frames);
-    }
-    std::cout << "webhero: ran " << engine.time().frameCount() << " frames ("
-              << engine.time().time() << " s of game time)\n";
-    if (!run.screenshot.empty() && !pictureWritten) {
-        Log::Error("--screenshot {}: the picture could not be written", run.screenshot);
-        return 1;
-    }
-    const Scenario& played = *engine.GetSystem<Scenario>();
-    if (!run.dumpPath.empty() && !WriteStateDump(engine, played.dumpedObjects(), run.dumpPath))
-        return 1;
-    if (const int failed = engine.GetSystem<engine::SceneManager>()->failedLoads()) {
-        Log::Error("{} scene load(s) failed: the run did not play what it was asked to", failed);
-        return 1;
-    }
-    return bot && !bot->wonAll() ? 1 : 0;
+    auto playing = std::make_unique<PlayingRun>(run);
+    if (const int failed = playing->Start(std::move(*scenario), windowOptions)) return failed;
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames run the frames from here on.
+    PlayInPage(std::move(playing));
+    return 0;
+#else
+    playing->Play();
+    return playing->Finish();
+#endif
 }
 
 }  // namespace app

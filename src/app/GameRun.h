@@ -1,12 +1,20 @@
 #pragma once
 
+#include <chrono>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Scenario.h"
 #include "platform/core/Engine.h"
+
+namespace engine {
+class RenderSystem;
+struct WindowOptions;
+}  // namespace engine
 
 namespace app {
 
@@ -28,6 +36,7 @@ struct GameRun {
     std::string screenshot;              // PNG written after the last frame
     std::optional<uint32_t> seed;        // the random source's; else chosen by the clock in use
     bool bot = false;                    // the autoplay bot plays
+    bool fixedClock = false;             // a window on the fixed clock, as headless runs
     int botLevels = 1;                   // levels it wins in a row
     int botRetries = 0;                  // times a lost level is played again before it gives up
     bool botTakesBossOffer = false;      // it takes the special-world offer after a boss
@@ -39,6 +48,58 @@ struct GameRun {
 // (`run.scriptPath` read already) and the first scene, loaded at the end of the next frame. False,
 // logged, when that scene cannot be opened.
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario = {});
+
+// The log file of one run in the data folder, beside those of the runs before.
+class RunLog {
+  public:
+    static constexpr int kRunsKept = 5;
+    explicit RunLog(const std::string& dataDir);
+    ~RunLog();
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+};
+
+class AutoPlayBot;
+
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kWebPage = true;
+#else
+inline constexpr bool kWebPage = false;
+#endif
+
+// One run from its start to its end: the log, the engine with its systems, the first scene and
+// the bot. A program plays it through (Play); a page steps it once an animation frame instead.
+class PlayingRun {
+  public:
+    explicit PlayingRun(const GameRun& run);
+    PlayingRun(const PlayingRun&) = delete;
+    PlayingRun& operator=(const PlayingRun&) = delete;
+
+    // Adds the window systems and starts the game; the exit code of a run that cannot start
+    // (kUsageError for an unknown scene, 1 otherwise), 0 when it is ready for its first frame.
+    int Start(Scenario scenario, const engine::WindowOptions& windowOptions);
+    // Plays every frame the run is asked for.
+    void Play();
+    // Plays one frame; false, without playing, once the run is over.
+    bool StepFrame();
+    // Reports the frames played, writes the screenshot's check and the dump; the exit code.
+    int Finish();
+
+    engine::Engine& engine() { return engine_; }
+    const AutoPlayBot* bot() const { return bot_; }
+
+  private:
+    static engine::EngineConfig Config(const GameRun& run);
+
+    // Start-up, from which the first frame drawn is timed.
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    GameRun run_;
+    RunLog log_;
+    engine::Engine engine_;
+    engine::RenderSystem* renderer_ = nullptr;
+    AutoPlayBot* bot_ = nullptr;
+    bool pictureWritten_ = false;
+};
 
 // Plays one run: headless, or in a window with audio, haptics, renderer and UI overlay on the real
 // clock (a screenshot keeps the fixed clock, so the picture repeats exactly), then writes the

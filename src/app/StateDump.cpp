@@ -137,8 +137,7 @@ bool ReadsAsANumber(const std::string& text) {
 
 }  // namespace
 
-bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
-                    const std::string& path) {
+std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>& objects) {
     json store = json::object();
     for (const auto& [key, value] : engine.store().values())
         std::visit([&, &key = key](const auto& held) { store[key] = held; }, value);
@@ -169,8 +168,13 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
                     {"utc", engine::UtcClock::Format(engine.utc().Now())},
                     {"store", store},
                     {"objects", named}};
+    return dump.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
+                    const std::string& path) {
     std::ofstream file(path);
-    file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+    file << StateDumpText(engine, objects) << '\n';
     // Most write failures (a full disk) only show when the buffer reaches the file.
     file.close();
     if (!file) {

@@ -15,6 +15,8 @@ namespace app {
 // false, with a logged error, when the file cannot be written.
 bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& objects,
                     const std::string& path);
+// The same state as JSON text.
+std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>& objects);
 
 // A store key's value as the command line gives it.
 struct StoreSeed {

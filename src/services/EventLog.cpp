@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/WorkerThreads.h"
 #include "platform/log/Log.h"
 
 namespace game {
@@ -13,7 +14,7 @@ using engine::Log;
 
 EventLog::EventLog(std::string path, std::size_t maxBytes, std::size_t maxQueued)
     : path_(std::move(path)), maxBytes_(maxBytes), maxQueued_(maxQueued) {
-    writer_ = std::thread([this] { Write(); });
+    if (engine::kWorkerThreads) writer_ = std::thread([this] { Write(); });
 }
 
 EventLog::~EventLog() {
@@ -22,10 +23,16 @@ EventLog::~EventLog() {
         stopping_ = true;
     }
     wake_.notify_all();
-    writer_.join();
+    if (writer_.joinable()) writer_.join();
 }
 
 void EventLog::Append(std::string line) {
+    if (!writer_.joinable()) {
+        WriteLine(line);
+        file_.flush();
+        if (!file_) failed_ = true;
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         if (queue_.size() >= maxQueued_) {
@@ -53,12 +60,31 @@ void EventLog::EndOfFrame() {
     Log::Error("EventLog: {} cannot be written; events are lost", path_);
 }
 
-void EventLog::Write() {
+void EventLog::Open() {
+    if (opened_) return;
+    opened_ = true;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-    std::uintmax_t size = std::filesystem::file_size(path_, error);
-    if (error) size = 0;
-    std::ofstream file(path_, std::ios::app);
+    size_ = std::filesystem::file_size(path_, error);
+    if (error) size_ = 0;
+    file_.open(path_, std::ios::app);
+}
+
+void EventLog::WriteLine(const std::string& line) {
+    Open();
+    std::error_code error;
+    if (size_ > 0 && size_ + line.size() + 1 > maxBytes_) {
+        file_.close();
+        std::filesystem::rename(path_, path_ + ".old", error);
+        file_.open(path_, std::ios::trunc);
+        size_ = 0;
+    }
+    file_ << line << '\n';
+    size_ += line.size() + 1;
+}
+
+void EventLog::Write() {
+    Open();
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -68,18 +94,10 @@ void EventLog::Write() {
         queue_.clear();
         writing_ = lines.size();
         lock.unlock();
-        for (const std::string& line : lines) {
-            if (size > 0 && size + line.size() + 1 > maxBytes_) {
-                file.close();
-                std::filesystem::rename(path_, path_ + ".old", error);
-                file.open(path_, std::ios::trunc);
-                size = 0;
-            }
-            file << line << '\n';
-            size += line.size() + 1;
-        }
-        file.flush();
-        if (!file) failed_ = true;
+        for (const std::string& line : lines)
+            WriteLine(line);
+        file_.flush();
+        if (!file_) failed_ = true;
         lock.lock();
         writing_ = 0;
         written_.notify_all();

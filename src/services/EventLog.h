@@ -3,7 +3,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,7 +16,8 @@ namespace game {
 
 // The local stand-in of the analytics and attribution services: each event is one line of JSON
 // appended to a file in the data folder, for a developer to read. Appending only queues the
-// line; a writer thread puts it on disk, so a slow disk never holds up a frame. The file is
+// line; a writer thread puts it on disk, so a slow disk never holds up a frame (a build without
+// worker threads, the web page's, writes it at once into its in-memory folder). The file is
 // bounded: past `maxBytes` it moves aside to "<file>.old" (replacing the one before) and a new
 // one starts. Lines queued faster than the writer keeps up with, beyond `maxQueued`, are dropped
 // and counted.
@@ -42,6 +45,9 @@ class EventLog final : public engine::EngineSystem {
 
   private:
     void Write();
+    // Opens the file once, for the writer; appends one line, moving a full file aside.
+    void Open();
+    void WriteLine(const std::string& line);
 
     std::string path_;
     std::size_t maxBytes_, maxQueued_;
@@ -52,6 +58,9 @@ class EventLog final : public engine::EngineSystem {
     bool stopping_ = false;
     std::atomic<bool> failed_{false};
     bool reported_ = false;
+    std::ofstream file_;  // the writer's alone
+    std::uintmax_t size_ = 0;
+    bool opened_ = false;
     std::thread writer_;
 };
 

@@ -81,7 +81,7 @@ class Routine {
         promise.unscaledNow = unscaledNow;
         promise.frameNow = frameNow;
         // A local copy: the routine may be moved (its list reallocated) while it runs.
-        const Handle running = handle_;
+        Handle running = handle_;
         running.resume();
     }
     const RoutineWait& wait() const { return handle_.promise().wait; }

@@ -11,8 +11,9 @@ namespace engine {
 enum class HapticImpact { Light, Medium, Heavy };
 
 // Impact feedback: a short rumble of the preset's strength on the first haptic device that can
-// rumble. Without one nothing is played and the request is counted, so tests and headless runs
-// can see what would have been felt. Callers check the player's vibration setting first.
+// rumble (in a browser, a vibration of the preset's length where navigator.vibrate exists). Without
+// one nothing is played and the request is counted, so tests and headless runs can see what would
+// have been felt. Callers check the player's vibration setting first.
 class Haptics final : public EngineSystem {
   public:
     explicit Haptics(bool openDevice);
@@ -20,7 +21,7 @@ class Haptics final : public EngineSystem {
     Haptics(const Haptics&) = delete;
     Haptics& operator=(const Haptics&) = delete;
 
-    bool hasDevice() const { return device_ != nullptr; }
+    bool hasDevice() const { return device_ != nullptr || vibrates_; }
     void Play(HapticImpact impact);
     // Requests that found no device, by preset.
     int unplayed(HapticImpact impact) const { return unplayed_[static_cast<int>(impact)]; }
@@ -28,6 +29,7 @@ class Haptics final : public EngineSystem {
   private:
     bool started_ = false;
     _SDL_Haptic* device_ = nullptr;
+    bool vibrates_ = false;
     std::array<int, 3> unplayed_{};
 };
 

@@ -1,12 +1,30 @@
 #include "platform/log/StackTrace.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <cxxabi.h>
 #include <execinfo.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
 
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+
+// The browser's own trace of the JavaScript and WebAssembly frames, already demangled.
+std::string CaptureStackTrace(int) {
+    const int size = emscripten_get_callstack(EM_LOG_C_STACK | EM_LOG_DEMANGLE, nullptr, 0);
+    std::string trace(size > 0 ? std::size_t(size) : 0, '\0');
+    if (size > 0) emscripten_get_callstack(EM_LOG_C_STACK | EM_LOG_DEMANGLE, trace.data(), size);
+    while (!trace.empty() && (trace.back() == '\0' || trace.back() == '\n'))
+        trace.pop_back();
+    return trace;
+}
+
+#else
 
 namespace {
 
@@ -40,5 +58,7 @@ std::string CaptureStackTrace(int skip) {
     }
     return trace;
 }
+
+#endif
 
 }  // namespace engine

@@ -1,23 +1,25 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+#ifndef __EMSCRIPTEN__
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <stop_token>
-#include <string>
 #include <thread>
-#include <vector>
+#endif
 
 #include "platform/core/EngineSystem.h"
 
 namespace engine {
 
-// HTTP GET requests run on worker threads; each answer is handed to its callback on the main
-// thread at the start of a frame. Destroying the client cancels the requests in flight (it does
-// not wait for their server) and drops their answers.
+// HTTP GET requests run on worker threads (in a browser, through its fetch); each answer is
+// handed to its callback on the main thread at the start of a frame. Destroying the client cancels
+// the requests in flight (it does not wait for their server) and drops their answers.
 class HttpClient : public EngineSystem {
   public:
     struct Response {
@@ -41,6 +43,7 @@ class HttpClient : public EngineSystem {
     void BeginFrame() override;
     // Blocks until every request asked for so far has its answer (or failure) waiting for the
     // next frame start: a caller with nothing else to do than wait, such as a test, need not spin.
+    // A page cannot block: there it returns at once.
     void WaitForAnswers();
 
   private:
@@ -49,6 +52,15 @@ class HttpClient : public EngineSystem {
         Response response;
     };
 
+#ifdef __EMSCRIPTEN__
+    struct Request;  // a fetch under way, which knows its client
+    static void Answer(Request& request, Response response);
+
+    long timeoutSeconds_;
+    std::size_t maxBodyBytes_;
+    std::vector<Done> done_;
+    std::vector<std::unique_ptr<Request>> requests_;
+#else
     struct Worker {
         std::shared_ptr<std::atomic<bool>> finished;
         std::jthread thread;
@@ -62,6 +74,7 @@ class HttpClient : public EngineSystem {
     std::condition_variable answered_;
     std::vector<Done> done_;
     std::vector<Worker> workers_;
+#endif
 };
 
 }  // namespace engine

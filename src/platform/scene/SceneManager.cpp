@@ -29,6 +29,20 @@ SceneManager::~SceneManager() {
 
 namespace {
 
+// Work for a worker thread, whose result the caller waits for through the future. The web build
+// runs on the page's one thread: there the work is done at once.
+template <typename Work>
+auto OffTheFrame(Work work) {
+#ifdef __EMSCRIPTEN__
+    std::packaged_task<decltype(work())()> task(std::move(work));
+    auto result = task.get_future();
+    task();
+    return result;
+#else
+    return std::async(std::launch::async, std::move(work));
+#endif
+}
+
 void ReportUnknownKeys(const std::string& path, const std::string& entry, const Json& object,
                        std::initializer_list<std::string_view> known) {
     for (const auto& [key, value] : object.items()) {
@@ -181,13 +195,12 @@ void SceneManager::Advance(SceneOperation& operation) {
     if (operation.stage_ == Stage::Read) {
         // The worker also loads ahead what the file names, so that no frame of the build waits
         // for a template's parse or an asset's making.
-        operation.reading_ =
-            std::async(std::launch::async, [this, path = content_.ScenePath(operation.name_)] {
-                SceneOperation::ReadResult result;
-                result.document = ContentLibrary::Read(path, result.error);
-                if (result.document) PreloadAssets(*result.document, content_);
-                return result;
-            });
+        operation.reading_ = OffTheFrame([this, path = content_.ScenePath(operation.name_)] {
+            SceneOperation::ReadResult result;
+            result.document = ContentLibrary::Read(path, result.error);
+            if (result.document) PreloadAssets(*result.document, content_);
+            return result;
+        });
         operation.stage_ = Stage::Reading;
         operation.progress_ = 0.1f;
     } else if (operation.stage_ == Stage::Reading && ReadFinished(operation)) {
@@ -231,8 +244,7 @@ bool SceneManager::ReplaceShare(SceneOperation& operation, std::size_t objects) 
 void SceneManager::ReleaseDocument(SceneOperation& operation) {
     // Freeing a large parsed file takes as long as building from it: a worker does it.
     releases_.push_back(
-        std::async(std::launch::async,
-                   [document = std::move(operation.document_)]() mutable { document.reset(); }));
+        OffTheFrame([document = std::move(operation.document_)]() mutable { document.reset(); }));
 }
 
 // A scene whose file is missing or malformed is still created, empty, so the game goes on with

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "platform/log/Log.h"
+#include "platform/store/DataFolderSync.h"
 
 namespace engine {
 
@@ -25,6 +26,14 @@ namespace {
 constexpr int kCommitWaitMs = 100;
 // The longest pause, in commit calls (frames), between attempts after failed commits.
 constexpr int kMaxCommitPause = 256;
+
+#ifdef __EMSCRIPTEN__
+// The browser's in-memory file system has no shared memory for a WAL index: a rollback journal
+// there, which is gone again when a commit returns, before the page copies the folder.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
 
 // Runs SQL that returns no rows.
 bool Exec(sqlite3* db, const char* sql) {
@@ -56,10 +65,12 @@ T ValueOr(const Values& values, std::string_view key, T defaultValue) {
 
 // Moves `from` to `to` unless `to` exists: two set-asides never overwrite each other.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // A file system without the no-replace rename: the lock file keeps other copies away.
     std::error_code error;
     if (std::filesystem::exists(to, error)) {
@@ -199,7 +210,7 @@ KeyValueStore::Fault KeyValueStore::OpenFile(OpenMode mode, std::string* failure
         }
         // WAL with full sync: a commit is on disk when Commit returns, and readers never see a
         // half-written transaction.
-        if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
+        if (!Exec(db_, kJournalMode) || !Exec(db_, "PRAGMA synchronous=FULL") ||
             !Exec(db_,
                   "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) "
                   "WITHOUT ROWID")) {
@@ -454,7 +465,10 @@ bool KeyValueStore::TryCommit(std::string* failure) {
             ok = sqlite3_step(statement) == SQLITE_DONE;
         }
     }
-    if (ok && Exec(db_, "COMMIT")) return true;
+    if (ok && Exec(db_, "COMMIT")) {
+        SyncDataFolder();
+        return true;
+    }
     *failure = sqlite3_errmsg(db_);
     Exec(db_, "ROLLBACK");
     return false;

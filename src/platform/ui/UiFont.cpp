@@ -1,6 +1,8 @@
 #include "platform/ui/UiFont.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <imgui.h>
 #include <imgui_freetype.h>
 #include <imgui_internal.h>
@@ -18,6 +20,16 @@ namespace engine {
 static_assert(sizeof(ImWchar) == sizeof(unsigned short), "the atlas keeps 16-bit glyph ranges");
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+
+// A page carries its font at the first of the known paths below: there is no font configuration
+// to ask.
+std::string FontconfigChoice(int&) {
+    return {};
+}
+
+#else
 
 // 中: a face that has it is taken to cover the UI's Chinese texts.
 constexpr FcChar32 kChineseProbe = 0x4E2D;
@@ -47,6 +59,8 @@ std::string FontconfigChoice(int& faceIndex) {
     FcConfigDestroy(config);
     return found;
 }
+
+#endif
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
     std::string error;

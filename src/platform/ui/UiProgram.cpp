@@ -2,7 +2,7 @@
 
 #include "platform/render/ShaderProgram.h"
 
-// ShaderProgram brings in epoxy, which must come before any other GL header.
+// ShaderProgram brings in the GL API, which must come before any other GL header.
 #include <imgui.h>
 
 #include <cstddef>

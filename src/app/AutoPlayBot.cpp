@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyConnectionRewardsHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
@@ -115,6 +116,11 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
         return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
+    // The login calendar opens over the start menu: closed unclaimed.
+    if (const game::DailyConnectionRewardsHandler* calendar =
+            game::DailyConnectionRewardsHandler::Instance.Get();
+        calendar && Shown(calendar->popup))
+        return ButtonIn(calendar->popup, "Card/Close Button");
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
     // A hook rope holding its first target is not in the way: the next tap ties it to the next
     // target. One still flying is.

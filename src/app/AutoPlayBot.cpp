@@ -15,6 +15,8 @@
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/BoxPanel.h"
+#include "meta/Card.h"
 #include "meta/KeyFirstTimeManager.h"
 #include "meta/Skin.h"
 #include "platform/render/Camera.h"
@@ -101,8 +103,11 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         return ButtonIn(guidance->panel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
-        // The next level loads from the continue button, unless the run is over.
-        return wins_ < levels_ ? ButtonIn(ui->winPanel) : std::nullopt;
+        // The next level loads from the continue button, unless the run is over; a chest or the
+        // cards are played first.
+        if (wins_ >= levels_) return std::nullopt;
+        if (const auto bonus = BonusGame()) return bonus;
+        return ButtonIn(ui->winPanel);
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
     const bool outOfTime = frames > static_cast<long>(levelSeconds * 60.0f);
@@ -146,6 +151,32 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (walking) return std::nullopt;
     if (const auto projectile = IncomingProjectile(player)) return projectile;
     return steady ? EnemyHead(player) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::BonusGame() const {
+    if (const game::Card* cards = game::Card::Instance.Get();
+        cards && cards->gameObject().activeInHierarchy()) {
+        // The free card, then on.
+        if (!cards->_oneCard && !cards->cards.empty() && cards->cards[0])
+            return ButtonIn(cards->cards[0]);
+        if (cards->continueButton) return ButtonIn(&cards->continueButton->gameObject());
+        return std::nullopt;
+    }
+    for (const game::BoxPanel* chest : engine_.FindObjectsOfType<game::BoxPanel>()) {
+        if (!chest->gameObject().activeInHierarchy()) continue;
+        if (chest->closeButton && chest->closeButton->gameObject().activeInHierarchy())
+            return ButtonIn(&chest->closeButton->gameObject());
+        // A box per key, once the boxes show; then the close button comes.
+        for (std::size_t box = 0; box < chest->boxs.size(); ++box) {
+            const engine::Button* button = chest->boxs[box].Get();
+            if (chest->_keyWeHave > 0 && button && button->interactable &&
+                button->gameObject().activeInHierarchy() && box < chest->_boxOpen.size() &&
+                !chest->_boxOpen[box])
+                return ButtonIn(&button->gameObject());
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<glm::vec2> AutoPlayBot::InReach(const game::Player& player,

@@ -8,6 +8,8 @@
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/BoxPanel.h"
+#include "meta/Card.h"
 #include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
@@ -53,6 +55,21 @@ json SwitchFields(const game::ABTestHandler& switches) {
         {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
         {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
         {"isNewObjectInteractionVariantEnabled", switches.isNewObjectInteractionVariantEnabled}};
+}
+
+json ChestFields(const game::BoxPanel& chest) {
+    return {{"shown", chest.gameObject().activeInHierarchy()},
+            {"_keyWeHave", chest._keyWeHave},
+            {"_boxsCollected", chest._boxsCollected},
+            {"_prizeBox", chest._prizeBox}};
+}
+
+json CardFields(const game::Card& cards) {
+    return {{"shown", cards.gameObject().activeInHierarchy()},
+            {"_oneCard", cards._oneCard},
+            {"coinToAdd", cards.coinToAdd},
+            {"_skinNum", cards._skinNum},
+            {"skinShowed", cards.skinShowed}};
 }
 
 // The rope's object name, or null when there is none.
@@ -125,6 +142,12 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
         } else if (name == "ABTestHandler") {
             if (const auto* switches = engine.FindObjectOfType<game::ABTestHandler>(true))
                 named[name] = SwitchFields(*switches);
+        } else if (name == "BoxPanel") {
+            if (const auto* chest = engine.FindObjectOfType<game::BoxPanel>(true))
+                named[name] = ChestFields(*chest);
+        } else if (name == "Card") {
+            if (const auto* cards = engine.FindObjectOfType<game::Card>(true))
+                named[name] = CardFields(*cards);
         } else {
             Log::Error("State dump: no fields are known for {}", name);
         }

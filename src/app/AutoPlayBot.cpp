@@ -169,7 +169,7 @@ std::optional<glm::vec2> AutoPlayBot::BonusGame() const {
         // A box per key, once the boxes show; then the close button comes.
         for (std::size_t box = 0; box < chest->boxs.size(); ++box) {
             const engine::Button* button = chest->boxs[box].Get();
-            if (chest->_keyWeHave > 0 && button && button->interactable &&
+            if (chest->_keyWeHave > 0 && button && button->enabled() &&
                 button->gameObject().activeInHierarchy() && box < chest->_boxOpen.size() &&
                 !chest->_boxOpen[box])
                 return ButtonIn(&button->gameObject());

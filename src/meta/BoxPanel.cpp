@@ -60,9 +60,12 @@ void BoxPanel::OnStart() {
         if (engine::GameObject* label = Label(box)) label->SetActive(false);
     _skinToGet = engine().random().Range(2, 8);
     SetShown(skinReward, false);
-    if (auto* picture = skinReward ? skinReward->GetComponent<engine::Image>() : nullptr)
-        if (SkinMaterial* looks = SkinMaterial::Instance.Get())
-            picture->color = looks->Swatch(_skinToGet);
+    // The skin won and the prize in its box wear the skin's colour.
+    if (SkinMaterial* looks = SkinMaterial::Instance.Get()) {
+        for (engine::GameObject* holder : {skinReward.Get(), prize ? prize->child(0) : nullptr})
+            if (auto* picture = holder ? holder->GetComponent<engine::Image>() : nullptr)
+                picture->color = looks->Swatch(_skinToGet);
+    }
     SetShown(skin, false);
     Show(adsButton, false);
     Show(closeButton, false);
@@ -159,7 +162,6 @@ void BoxPanel::Box(int whatBox) {
                                             0, static_cast<int>(_reward.size())))];
     if (engine::Image* image = boxesImages[whatBox].Get()) {
         coinSprite.ShowOn(*image);
-        image->color = engine::Color{1, 1, 1, 1};
         Tilt(image->gameObject(), 0.0f);
     }
     if (engine::GameObject* value = Label(boxs[whatBox])) {
@@ -168,7 +170,7 @@ void BoxPanel::Box(int whatBox) {
             text->text = "+" + std::to_string(label);
     }
     if (auto* animation = box.GetComponent<engine::Animator>()) animation->SetEnabled(true);
-    box.interactable = false;
+    box.SetEnabled(false);
     Wallet::CreditCoins(engine().store(), kCoinBoxPays, Wallet::Counter::Reread);
     if (CoinAnimation* burst = CoinAnimation::Instance.Get()) burst->GetCoin();
 }

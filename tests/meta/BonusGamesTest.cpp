@@ -84,7 +84,7 @@ TEST_P(KeysHeldTest, ThreeOpeningsPayFiftyEachWhateverTheLabelAndTheKeysAreSpent
         const std::string label =
             chest.boxs[box]->gameObject().child(0)->GetComponent<engine::Text>()->text;
         labels.insert(std::stoi(label.substr(1)));
-        EXPECT_FALSE(chest.boxs[box]->interactable);
+        EXPECT_FALSE(chest.boxs[box]->enabled()) << "an opened box takes no more taps";
     }
     for (int label : labels)
         EXPECT_NE(std::find(chest._reward.begin(), chest._reward.end(), label),

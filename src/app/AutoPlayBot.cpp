@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyConnectionRewardsHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/BowArrow.h"
@@ -14,6 +15,8 @@
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/BoxPanel.h"
+#include "meta/Card.h"
 #include "meta/KeyFirstTimeManager.h"
 #include "meta/Skin.h"
 #include "meta/SkinPanel.h"
@@ -135,6 +138,8 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (wins_ >= levels_) return std::nullopt;
         if (takeBossOffer_ && manager.level == 4 && !manager.IsInSpecialWorld)
             return BossOffer(*ui);
+        // A chest or the cards are played first.
+        if (const auto bonus = BonusGame()) return bonus;
         return ButtonIn(ui->winPanel);
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
@@ -149,6 +154,11 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
         return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
+    // The login calendar opens over the start menu: closed unclaimed.
+    if (const game::DailyConnectionRewardsHandler* calendar =
+            game::DailyConnectionRewardsHandler::Instance.Get();
+        calendar && Shown(calendar->popup))
+        return ButtonIn(calendar->popup, "Card/Close Button");
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
     // A hook rope holding its first target is not in the way: the next tap ties it to the next
     // target. One still flying is.
@@ -174,6 +184,32 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (walking) return std::nullopt;
     if (const auto projectile = IncomingProjectile(player)) return projectile;
     return steady ? EnemyHead(player) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::BonusGame() const {
+    if (const game::Card* cards = game::Card::Instance.Get();
+        cards && cards->gameObject().activeInHierarchy()) {
+        // The free card, then on.
+        if (!cards->_oneCard && !cards->cards.empty() && cards->cards[0])
+            return ButtonIn(cards->cards[0]);
+        if (cards->continueButton) return ButtonIn(&cards->continueButton->gameObject());
+        return std::nullopt;
+    }
+    for (const game::BoxPanel* chest : engine_.FindObjectsOfType<game::BoxPanel>()) {
+        if (!chest->gameObject().activeInHierarchy()) continue;
+        if (chest->closeButton && chest->closeButton->gameObject().activeInHierarchy())
+            return ButtonIn(&chest->closeButton->gameObject());
+        // A box per key, once the boxes show; then the close button comes.
+        for (std::size_t box = 0; box < chest->boxs.size(); ++box) {
+            const engine::Button* button = chest->boxs[box].Get();
+            if (chest->_keyWeHave > 0 && button && button->enabled() &&
+                button->gameObject().activeInHierarchy() && box < chest->_boxOpen.size() &&
+                !chest->_boxOpen[box])
+                return ButtonIn(&button->gameObject());
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<glm::vec2> AutoPlayBot::InReach(const game::Player& player,

@@ -80,6 +80,9 @@ class AutoPlayBot : public engine::EngineSystem {
     // In a bonus level: a kettlebell on the web tied to the glass box, a civilian that can be
     // caught, a key or chest in the open, the kettlebell.
     std::optional<glm::vec2> BonusTarget(const game::Player& player);
+    // A tap of the win panel's chest or cards while they show: a box per key or the free card,
+    // then their way on.
+    std::optional<glm::vec2> BonusGame() const;
     // A bomb, bullet, box or arrow flying at the hero, to web out of the air.
     std::optional<glm::vec2> IncomingProjectile(const game::Player& player) const;
     void Tap(glm::vec2 at);

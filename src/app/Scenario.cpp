@@ -38,10 +38,13 @@ bool ReadMoment(const std::string& word, Scenario::PointerStep& step) {
     return (step.atTime || used == word.size()) && step.at >= 0.0;
 }
 
-// "keydown w" or "keyup w": a key as a development aid takes it (lower case).
+// "keydown w" or "keyup w": a key as a development aid takes it (lower case); "space" is the
+// space bar.
 bool ReadKey(const std::string& kind, std::istringstream& words, Scenario::PointerStep& step) {
     std::string key;
-    if ((kind != "keydown" && kind != "keyup") || !(words >> key) || key.size() != 1) return false;
+    if ((kind != "keydown" && kind != "keyup") || !(words >> key)) return false;
+    if (key == "space") key = " ";
+    if (key.size() != 1) return false;
     step.key = key[0];
     step.keyDown = kind == "keydown";
     return true;

@@ -10,6 +10,8 @@
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
+#include "meta/BoxPanel.h"
+#include "meta/Card.h"
 #include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
@@ -55,6 +57,21 @@ json SwitchFields(const game::ABTestHandler& switches) {
         {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
         {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
         {"isNewObjectInteractionVariantEnabled", switches.isNewObjectInteractionVariantEnabled}};
+}
+
+json ChestFields(const game::BoxPanel& chest) {
+    return {{"shown", chest.gameObject().activeInHierarchy()},
+            {"_keyWeHave", chest._keyWeHave},
+            {"_boxsCollected", chest._boxsCollected},
+            {"_prizeBox", chest._prizeBox}};
+}
+
+json CardFields(const game::Card& cards) {
+    return {{"shown", cards.gameObject().activeInHierarchy()},
+            {"_oneCard", cards._oneCard},
+            {"coinToAdd", cards.coinToAdd},
+            {"_skinNum", cards._skinNum},
+            {"skinShowed", cards.skinShowed}};
 }
 
 // The rope's object name, or null when there is none.
@@ -153,6 +170,12 @@ std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>
         } else if (name == "ABTestHandler") {
             if (const auto* switches = engine.FindObjectOfType<game::ABTestHandler>(true))
                 named[name] = SwitchFields(*switches);
+        } else if (name == "BoxPanel") {
+            if (const auto* chest = engine.FindObjectOfType<game::BoxPanel>(true))
+                named[name] = ChestFields(*chest);
+        } else if (name == "Card") {
+            if (const auto* cards = engine.FindObjectOfType<game::Card>(true))
+                named[name] = CardFields(*cards);
         } else if (name == "Enemy Kills") {
             named[name] = EnemyKills(engine);
         } else if (const game::EnemiesParent* group = FindGroup(engine, name)) {

@@ -3,6 +3,8 @@
 #include "meta/Arrow.h"
 #include "meta/BossPanel.h"
 #include "meta/BossScrollPanel.h"
+#include "meta/BoxPanel.h"
+#include "meta/Card.h"
 #include "meta/CoinAnimation.h"
 #include "meta/HandLook.h"
 #include "meta/KeyAnimation.h"
@@ -230,12 +232,53 @@ void RegisterRewards() {
         .Operation("StopSetupEnemies", &Worlds::StopSetupEnemies);
 }
 
+void RegisterBonusGames() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<Card>("Card")
+        .Field("coins", &Card::coins)
+        .Field("random", &Card::random)
+        .Field("skinPanel", &Card::skinPanel)
+        .Field("cards", &Card::cards)
+        .Field("continueButton", &Card::continueButton)
+        .Field("startText", &Card::startText)
+        .Field("coinAnimation", &Card::coinAnimation)
+        .Operation("GetReward", &Card::GetReward)
+        .Operation("Free", &Card::Free)
+        .Operation("Reward", &Card::Reward)
+        .Operation("Continue", &Card::Continue)
+        .Operation("HideCoinAnimations", &Card::HideCoinAnimations);
+    registry.Register<BoxPanel>("BoxPanel")
+        .Field("bigBox", &BoxPanel::bigBox)
+        .Field("bigBoxAnimation", &BoxPanel::bigBoxAnimation)
+        .Field("smallBox", &BoxPanel::smallBox)
+        .Field("shakeAnimation", &BoxPanel::shakeAnimation)
+        .Field("coinSprite", &BoxPanel::coinSprite)
+        .Field("boxPanel", &BoxPanel::boxPanel)
+        .Field("keys", &BoxPanel::keys)
+        .Field("boxs", &BoxPanel::boxs)
+        .Field("skinReward", &BoxPanel::skinReward)
+        .Field("getSkinButton", &BoxPanel::getSkinButton)
+        .Field("prize", &BoxPanel::prize)
+        .Field("skin", &BoxPanel::skin)
+        .Field("anim", &BoxPanel::anim)
+        .Field("startTest", &BoxPanel::startTest)
+        .Field("adsButton", &BoxPanel::adsButton)
+        .Field("closeButton", &BoxPanel::closeButton)
+        .Field("noThanksText", &BoxPanel::noThanksText)
+        .Operation("Box", &BoxPanel::Box)
+        .Operation("AddKeys", &BoxPanel::AddKeys)
+        .Operation("AddKeyNoAds", &BoxPanel::AddKeyNoAds)
+        .Operation("ShowCloseButton", &BoxPanel::ShowCloseButton)
+        .Operation("Continue", &BoxPanel::Continue);
+}
+
 }  // namespace
 
 void RegisterMetaComponents() {
     RegisterWallet();
     RegisterShop();
     RegisterRewards();
+    RegisterBonusGames();
 }
 
 }  // namespace game

@@ -35,10 +35,9 @@ void ABTestHandler::FetchCallback() {
         isRandomSkinUnlockVariantEnabled = true;
         Enable(unlockRandomSkinHandler);
     }
-    if (on("DailyConnectionRewards")) {
-        isDailyConnectionRewardsVariantEnabled = true;
-        Enable(dailyConnectionRewardsHandler);
-    }
+    isDailyConnectionRewardsVariantEnabled = on("DailyConnectionRewards");
+    if (dailyConnectionRewardsHandler)
+        dailyConnectionRewardsHandler->SetEnabled(isDailyConnectionRewardsVariantEnabled);
     if (on("Outline&KeyVisualFeedback")) {
         isOutlineVariantEnabled = true;
         isKeyVisualFeedbackVariantEnabled = true;

@@ -12,7 +12,8 @@ namespace game {
 // The feature switches, read once from the remote values when the handler is created: each
 // sets its flag, which other code reads, and enables the component that carries its feature
 // (authored disabled, so the switch decides). Switching off disables nothing the scene enabled,
-// except the daily challenges and their button. A reference left empty is skipped.
+// except the daily challenges and their button, and the login calendar. A reference left empty is
+// skipped.
 class ABTestHandler : public engine::Component {
   public:
     static inline engine::Handle<ABTestHandler> Instance;

@@ -89,6 +89,18 @@ TEST_F(CommandLineTest, ScenarioKeysAreHeldFromDownToUp) {
     EXPECT_EQ(held, (std::vector<long>{2, 3})) << "released before the frame starting at 0.05 s";
 }
 
+TEST_F(CommandLineTest, TheWordSpaceNamesTheSpaceBar) {
+    Play(
+        "2 keydown space\n"
+        "3 keyup space\n");
+    std::vector<long> held;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine.Step();
+        if (engine.keyboard().held(' ')) held.push_back(engine.time().frameCount());
+    }
+    EXPECT_EQ(held, (std::vector<long>{2}));
+}
+
 TEST_F(CommandLineTest, UnreadableScenarioLinesAreReportedAndSkipped) {
     const app::Scenario& scenario = Play(
         "12 press 1 2\n"

@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "props/MyObject.h"
 #include "services/PhysicsLayers.h"
 #include "support/CaseName.h"

@@ -13,6 +13,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "remote/ABTestHandler.h"
 #include "services/VexloRemoteConfig.h"
+#include "ui/RatePopupHandler.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/WebRope.h"
@@ -53,6 +54,15 @@ json SwitchFields(const game::ABTestHandler& switches) {
         {"isOutlineVariantEnabled", switches.isOutlineVariantEnabled},
         {"isKeyVisualFeedbackVariantEnabled", switches.isKeyVisualFeedbackVariantEnabled},
         {"isNewObjectInteractionVariantEnabled", switches.isNewObjectInteractionVariantEnabled}};
+}
+
+json RatePromptFields(const game::RatePopupHandler& prompt) {
+    return {{"sessionNumber", prompt.sessionNumber},
+            {"popupDisplayCount", prompt.popupDisplayCount},
+            {"hasRated", prompt.hasRated},
+            {"currentRating", prompt.currentRating},
+            {"scenesLoadedCount", game::RatePopupHandler::scenesLoadedCount},
+            {"popupShown", prompt.popup && prompt.popup->activeSelf()}};
 }
 
 // The rope's object name, or null when there is none.
@@ -125,6 +135,9 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
         } else if (name == "ABTestHandler") {
             if (const auto* switches = engine.FindObjectOfType<game::ABTestHandler>(true))
                 named[name] = SwitchFields(*switches);
+        } else if (name == "RatePopupHandler") {
+            if (const auto* prompt = engine.FindObjectOfType<game::RatePopupHandler>(true))
+                named[name] = RatePromptFields(*prompt);
         } else {
             Log::Error("State dump: no fields are known for {}", name);
         }

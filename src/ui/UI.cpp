@@ -14,6 +14,7 @@
 #include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/VexloMax.h"
+#include "ui/TutorialVedios.h"
 #include "ui/VsBar.h"
 
 namespace game {
@@ -89,6 +90,7 @@ void UI::GameStarted() {
     GameManager* manager = GameManager::Instance.Get();
     if (!manager) return;
     manager->GameStarted();
+    if (TutorialVedios* guide = TutorialVedios::Instance.Get()) guide->show();
     if (manager->level != 4 || !vsPanel) return;
     vsPanel->SetActive(true);
     if (VsBar* intro = vsPanel->GetComponent<VsBar>()) intro->LevelStart();

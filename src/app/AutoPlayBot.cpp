@@ -106,7 +106,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         return ButtonIn(prompt->popup, "Cancel Button");
     if (const game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
         guide && Shown(guide->videoPanel))
-        return ButtonIn(guide->videoPanel, "Close Button");
+        return ButtonIn(guide->videoPanel);
     if (Shown(ui->winPanel)) {
         if (!finished_) Finish(true);
         // The next level loads from the continue button, unless the run is over.

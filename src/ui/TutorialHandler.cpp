@@ -7,6 +7,7 @@
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
+#include "ui/UI.h"
 #include "props/MyObject.h"
 
 namespace game {
@@ -39,9 +40,8 @@ engine::GameObject* MarkerOf(const Enemy& enemy) {
 }
 
 void TutorialHandler::OnStart() {
-    if (!tutText)
-        for (engine::GameObject* tagged : engine().FindGameObjectsWithTag("Tutorial"))
-            if (tagged->GetComponent<engine::Text>()) tutText = tagged;
+    if (const UI* hud = UI::Instance.Get(); hud && !tutText)
+        tutText = hud->gameObject().Find(kHudText);
     // The level being played, not the stored one: with the first-time levels off a stored 2 is
     // another level.
     const GameManager* manager = GameManager::Instance.Get();

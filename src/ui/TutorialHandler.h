@@ -31,8 +31,9 @@ class TutorialHandler : public engine::Component {
     engine::Handle<engine::GameObject> hand;
     std::vector<engine::Handle<engine::GameObject>> enemyParents;
     std::vector<engine::Handle<engine::GameObject>> handPoints;
-    // The HUD's guide text; left empty, the HUD text tagged "Tutorial" is taken.
+    // The guide's text; left empty, the HUD's (`kHudText` under the canvas) is taken.
     engine::Handle<engine::GameObject> tutText;
+    static constexpr std::string_view kHudText = "Guide Text";
     int level = 0;
     float timer = 2.0f;
     int state = 0;

@@ -6,6 +6,7 @@
 #include "enemies/Enemy.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "platform/animation/VideoPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 #include "support/CaseName.h"
@@ -14,6 +15,7 @@
 #include "ui/Tutorial.h"
 #include "ui/TutorialHandler.h"
 #include "ui/TutorialText.h"
+#include "ui/TutorialVedios.h"
 #include "ui/UI.h"
 
 namespace {
@@ -27,7 +29,9 @@ const glm::vec3 kOffScreen{-900.0f, 900.0f, -900.0f};
 class TutorialTest : public testing_support::PlayedWorldFixture {
   protected:
     // World 1 with its first-time levels on, as a new player has it.
-    void OpenLevel(const std::string& level = "Level=1") { Open("World1V1", {level}, {"FTUE=1"}); }
+    game::Player& OpenLevel(const std::string& level = "Level=1") {
+        return Open("World1V1", {level}, {"FTUE=1"});
+    }
     TutorialHandler& Guide() { return *TutorialHandler::Instance; }
     std::string Said() { return Guide().tutText->GetComponent<engine::Text>()->text; }
     bool TextShown() { return Guide().tutText->activeInHierarchy(); }
@@ -40,6 +44,11 @@ class TutorialTest : public testing_support::PlayedWorldFixture {
         for (game::Enemy* enemy : Group(group))
             enemy->KillMe();
         engine.Step();
+    }
+    // The first enemy of the hero's current stop.
+    game::Enemy* StopEnemy() {
+        const game::Player& player = *game::Player::Instance;
+        return game::EnemiesOf(*player.enemies.at(player.enemyNumber)).front();
     }
     glm::vec3 Above(const game::Enemy* enemy) {
         return enemy->transform().position() + kAboveEnemy;
@@ -204,6 +213,38 @@ TEST_F(TutorialTest, TheOlderGuideKeepsAPauseAndRestoresTimeWhenItGoes) {
     engine.Destroy(second);
     engine.Step();
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+TEST_F(TutorialTest, TheClipPanelOpensAtTheStartPlaysFromItsFirstFrameAndBlocksShots) {
+    game::Player& player = OpenLevel("Level=2");
+    game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->enemies.empty());
+    ASSERT_TRUE(guide->videoPlayer);
+    engine::VideoPlayer& clip = *guide->videoPlayer;
+    EXPECT_TRUE(game::TutorialVedios::PanelShowing());
+    EXPECT_TRUE(clip.isPlaying());
+    StepSeconds(0.5f);
+    EXPECT_GT(clip.frame(), 0);
+    // A tap on an enemy while the panel shows fires nothing.
+    game::Enemy* enemy = StopEnemy();
+    TapAt(enemy->head->transform().position());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(player._hookRope);
+    EXPECT_FALSE(player._nullRope);
+
+    guide->Close();
+    EXPECT_FALSE(game::TutorialVedios::PanelShowing());
+    EXPECT_FALSE(clip.isPlaying());
+    EXPECT_EQ(clip.frame(), 0);
+    TapAt(enemy->head->transform().position());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(player._hookRope || player._nullRope);
+
+    guide->show();
+    EXPECT_TRUE(game::TutorialVedios::PanelShowing());
+    EXPECT_EQ(clip.frame(), 0);
+    EXPECT_TRUE(clip.isPlaying());
 }
 
 }  // namespace

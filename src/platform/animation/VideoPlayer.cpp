@@ -39,7 +39,8 @@ int64_t VideoPlayer::frameCount() const {
 }
 
 int64_t VideoPlayer::frame() const {
-    return std::min(frameCount() - 1, static_cast<int64_t>(time_ * frameRate));
+    const int64_t last = std::max<int64_t>(0, frameCount() - 1);
+    return std::min(last, static_cast<int64_t>(time_ * frameRate));
 }
 
 void VideoPlayer::SetFrame(int64_t frame) {

@@ -86,6 +86,14 @@ TEST_F(TutorialTest, EachGroupOfTheFirstLevelSaysWhatToDoAndPointsAtItsTarget) {
     testing_support::ExpectNear(Hand(), Above(Group(2)[1]), 1e-4f);
 
     Defeat(2);
+    StepSeconds(2.1f);
+    ASSERT_EQ(Group(3).size(), 2u);
+    EXPECT_EQ(Said(), "抓住盒子，向敌人扔去        ");
+    // Empty hands: the hand shows the box to grab.
+    testing_support::ExpectNear(Hand(), Guide().handPoints.at(0)->transform().position(), 1e-4f);
+    // One of the two left: pin it to the building.
+    Group(3).back()->KillMe();
+    engine.Step();
     ASSERT_EQ(Group(3).size(), 1u);
     EXPECT_EQ(Said(), "把敌人钉在建筑物上    ");
     testing_support::ExpectNear(Hand(), Above(Group(3).front()), 1e-4f);

@@ -3,6 +3,8 @@
 // dies into ragdolls, and of a barrel blowing up among the thirty.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,5 +92,36 @@ void BM_BarrelExplodesAmongThirty(benchmark::State& state) {
     state.counters["killed"] = caught;
 }
 BENCHMARK(BM_BarrelExplodesAmongThirty)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The frame in which a decoy enemy splits into two copies (each a copy of the live enemy with
+// its ragdoll) among the thirty running enemies; a fresh stop each time. The worst frame is the
+// hitch a player could see.
+void BM_DecoySplitFrame(benchmark::State& state) {
+    double worst = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stop = std::make_unique<ThirtyEnemies>();
+        game::Enemy& decoy =
+            *stop->Place("EnemyDecoy", {0.0f, 0.0f, 20.0f}, &stop->groups[2]->gameObject())
+                 ->GetComponent<game::Enemy>();
+        stop->engine.Run(2);
+        decoy.CloneGetHit(nullptr);
+        // Up to the frame before the split, 0.3 s (18 frames) after the hit.
+        for (int frame = 0; frame < 17; ++frame)
+            stop->engine.Step();
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        while (!decoy.killed)
+            stop->engine.Step();
+        state.PauseTiming();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+        stop.reset();
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_DecoySplitFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

@@ -110,6 +110,38 @@ void BM_LoadWorldAfterWorldAsyncLongestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWorldAfterWorldAsyncLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Each special world of boss fights, as the offer after a boss loads it in place of world 1:
+// over frames (the longest frame, the budget being 4 ms), and at once (the whole opening).
+void BM_SpecialWorldAsyncLongestFrame(benchmark::State& state, const char* scene) {
+    for (auto _ : state) {
+        PlayedEngine played;
+        played.scenes->LoadScene("World1V1");
+        played.engine.Run(3);
+        played.engine.time().SetTargetFrameRate(-1);
+        bench::Report(state,
+                      bench::TimeLoadFrames(played.engine, *played.scenes->LoadSceneAsync(scene)));
+    }
+}
+BENCHMARK_CAPTURE(BM_SpecialWorldAsyncLongestFrame, BossRushDocks, "BossRushDocks")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SpecialWorldAsyncLongestFrame, BossRushNeon, "BossRushNeon")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OpenSpecialWorld(benchmark::State& state, const char* scene) {
+    engine::Engine engine;
+    engine::SceneManager& scenes = AddScenes(engine);
+    for (auto _ : state) {
+        scenes.LoadScene(scene);
+        engine.Step();  // the scene is built at the end of this frame
+        engine.Step();  // its first frame
+    }
+}
+BENCHMARK_CAPTURE(BM_OpenSpecialWorld, BossRushDocks, "BossRushDocks")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenSpecialWorld, BossRushNeon, "BossRushNeon")->Unit(benchmark::kMillisecond);
+
 void BM_LevelFrameWithInput(benchmark::State& state) {
     engine::Engine engine;
     AddScenes(engine).LoadScene("World3V1");

@@ -16,6 +16,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "webs/HookRope.h"
+#include "webs/Rope.h"
+#include "webs/RopeAnimation.h"
 
 namespace {
 
@@ -108,5 +110,36 @@ void BM_HookRopeSprungFrame(benchmark::State& state) {
         scene.engine.Step();
 }
 BENCHMARK(BM_HookRopeSprungFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of a rope body whose line swings in 100 segments (its first-shot shape, the ends
+// flying back and forth between their targets so the line never rests).
+void BM_RopeBodyFrameQuality100(benchmark::State& state) {
+    engine::Engine engine;
+    app::RegisterGameComponents(CONTENT_DIR);
+    engine::Log::SetEnabled(false);
+    engine.AddSystem<engine::PhysicsWorld>();
+    engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
+    engine::Scene& scene = engine.activeScene();
+    GameObject& object = scene.CreateObject("Rope Body");
+    object.AddComponent<engine::LineRenderer>();
+    game::Rope& rope = object.AddComponent<game::Rope>();
+    game::RopeAnimation& line = object.AddComponent<game::RopeAnimation>();
+    line.quality = 100;
+    rope.ropePoint1 = &scene.CreateObject("End 1");
+    rope.ropePoint2 = &scene.CreateObject("End 2");
+    GameObject& first = scene.CreateObject("Target 1");
+    GameObject& second = scene.CreateObject("Target 2");
+    second.transform().SetPosition({0, 2, 8});
+    rope.target1 = &first;
+    rope.target2 = &second;
+    engine.Step();
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) rope.ropePoint2->transform().SetPosition({0, 0, 0});
+        engine.Step();
+    }
+    state.counters["points"] = object.GetComponent<engine::LineRenderer>()->positionCount();
+}
+BENCHMARK(BM_RopeBodyFrameQuality100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,11 @@
-// An uncapped frame of world 1 as the game draws it, at each render quality: world 1 opened
-// straight away (the start scene's loading screen would cover it) in a 540 x 960 window with the
-// renderer and the UI overlay, its first level behind the start panel, on the fixed clock so
-// every run sees the same picture. Without a GPU this measures Mesa's software renderer
-// (SDL_VIDEODRIVER=offscreen); run it under `taskset -c 0,1` for a two-core phone's budget. "CPU"
-// is the time of every thread of the process, the software renderer's included: on a loaded machine
-// it tells the work a frame takes better than the wall clock does. "main ms" is the CPU time of the
-// game's own thread a frame; the rest of "CPU" is the rasteriser's threads.
+// An uncapped frame of world 1 as the game draws it, at each render quality, and of every world at
+// medium: the world opened straight away (the start scene's loading screen would cover it) in a 540
+// x 960 window with the renderer and the UI overlay, its first level behind the start panel, on the
+// fixed clock so every run sees the same picture. Without a GPU this measures Mesa's software
+// renderer (SDL_VIDEODRIVER=offscreen); run it under `taskset -c 0,1` for a two-core phone's
+// budget. "CPU" is the time of every thread of the process, the software renderer's included: on a
+// loaded machine it tells the work a frame takes better than the wall clock does. "main ms" is the
+// CPU time of the game's own thread a frame; the rest of "CPU" is the rasteriser's threads.
 //
 // Counters of the 31st frame, the same in every run: draw calls, and on a desktop core context
 // with GL_ARB_pipeline_statistics_query (Mesa has it), per window pixel, shadow maps and UI
@@ -69,9 +69,9 @@ class FrameStatistics {
     GLuint queries_[3] = {};
 };
 
-void BM_WorldOneFrame(benchmark::State& state) {
-    const bool core = state.range(0) != 0;
-    const auto quality = engine::RenderQuality(state.range(1));
+// A frame of `scene`'s first level, as described at the top, at `quality`.
+void MeasureWorld(benchmark::State& state, bool core, engine::RenderQuality quality,
+                  const std::string& scene) {
     const auto engine = bench::WindowedEngine();
     engine::WindowOptions options{540, 960};
     options.glES = !core;
@@ -87,9 +87,9 @@ void BM_WorldOneFrame(benchmark::State& state) {
     app::GameRun run;
     run.contentDir = CONTENT_DIR;
     run.dataDir = data.string();
-    run.scene = "World1V1";
+    run.scene = scene;
     engine::Log::SetEnabled(false);  // start-up's lines are not what is measured
-    if (!app::StartGame(*engine, run)) return state.SkipWithError("world 1 did not open");
+    if (!app::StartGame(*engine, run)) return state.SkipWithError("the world did not open");
     engine->Run(30);  // the scene is built, the start panel is up, the shadow map is warm
     // The counters of one and the same frame in every run, before the timed ones.
     FrameStatistics statistics;
@@ -115,6 +115,10 @@ void BM_WorldOneFrame(benchmark::State& state) {
     engine::Log::SetEnabled(true);
     std::filesystem::remove_all(data);
 }
+
+void BM_WorldOneFrame(benchmark::State& state) {
+    MeasureWorld(state, state.range(0) != 0, engine::RenderQuality(state.range(1)), "World1V1");
+}
 BENCHMARK(BM_WorldOneFrame)
     ->ArgNames({"core", "quality"})
     ->ArgsProduct({{0, 1},
@@ -122,6 +126,20 @@ BENCHMARK(BM_WorldOneFrame)
                     int(engine::RenderQuality::High)}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Every world's first stop at medium quality on the desktop core context (which has the GL
+// counters), against the budget of 50 draw calls and 1.5 fragments a pixel.
+void BM_EachWorldAtMedium(benchmark::State& state) {
+    MeasureWorld(state, true, engine::RenderQuality::Medium,
+                 "World" + std::to_string(state.range(0)) + "V1");
+}
+BENCHMARK(BM_EachWorldAtMedium)
+    ->ArgName("world")
+    ->DenseRange(1, 8)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 

@@ -16,7 +16,9 @@
 #include "hero/Player.h"
 #include "meta/KeyFirstTimeManager.h"
 #include "meta/Skin.h"
+#include "meta/SkinPanel.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "props/CageHandler.h"
@@ -108,9 +110,16 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         guide && Shown(guide->videoPanel))
         return ButtonIn(guide->videoPanel);
     if (Shown(ui->winPanel)) {
-        if (!finished_) Finish(true);
-        // The next level loads from the continue button, unless the run is over.
-        return wins_ < levels_ ? ButtonIn(ui->winPanel) : std::nullopt;
+        if (!finished_) {
+            Finish(true);
+            winFrame_ = engine_.time().frameCount();
+        }
+        // The next level loads from the continue button (or the special-world offer), unless
+        // the run is over.
+        if (wins_ >= levels_) return std::nullopt;
+        if (takeBossOffer_ && manager.level == 4 && !manager.IsInSpecialWorld)
+            return BossOffer(*ui);
+        return ButtonIn(ui->winPanel);
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
     const bool outOfTime = frames > static_cast<long>(levelSeconds * 60.0f);
@@ -196,6 +205,18 @@ std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
     return std::nullopt;
 }
 
+std::optional<glm::vec2> AutoPlayBot::BossOffer(const game::UI& ui) const {
+    if (Shown(ui.newsPanel)) return ButtonIn(ui.newsPanel);
+    // The skin reveal's and the coin reward's no-thanks lead on to the offer.
+    if (const game::SkinPanel* rewards = game::SkinPanel::Instance.Get();
+        rewards && rewards->closeButton && rewards->closeButton->gameObject().activeInHierarchy())
+        return ButtonIn(engine::Handle<engine::GameObject>(&rewards->closeButton->gameObject()));
+    if (Shown(ui.noButton)) return ButtonIn(ui.noButton);
+    const long sinceWin = engine_.time().frameCount() - winFrame_;
+    if (sinceWin < static_cast<long>(kOfferWaitSeconds * 60.0f)) return std::nullopt;
+    return ButtonIn(ui.winPanel);
+}
+
 std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& player) const {
     const glm::vec3 hero = player.transform().position();
     std::optional<glm::vec2> aim;
@@ -233,9 +254,11 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
          player.enemies[stop]->GetComponentsInChildren<game::EnemyPart>()) {
         const game::Enemy* enemy = part->parent.Get();
         const game::Boss* boss = part->boss.Get();
-        // A jump-in reinforcement cannot be hit while it hides.
+        // A jump-in reinforcement cannot be hit while it hides, nor a decoy that has vanished
+        // in its smoke.
+        const bool hidden = enemy && (enemy->jump || (enemy->mesh && !enemy->mesh->enabled()));
         const bool enemyHead =
-            enemy && part->part == game::bodyParts::kHead && !enemy->killed && !enemy->jump;
+            enemy && part->part == game::bodyParts::kHead && !enemy->killed && !hidden;
         const bool bossHead = boss && part->part == game::bodyParts::kBossHead && !boss->killed;
         if (!enemyHead && !bossHead) continue;
         const glm::vec3 head = part->transform().position();

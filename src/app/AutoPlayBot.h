@@ -15,6 +15,7 @@
 namespace game {
 class GameManager;
 class Player;
+class UI;
 }  // namespace game
 
 namespace app {
@@ -35,8 +36,10 @@ class AutoPlayBot : public engine::EngineSystem {
         int shots = 0;
     };
 
-    AutoPlayBot(engine::Engine& engine, int levels, int retries = 0)
-        : engine_(engine), levels_(levels), retries_(retries) {}
+    // With `takeBossOffer` it takes the special-world offer after a won boss level, as a player
+    // who watches the advert does.
+    AutoPlayBot(engine::Engine& engine, int levels, int retries = 0, bool takeBossOffer = false)
+        : engine_(engine), levels_(levels), retries_(retries), takeBossOffer_(takeBossOffer) {}
 
     void BeginFrame() override;
 
@@ -51,6 +54,9 @@ class AutoPlayBot : public engine::EngineSystem {
     // What to tap this frame, if anything.
     std::optional<glm::vec2> Choose(const game::GameManager& manager, const game::Player& player,
                                     bool steady);
+    // After a won boss level: turns the coin reward down, then takes the special-world offer
+    // (or goes on, when none comes).
+    std::optional<glm::vec2> BossOffer(const game::UI& ui) const;
     std::optional<glm::vec2> ButtonIn(const engine::Handle<engine::GameObject>& panel,
                                       const char* name = nullptr) const;
     std::optional<glm::vec2> OnScreen(const glm::vec3& world) const;
@@ -73,6 +79,7 @@ class AutoPlayBot : public engine::EngineSystem {
     engine::Engine& engine_;
     int levels_, retries_;
     int wins_ = 0, lossesInARow_ = 0;
+    bool takeBossOffer_;
     std::vector<Result> results_;
     engine::Handle<game::GameManager> level_;  // the level being played
     Result current_;
@@ -81,6 +88,8 @@ class AutoPlayBot : public engine::EngineSystem {
     glm::vec3 lastForward_{0.0f}, lastPosition_{0.0f};  // the camera's, a frame ago
     bool finished_ = false;                             // the current level's result is in
     bool kettlebellTied_ = false;                       // to the glass box, in this level
+    long winFrame_ = 0;                                 // when the win panel showed
+    static constexpr float kOfferWaitSeconds = 8.0f;
 };
 
 }  // namespace app

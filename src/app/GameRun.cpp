@@ -208,7 +208,9 @@ int RunGame(const GameRun& run) {
     if (renderer) ApplyRenderQuality(*renderer, run);
 
     AutoPlayBot* bot =
-        run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels, run.botRetries) : nullptr;
+        run.bot ? &engine.AddSystem<AutoPlayBot>(engine, run.botLevels, run.botRetries,
+                                                 run.botTakesBossOffer)
+                : nullptr;
 
     bool pictureWritten = false;
     if (bot && run.frames < 0 && run.headless) {

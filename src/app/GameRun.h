@@ -30,6 +30,7 @@ struct GameRun {
     bool bot = false;                    // the autoplay bot plays
     int botLevels = 1;                   // levels it wins in a row
     int botRetries = 0;                  // times a lost level is played again before it gives up
+    bool botTakesBossOffer = false;      // it takes the special-world offer after a boss
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "enemies/EnemiesParent.h"
+#include "enemies/Enemy.h"
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
@@ -107,6 +109,33 @@ bool ParseWhole(const std::string& text, Number& number) {
     return error == std::errc() && stop == end && !text.empty();
 }
 
+// The enemies' tally: how many are dead, and of the decoy copies made, how many there are and
+// how many are dead.
+json EnemyKills(const engine::Engine& engine) {
+    int killed = 0, decoys = 0, decoysKilled = 0;
+    for (const game::Enemy* enemy : engine.FindObjectsOfType<game::Enemy>(true)) {
+        killed += enemy->killed;
+        decoys += enemy->clone;
+        decoysKilled += enemy->clone && enemy->killed;
+    }
+    return {{"killed", killed}, {"decoys", decoys}, {"decoysKilled", decoysKilled}};
+}
+
+// The enemy group on the object named `name`, if there is one.
+const game::EnemiesParent* FindGroup(const engine::Engine& engine, const std::string& name) {
+    for (const game::EnemiesParent* group : engine.FindObjectsOfType<game::EnemiesParent>(true)) {
+        if (group->gameObject().name() == name) return group;
+    }
+    return nullptr;
+}
+
+json GroupFields(const game::EnemiesParent& group) {
+    return {{"num", group.num},
+            {"active", group.active},
+            {"_oneTime", group._oneTime},
+            {"size", group.gameObject().childCount()}};
+}
+
 // The whole text is a number as a person writes one, NaN and infinity among them, whether or not
 // a type can hold it.
 bool ReadsAsANumber(const std::string& text) {
@@ -138,6 +167,10 @@ bool WriteStateDump(engine::Engine& engine, const std::vector<std::string>& obje
         } else if (name == "RatePopupHandler") {
             if (const auto* prompt = engine.FindObjectOfType<game::RatePopupHandler>(true))
                 named[name] = RatePromptFields(*prompt);
+        } else if (name == "Enemy Kills") {
+            named[name] = EnemyKills(engine);
+        } else if (const game::EnemiesParent* group = FindGroup(engine, name)) {
+            named[name] = GroupFields(*group);
         } else {
             Log::Error("State dump: no fields are known for {}", name);
         }

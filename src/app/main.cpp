@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
         "seed of the game's random source (default: from the clock in a played window, "
         "1 on the fixed clock); every run logs its seed");
     cli.add_flag("--bot", run.bot, "let the autoplay bot play, through the pointer");
+    cli.add_flag("--bot-boss-offer", run.botTakesBossOffer,
+                 "the bot takes the special-world offer after a won boss level");
     cli.add_option("--levels", run.botLevels, "levels the bot plays in a row (default 1)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--retries", run.botRetries,

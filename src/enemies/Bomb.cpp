@@ -6,6 +6,7 @@
 #include "enemies/Boss.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
+#include "hero/GameFeel.h"
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -175,6 +176,7 @@ bool Bomb::ThrowerOutOfTheFight() const {
 void Bomb::Explosion(bool kill, engine::GameObject* web) {
     if (_oneExplosion) return;
     _oneExplosion = true;
+    if (GameFeel* feel = GameFeel::Instance.Get()) feel->Shake(0.06f, 0.3f);
     Player* player = Player::Instance.Get();
     if (hit && player) player->RemoveShoot();
     if (web) engine().Destroy(*web);

@@ -13,6 +13,7 @@
 #include "enemies/Gun.h"
 #include "enemies/ShootElectroBalls.h"
 #include "flow/GameManager.h"
+#include "hero/GameFeel.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -572,6 +573,7 @@ void Boss::ShowFigure(bool shown) {
 // ---- webs and hits ------------------------------------------------------------------------------
 
 void Boss::Stuck(const std::string& part) {
+    if (GameFeel* feel = GameFeel::Instance.Get()) feel->Shake(0.05f, 0.25f);
     if (glider) {
         GliderGetHit(part);
         return;
@@ -738,6 +740,7 @@ void Boss::KillMe() {
         DailyChallengesHandler::Report(DailyChallengeType::BossKill, 1);
     if (redesigned && bossFinishText) bossFinishText->SetActive(false);
     killed = true;
+    if (GameFeel* feel = GameFeel::Instance.Get()) feel->Kill(true);
     ShowSlider(false);
     gameObject().SetParent(nullptr);
     if (_anim) _anim->SetEnabled(false);

@@ -10,8 +10,10 @@
 #include "enemies/Cannon.h"
 #include "enemies/CheckBoss.h"
 #include "enemies/Clone.h"
+#include "enemies/EnemiesEventsAnimation.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAnimationManager.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/GirlPoint.h"
 #include "enemies/Gun.h"
@@ -20,6 +22,7 @@
 #include "enemies/MiniIronArm.h"
 #include "enemies/People.h"
 #include "enemies/PeopleFall.h"
+#include "enemies/RagDoll.h"
 #include "enemies/ScriptActivationRange.h"
 #include "enemies/Shield.h"
 #include "enemies/ShootElectroBalls.h"
@@ -62,6 +65,7 @@ void RegisterEnemy(engine::ComponentRegistry& registry) {
         .Field("deathColor", &Enemy::deathColor)
         .Field("speed", &Enemy::speed)
         .Field("stopDistance", &Enemy::stopDistance)
+        .Field("myPlayer", &Enemy::myPlayer)
         .Field("stuck", &Enemy::stuck)
         .Field("headWeb", &Enemy::headWeb)
         .Field("hipsWeb", &Enemy::hipsWeb)
@@ -70,6 +74,7 @@ void RegisterEnemy(engine::ComponentRegistry& registry) {
         .Field("getHitBody", &Enemy::getHitBody)
         .Field("getHitHead", &Enemy::getHitHead)
         .Field("timeToBeStuck", &Enemy::timeToBeStuck)
+        .Field("_myCollide", &Enemy::_myCollide)
         .Field("_beFree", &Enemy::_beFree)
         .Field("startRunning", &Enemy::startRunning)
         .Field("target", &Enemy::target)
@@ -77,8 +82,10 @@ void RegisterEnemy(engine::ComponentRegistry& registry) {
         .Field("_die", &Enemy::_die)
         .Field("lastEnemy", &Enemy::lastEnemy)
         .Field("enemyArm", &Enemy::enemyArm)
+        .Field("ironArmAnimation", &Enemy::ironArmAnimation)
         .Field("useGravity", &Enemy::useGravity)
         .Field("isFreezed", &Enemy::isFreezed)
+        .Field("_child", &Enemy::_child)
         .Field("shield", &Enemy::shield)
         .Field("electroArmor", &Enemy::electroArmor)
         .Field("IsSideMovement", &Enemy::IsSideMovement)
@@ -98,6 +105,8 @@ void RegisterEnemy(engine::ComponentRegistry& registry) {
         .Field("bulletPoint", &Enemy::bulletPoint)
         .Field("cannon", &Enemy::cannon)
         .Field("timeToShoot", &Enemy::timeToShoot)
+        .Field("weHaveShield", &Enemy::weHaveShield)
+        .Field("_shootBullet", &Enemy::_shootBullet)
         .Field("TillingWithEnemeie", &Enemy::TillingWithEnemeie)
         .Field("tillingWithSelf", &Enemy::tillingWithSelf)
         .Operation("SetUpLayer2", &Enemy::SetUpLayer2)
@@ -112,7 +121,45 @@ void RegisterEnemy(engine::ComponentRegistry& registry) {
         .Operation("ActivateGravity", &Enemy::ActivateGravity)
         .Operation("AddScale", &Enemy::AddScale)
         .Operation("ShootBullet", &Enemy::ShootBullet)
-        .Operation("RemoveAllArmor", &Enemy::RemoveAllArmor);
+        .Operation("RemoveAllArmor", &Enemy::RemoveAllArmor)
+        .Operation("MakeClone", &Enemy::MakeClone)
+        .Operation("ShowClone", &Enemy::ShowClone)
+        .Operation("GenerateShield", &Enemy::GenerateShield)
+        .Operation("MakeShield", &Enemy::MakeShield)
+        .Operation("ShowShield", &Enemy::ShowShield)
+        .Operation("ReplaceEnemy", &Enemy::ReplaceEnemy);
+    registry.Register<RagDoll>("RagDoll")
+        .Field("parent", &RagDoll::parent)
+        .Field("_parent", &RagDoll::_parent);
+    registry.Register<EnemyAnimationManager>("EnemyAnimationManager")
+        .Field("_animation", &EnemyAnimationManager::_animation);
+}
+
+// The receiver of enemy, boss and arm animation events.
+void RegisterEventsAnimation(engine::ComponentRegistry& registry) {
+    registry.Register<EnemiesEventsAnimation>("EnemiesEventsAnimation")
+        .Field("enemy", &EnemiesEventsAnimation::enemy)
+        .Field("bow", &EnemiesEventsAnimation::bow)
+        .Field("boss", &EnemiesEventsAnimation::boss)
+        .Field("rightHand", &EnemiesEventsAnimation::rightHand)
+        .Field("leftBomb", &EnemiesEventsAnimation::leftBomb)
+        .Field("bomb", &EnemiesEventsAnimation::bomb)
+        .Field("runAfterShooting", &EnemiesEventsAnimation::runAfterShooting)
+        .Field("timeToShoot", &EnemiesEventsAnimation::timeToShoot)
+        .Field("arm", &EnemiesEventsAnimation::arm)
+        .Field("shootCount", &EnemiesEventsAnimation::shootCount)
+        .Field("allBomb", &EnemiesEventsAnimation::allBomb)
+        .Field("_stope", &EnemiesEventsAnimation::_stope)
+        .Field("_killed", &EnemiesEventsAnimation::_killed)
+        .Operation("TakeRightBomb", &EnemiesEventsAnimation::TakeRightBomb)
+        .Operation("TakeLeftBomb", &EnemiesEventsAnimation::TakeLeftBomb)
+        .Operation("ShootBomb", &EnemiesEventsAnimation::ShootBomb)
+        .Operation("ShootArrow", &EnemiesEventsAnimation::ShootArrow)
+        .Operation("RunAfterShooting", &EnemiesEventsAnimation::RunAfterShooting)
+        .Operation("ArmStartShoot", &EnemiesEventsAnimation::ArmStartShoot)
+        .Operation("ArmStartShooting", &EnemiesEventsAnimation::ArmStartShooting)
+        .Operation("ArmStopShooting", &EnemiesEventsAnimation::ArmStopShooting)
+        .Operation("Kill", &EnemiesEventsAnimation::Kill);
 }
 
 // The weapons that enemies and bosses fire, and their projectiles.
@@ -176,8 +223,7 @@ void RegisterWeapons(engine::ComponentRegistry& registry) {
         .Field("line", &Bow::line)
         .Field("bowPoints", &Bow::bowPoints)
         .Field("handPoint", &Bow::handPoint)
-        .Field("anim", &Bow::anim)
-        .Operation("ShootArrow", &Bow::ShootArrow);
+        .Field("anim", &Bow::anim);
     registry.Register<ShootElectroBalls>("ShootElectroBalls")
         .Field("boss", &ShootElectroBalls::boss)
         .Field("electroBall", &ShootElectroBalls::electroBall)
@@ -370,6 +416,7 @@ void RegisterEnemiesComponents() {
         .Operation("HideCoinsAnimation", &PeopleFall::HideCoinsAnimation);
     RegisterBoss(registry);
     RegisterWeapons(registry);
+    RegisterEventsAnimation(registry);
 }
 
 }  // namespace game

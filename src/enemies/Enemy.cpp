@@ -11,6 +11,7 @@
 #include "enemies/Cannon.h"
 #include "enemies/Direction.h"
 #include "enemies/Effects.h"
+#include "enemies/EnemiesEventsAnimation.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
 #include "enemies/MiniIronArm.h"
@@ -18,6 +19,7 @@
 #include "enemies/Shield.h"
 #include "flow/GameManager.h"
 #include "flow/ScriptsSequenceOrder.h"
+#include "hero/GameFeel.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -90,14 +92,17 @@ Enemy* Enemy::NearestWithoutHostage(const engine::Engine& engine, const glm::vec
 void Enemy::OnCreate() {
     if (!rb) rb = GetComponent<engine::Rigidbody>();
     if (wallCrawler && rb) rb->useGravity = false;
-    if (ScriptsSequenceOrder* sequencer = ScriptsSequenceOrder::Instance.Get()) {
+    ScriptsSequenceOrder* sequencer = ScriptsSequenceOrder::Instance.Get();
+    if (clone) {
+        // A decoy is a copy of a live enemy: it keeps the set-up it was copied with.
+    } else if (sequencer && (!sequencer->isStarted || !sequencer->Invokes.empty())) {
         sequencer->AddInvoke(
             [self = engine::Handle<Enemy>(this)] {
                 if (self) self->SetUpLayer2();
             },
             gameObject(), 2);
     } else {
-        // An enemy built after the scene's start-up (a replacement) sets itself up at once.
+        // An enemy built after the scene's start-up has run (a replacement) sets itself up at once.
         Invoke("SetUpLayer2", 0.0f);
     }
     if (gameObject().childCount() > 0) _child = gameObject().child(0);
@@ -152,6 +157,9 @@ void Enemy::StartRunning() {
     if (shield) shield->SetActive(true);
     if (rb) rb->useGravity = true;
     if (shootBoxes) Invoke("StartBoxes", 2.0f);
+    for (const auto& relay : ironArmAnimation) {
+        if (relay) relay->ArmStartShoot();
+    }
 }
 
 void Enemy::StartBoxes() {
@@ -175,6 +183,7 @@ void Enemy::OnUpdate() {
     if (_child) _child->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (transform().position().y < kKillHeight) KillMe();
     TrackHookedBody();
+    if (shieldGenerator && startRunning) GenerateShield();
     if (killed || !LevelRunning()) return;
     if (run && startRunning) {
         if (!waited) {
@@ -191,7 +200,8 @@ void Enemy::OnUpdate() {
             Free();
         }
     }
-    if (clones > 0 && clone && mesh) mesh->SetEnabled(true);
+    // A decoy shows itself on its first frame: it was copied hidden.
+    if (clones > 0 && clone && mesh && !mesh->enabled()) SetRenderersEnabled(true);
 }
 
 void Enemy::OnLateUpdate() {
@@ -388,6 +398,11 @@ bool Enemy::ShieldTakes() {
 
 std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
     Haptics::PlayImproved(HapticType::MediumImpact);
+    if (GameFeel* feel = GameFeel::Instance.Get()) {
+        for (const auto& body : ragDoll) {
+            if (body && body->gameObject().name() == bodyPart) feel->Flash(body->gameObject());
+        }
+    }
     if (clones > 0) {
         CloneGetHit(nullptr);
         return {};
@@ -469,12 +484,103 @@ void Enemy::Free() {
     }
 }
 
+// ---- decoys, shields, replacement --------------------------------------------------------------
+
 void Enemy::CloneGetHit(engine::GameObject* web) {
+    // The figure is made of the ragdoll's parts: all of it vanishes with the body mesh.
+    SetRenderersEnabled(false);
+    Smoke(transform().position());
     EndHeroShot();
+    if (clone) {
+        KillMe();
+        gameObject().SetActive(false);
+    } else {
+        MakeClone();
+    }
     if (web) engine().Destroy(*web);
 }
 
+void Enemy::MakeClone() {
+    if (_oneClone) return;
+    _oneClone = true;
+    Invoke("ShowClone", 0.3f);
+}
+
+void Enemy::ShowClone() {
+    // Killed meanwhile (a thrown object, a fall): decoys would keep a group that has no one left.
+    if (clone || killed) return;
+    auto* scenes = engine().GetSystem<engine::SceneManager>();
+    if (!scenes) return;
+    engine::GameObject* group = gameObject().parent();
+    const engine::Transform& self = transform();
+    for (int i = 0; i < clones; ++i) {
+        const glm::vec3 side = (i == 1 ? -0.5f : 0.5f) * self.right();
+        const glm::vec3 point = self.position() + 0.5f * self.forward() + side;
+        // Marked before its creation, the copy knows itself a decoy from the start.
+        clone = true;
+        engine::GameObject* copy = scenes->Instantiate(gameObject(), point, self.rotation(), group);
+        clone = false;
+        if (!copy) continue;
+        if (Enemy* decoy = copy->GetComponent<Enemy>()) decoy->SetEnabled(true);
+        Smoke(point);
+    }
+    KillMe();
+    gameObject().SetActive(false);
+}
+
+void Enemy::GenerateShield() {
+    if (_die) return;
+    for (const auto& handle : enemies) {
+        Enemy* mate = handle.Get();
+        if (mate && mate->shield && !mate->shield->activeSelf()) mate->MakeShield();
+    }
+}
+
+void Enemy::MakeShield() {
+    if (weHaveShield) return;
+    weHaveShield = true;
+    Invoke("ShowShield", 2.0f);
+}
+
+void Enemy::ShowShield() {
+    weHaveShield = false;
+    if (shield) shield->SetActive(true);
+}
+
+void Enemy::ReplaceEnemy() {
+    auto* scenes = engine().GetSystem<engine::SceneManager>();
+    engine::GameObject* fresh =
+        scenes ? scenes->Instantiate(EnemyReplace, transform().position(), transform().rotation(),
+                                     gameObject().parent())
+               : nullptr;
+    if (!fresh) return;
+    if (Enemy* successor = fresh->GetComponent<Enemy>()) {
+        successor->hostage = hostage;
+        successor->run = run;
+    }
+    // The successor already stands in the group: it is never seen empty.
+    engine().Destroy(gameObject());
+}
+
+void Enemy::Smoke(const glm::vec3& where) {
+    if (engine::GameObject* cloud =
+            SpawnEffect(*this, smoke, where + glm::vec3(0.0f, 0.5f, 0.0f), 3.0f))
+        cloud->transform().SetLocalScale(cloud->transform().localScale() * 1.5f);
+}
+
 // ---- death --------------------------------------------------------------------------------------
+
+bool Enemy::LastOfTheLevel() const {
+    const Player* player = Player::Instance.Get();
+    const engine::GameObject* group = gameObject().parent();
+    if (!player || player->enemies.empty() || !group || player->enemies.back().Get() != group)
+        return false;
+    for (const auto& mate : group->children()) {
+        const auto* enemy = mate->GetComponent<Enemy>();
+        if (enemy && enemy != this && !enemy->killed) return false;
+    }
+    return true;
+}
 
 void Enemy::KillMe() {
     if (ShieldTakes()) return;
@@ -489,6 +595,7 @@ void Enemy::KillMe() {
     PlaySound(clip::Screams);
     _oneSound = true;
     killed = true;
+    if (GameFeel* feel = GameFeel::Instance.Get()) feel->Kill(LastOfTheLevel());
     gameObject().SetParent(nullptr);
     if (anim) anim->Play("Hips");
     SetAnimatorBool("Hips", true);

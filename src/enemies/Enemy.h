@@ -27,6 +27,7 @@ namespace game {
 
 class Armor;
 class Cannon;
+class EnemiesEventsAnimation;
 class HookRope;
 class IronArm;
 class People;
@@ -89,6 +90,7 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     // Every armour piece below the enemy; none once a thrown object has used it up.
     std::optional<std::vector<engine::Handle<Armor>>> enemeyAmrors;
     std::vector<engine::Handle<IronArm>> enemyArm;
+    std::vector<engine::Handle<EnemiesEventsAnimation>> ironArmAnimation;  // started with the group
     bool useGravity = true;
     bool isFreezed = false;
     engine::Handle<engine::GameObject> _child;
@@ -139,8 +141,20 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     // runs when it goes.
     std::function<void()> GetHit(const std::string& bodyPart);
     void KillMe();
-    // A hit on an enemy that splits into decoys.
+    // A hit on an enemy that splits into decoys: it vanishes in smoke; a decoy dies of it, the
+    // original splits 0.3 s later. `web`, the web that hit, is destroyed.
     void CloneGetHit(engine::GameObject* web);
+    void MakeClone();
+    // Leaves `clones` decoys beside and ahead of this enemy, which then dies; nothing for a decoy
+    // or an enemy already killed another way.
+    void ShowClone();
+    // The shield generator's frame step: re-arms the broken shields of its group.
+    void GenerateShield();
+    // This enemy's broken shield comes back 2 s later.
+    void MakeShield();
+    void ShowShield();
+    // Puts a fresh enemy from `EnemyReplace` in this one's place, with its hostage and `run`.
+    void ReplaceEnemy();
     void Explosion(bool isBarrelExplosion);
     // Every ragdoll body weighs 10 (the hero pulled this enemy from beyond its reach).
     void AddScale();
@@ -184,11 +198,14 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     void JumpIn();
     void TrackHookedBody();
     bool ShieldTakes();
+    // Whether no other enemy of the level's last stop is still in the fight.
+    bool LastOfTheLevel() const;
     void ReleaseRagdoll();
     void SetAnimatorBool(const char* name, bool value);
     bool WebShown(const engine::Handle<engine::GameObject>& web) const;
     void ShowWeb(const engine::Handle<engine::GameObject>& web, bool shown);
     void SetRenderersEnabled(bool enabled);
+    void Smoke(const glm::vec3& where);
     void SetRagdollLayer(int layer);
 
     // Reused working lists: the armour and arm passes allocate nothing once warm.

@@ -1,6 +1,7 @@
 #include "enemies/IronArm.h"
 
 #include "enemies/Direction.h"
+#include "enemies/EnemiesEventsAnimation.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "hero/Player.h"
@@ -28,6 +29,11 @@ void IronArm::RemoveArm(engine::GameObject& enemy) {
     }
     if (engine::IkChain* solver = gameObject().GetComponentInChildren<engine::IkChain>(true))
         engine().Destroy(*solver);
+    // The arm's own shots and bombs die with it.
+    if (_target) {
+        if (EnemiesEventsAnimation* relay = _target->GetComponent<EnemiesEventsAnimation>())
+            relay->Kill();
+    }
     const glm::vec3 enemyPosition = enemy.transform().position();
     for (size_t index = 0; index < armBone.size(); ++index) {
         engine::GameObject* bone = armBone[index].Get();

@@ -1,5 +1,6 @@
 #include "enemies/PeopleFall.h"
 
+#include "daily/DailyChallengesHandler.h"
 #include "hero/Player.h"
 #include "meta/CoinAnimation.h"
 #include "meta/Wallet.h"
@@ -111,6 +112,7 @@ void PeopleFall::Get(bool web) {
     FixToWall();
     // Paid even when no wall holds it.
     Wallet::CreditCoins(engine().store(), kReward, Wallet::Counter::Shift);
+    DailyChallengesHandler::Report(DailyChallengeType::Money, kReward);
     if (CoinAnimation* burst = CoinAnimation::Instance.Get()) burst->GetCoin();
     Invoke("HideCoinsAnimation", 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "hero/Billboard.h"
 #include "hero/CameraRotation.h"
 #include "hero/Circle.h"
+#include "hero/GameFeel.h"
 #include "hero/HandAnimationManager.h"
 #include "hero/HandsDynamicMovement.h"
 #include "hero/PathColliderSystem.h"
@@ -112,6 +113,13 @@ void RegisterHeroComponents() {
         .Field("checkHeight", &HandsDynamicMovement::checkHeight)
         .Field("StepSoundRates", &HandsDynamicMovement::StepSoundRates)
         .Field("IsOnSwinning", &HandsDynamicMovement::IsOnSwinning);
+    registry.Register<GameFeel>("GameFeel")
+        .Field("hitStopSeconds", &GameFeel::hitStopSeconds)
+        .Field("hitStopScale", &GameFeel::hitStopScale)
+        .Field("slowMotionSeconds", &GameFeel::slowMotionSeconds)
+        .Field("slowMotionScale", &GameFeel::slowMotionScale)
+        .Field("flashSeconds", &GameFeel::flashSeconds)
+        .Field("flashColor", &GameFeel::flashColor);
     registry.Enum<engine::EndOfPathInstruction>({{"Loop", engine::EndOfPathInstruction::Loop},
                                                  {"Reverse", engine::EndOfPathInstruction::Reverse},
                                                  {"Stop", engine::EndOfPathInstruction::Stop}});

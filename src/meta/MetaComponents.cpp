@@ -1,10 +1,13 @@
 #include "meta/MetaComponents.h"
 
 #include "meta/Arrow.h"
+#include "meta/BossPanel.h"
+#include "meta/BossScrollPanel.h"
 #include "meta/CoinAnimation.h"
 #include "meta/HandLook.h"
 #include "meta/KeyAnimation.h"
 #include "meta/KeyFirstTimeManager.h"
+#include "meta/RewardBosses.h"
 #include "meta/Shop.h"
 #include "meta/Skin.h"
 #include "meta/SkinFirstTimeHandler.h"
@@ -12,7 +15,9 @@
 #include "meta/SkinPanel.h"
 #include "meta/SkinSlider.h"
 #include "meta/SkinsScrollPanel.h"
+#include "meta/SwipeMenu.h"
 #include "meta/UnlockRandomSkinHandler.h"
+#include "meta/Worlds.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace game {
@@ -179,6 +184,50 @@ void RegisterRewards() {
         .Operation("HideNoAds", &SkinPanel::HideNoAds)
         .Operation("Level1", &SkinPanel::Level1)
         .Operation("HideSkinPanel", &SkinPanel::HideSkinPanel);
+    registry.Register<SwipeMenu>("SwipeMenu")
+        .Field("scrollBar", &SwipeMenu::scrollBar)
+        .Field("content", &SwipeMenu::content)
+        .Field("scrollPos", &SwipeMenu::scrollPos)
+        .Field("test", &SwipeMenu::test)
+        .Field("upButton", &SwipeMenu::upButton)
+        .Field("downButton", &SwipeMenu::downButton)
+        .Field("stepColor", &SwipeMenu::stepColor)
+        .Field("greyColor", &SwipeMenu::greyColor)
+        .Operation("Move", &SwipeMenu::Move);
+    registry.Register<BossScrollPanel>("BossScrollPanel")
+        .Field("worlds", &BossScrollPanel::worlds)
+        .Field("bosses", &BossScrollPanel::bosses)
+        .Field("bosseImage", &BossScrollPanel::bosseImage)
+        .Field("defeated", &BossScrollPanel::defeated)
+        .Field("names", &BossScrollPanel::names)
+        .Field("levelText", &BossScrollPanel::levelText)
+        .Field("progressText", &BossScrollPanel::progressText)
+        .Field("bossProgress", &BossScrollPanel::bossProgress)
+        .Field("stars", &BossScrollPanel::stars)
+        .Field("colorEffect", &BossScrollPanel::colorEffect)
+        .Field("locks", &BossScrollPanel::locks)
+        .Field("unlockText", &BossScrollPanel::unlockText)
+        .Field("yellowButton", &BossScrollPanel::yellowButton)
+        .Field("blueButton", &BossScrollPanel::blueButton)
+        .Field("grayButton", &BossScrollPanel::grayButton)
+        .Field("buttonImage", &BossScrollPanel::buttonImage)
+        .Field("carousel", &BossScrollPanel::carousel)
+        .Operation("Play", &BossScrollPanel::Play)
+        .Operation("Show", &BossScrollPanel::Show)
+        .Operation("Close", &BossScrollPanel::Close);
+    registry.Register<BossPanel>("BossPanel")
+        .Field("bossIcons", &BossPanel::bossIcons)
+        .Field("bosses", &BossPanel::bosses)
+        .Field("bossColor", &BossPanel::bossColor)
+        .Operation("Show", &BossPanel::Show);
+    registry.Register<RewardBosses>("RewardBosses")
+        .Operation("PlaySpecialWorld", &RewardBosses::PlaySpecialWorld)
+        .Operation("Continue", &RewardBosses::Continue);
+    registry.Register<Worlds>("Worlds")
+        .Field("world", &Worlds::world)
+        .Field("enemies", &Worlds::enemies)
+        .Operation("SetupEnemies", &Worlds::SetupEnemies)
+        .Operation("StopSetupEnemies", &Worlds::StopSetupEnemies);
 }
 
 }  // namespace

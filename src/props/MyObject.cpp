@@ -10,6 +10,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "flow/GameManager.h"
+#include "hero/GameFeel.h"
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Smoothing.h"
@@ -23,6 +24,7 @@
 #include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
 #include "webs/HookRope.h"
+#include "webs/Rope.h"
 
 namespace game {
 
@@ -109,6 +111,8 @@ void MyObject::Fly() {
     }
     // A throw that has not arrived 0.8 s after it began ends as a fall.
     if (!IsInvoking("Stope")) Invoke("Stope", 0.8f);
+    // A rope body that held it lets go.
+    if (myRope) engine().Destroy(myRope->gameObject());
 }
 
 void MyObject::Stope() {
@@ -179,6 +183,7 @@ void MyObject::ManualExplosion(bool isBarrelExp) {
     // It blows up once, however many ways reach it (the web, a safe, its own break).
     if (_good || _oneTime) return;
     _oneTime = true;
+    if (GameFeel* feel = GameFeel::Instance.Get()) feel->Shake(0.1f, 0.4f);
     if (Player* hero = Player::Instance.Get()) hero->IdleAnimation();
     if (_cracks) {
         engine().Destroy(*_cracks, 0.9f);

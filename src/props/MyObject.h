@@ -19,6 +19,7 @@ class Rigidbody;
 namespace game {
 
 class HookRope;
+class Rope;
 
 // A loose object the hero can pull into the hand and throw: a crate, a box, a kettlebell. A
 // thrown object flies to its target, breaks into debris there and hits the enemy it lands on.
@@ -47,7 +48,8 @@ class MyObject : public engine::Component, public engine::CollisionListener {
     bool _oneTime3 = false;  // it has broken
     float down = 2.0f;       // countdown to the next small upward push
     engine::Handle<HookRope> hookRope;
-    bool _good = false;  // never explodes
+    engine::Handle<Rope> myRope;  // the rope body that holds it
+    bool _good = false;           // never explodes
     bool _oneString = false;
     bool randomRotate = false;
     bool hold = false;

@@ -1,6 +1,7 @@
 #include "ui/SettingsPanel.h"
 
 #include "flow/GameManager.h"
+#include "hero/GameFeel.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -36,6 +37,12 @@ void SettingsPanel::OnStart() {
     SwitchToggle(on);
     // Raised, so an animated switch on the same control follows.
     if (on && toggle) toggle->SetIsOn(true);
+    if (engine::Toggle* motion = reducedMotionToggle.Get()) {
+        const std::string key(GameFeel::kReducedMotionKey);
+        if (store.GetInt(key, 0) == 1) motion->SetIsOn(true);
+        motion->onValueChanged.AddListener(
+            *this, [this, key](bool reduced) { engine().store().SetInt(key, reduced ? 1 : 0); });
+    }
 }
 
 void SettingsPanel::SwitchToggle(bool on) {

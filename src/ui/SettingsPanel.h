@@ -13,14 +13,17 @@
 namespace game {
 
 // The settings panel, named "Settings" in scene files: the effects and music volumes and the
-// vibration switch. While it is open the effects volume and the vibration take effect at once
-// and the music slider sets the music's volume; all three are stored only when it is closed.
+// vibration switch, and the reduced-motion switch that keeps the view from shaking. While it is
+// open the effects volume and the vibration take effect at once and the music slider sets the
+// music's volume; those three are stored only when it is closed. Reduced motion is stored as it
+// is switched.
 class SettingsPanel : public engine::Component {
   public:
     engine::Handle<engine::Slider> fxSlider, musicSlider;
     engine::Handle<engine::Image> soundFxIcon, soundMusicIcon, vibrationIcon;
     engine::Handle<engine::RectTransform> handleToggle;
     engine::Handle<engine::Toggle> toggle;
+    engine::Handle<engine::Toggle> reducedMotionToggle;
     glm::vec2 _handlePosition{0.0f};
     engine::Handle<engine::Image> toggleBackground, handleImage;
     engine::Sprite backgroundOn, backgroundOff, handleOn, handleOff;

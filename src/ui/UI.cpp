@@ -7,6 +7,7 @@
 #include "enemies/Boss.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/BossPanel.h"
 #include "meta/SkinFirstTimeHandler.h"
 #include "meta/SkinPanel.h"
 #include "platform/core/Engine.h"
@@ -20,14 +21,6 @@
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool Shown(const engine::Handle<engine::GameObject>& object) {
-    return object && object->activeSelf();
-}
 
 // Shown when the advert starts, failed to show when none was ready; the later "success" of a
 // watched advert is no failure.
@@ -189,8 +182,11 @@ void UI::BossBruteTutorial() {
     }
 }
 
-void UI::BossKilled(int) {
-    // The boss collection fills the panel with the defeated boss's icon.
+void UI::BossKilled(int boss) {
+    // The panel may wait in the hidden win panel, not yet created: it is reached through its
+    // object.
+    if (BossPanel* icons = bossIconsPanel ? bossIconsPanel->GetComponent<BossPanel>() : nullptr)
+        icons->Show(boss);
     SetShown(bossIconsPanel, true);
 }
 

@@ -161,6 +161,7 @@ void RegisterUiComponents() {
         .Field("vibrationIcon", &SettingsPanel::vibrationIcon)
         .Field("handleToggle", &SettingsPanel::handleToggle)
         .Field("toggle", &SettingsPanel::toggle)
+        .Field("reducedMotionToggle", &SettingsPanel::reducedMotionToggle)
         .Field("toggleBackground", &SettingsPanel::toggleBackground)
         .Field("handleImage", &SettingsPanel::handleImage)
         .Field("backgroundOn", &SettingsPanel::backgroundOn)

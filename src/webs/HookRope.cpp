@@ -303,7 +303,7 @@ void HookRope::OnFixedUpdate() {
 }
 
 void HookRope::OnDestroy() {
-    Rope::OnDestroy();
+    WebLine::OnDestroy();
     if (toSpringJoint) engine().Destroy(*toSpringJoint);
     if (fromSpringJoint) engine().Destroy(*fromSpringJoint);
 }

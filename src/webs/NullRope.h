@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/physics/Rigidbody.h"
-#include "webs/Rope.h"
+#include "webs/WebLine.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ namespace game {
 // tail (`from`) follows at the strand's full length, and the strand writhes more and more until
 // it is destroyed 10 s after the throw. Reaching full length is reported once, to a callback tied
 // to its owner, so a strand that outlives the one who threw it calls no one.
-class NullRope : public Rope {
+class NullRope : public WebLine {
   public:
     float RopeTravellDistance = 2.0f;
     float RopeTravellVelocitySpeed = 100.0f;  // launch speed of the tip, and its limit

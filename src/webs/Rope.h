@@ -1,68 +1,94 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include <glm/vec3.hpp>
 
-#include "platform/animation/AnimationCurve.h"
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/tween/Ease.h"
-#include "platform/tween/TweenHandle.h"
+#include "platform/scene/TemplateRef.h"
 
 namespace engine {
-class Material;
-}
+class Collider;
+class Rigidbody;
+}  // namespace engine
 
 namespace game {
 
-// What every web line shares: the line it draws, the damped wave that makes a travelling strand
-// tremble, and the fade that shrinks it away.
+class Enemy;
+class EnemyPart;
+class MyObject;
+class RopeAnimation;
+
+// A web rope body placed in a level: its two ends fly to their targets, catch the enemy part,
+// object or skin reward they meet there and tie it with short springs. A crane may hold it, and
+// the helicopter's rope starts the hero's exit when its end arrives.
 class Rope : public engine::Component {
   public:
-    float FadeRopeDuration = 1.0f;
-    float WaveLenght = 3.0f;  // largest sideways swing, reached at the hand
-    int wobbleCount = 5;      // half swings of the wave's envelope over the travel
-    int waveCount = 10;       // wave periods along the line
-    engine::Ease RopeFadeOutEaseType = engine::Ease::OutBack;
-    engine::AnimationCurve WobblingManupulationCurve;
-    engine::AnimationCurve WaveTravelManupulationCurve;
-    engine::AnimationCurve LenghtManupulationCurve;
-    engine::Handle<engine::LineRenderer> lineRenderer;
-    bool isEmitting = false;
-    // Values of the last point laid, kept for inspection.
-    float reversePercentage = 0.0f, amplitude = 0.0f, waveMagnitude = 0.0f;
-    engine::TweenHandle FadeOutTween;
+    // Ends resting by something: the sphere that finds it, and the most colliders it looks at.
+    static constexpr float kCatchRadius = 0.1f;
+    static constexpr int kMaxCatches = 50;
+    // The skin reward's reel speeds up by a tenth a frame, up to this.
+    static constexpr float kMaxReelSpeed = 100.0f;
 
-    // The worn skin's line materials; an empty list keeps the authored ones.
-    void SetRopeSkin(const std::vector<std::shared_ptr<engine::Material>>& materials);
+    engine::Handle<engine::GameObject> ropePoint1, ropePoint2;
+    engine::Handle<engine::GameObject> target1, target2;
+    engine::Handle<engine::GameObject> crane;
+    bool _secondShoot = false;
+    engine::TemplateRef web;
+    float ropeSpeed = 10.0f;
+    engine::Handle<engine::GameObject> _objectHold;
+    engine::Handle<EnemyPart> enemyPart;
+    bool _inLine = false, _oneTime1 = false, _oneTime2 = false;
+    bool hold = false;
+    bool addSpring = false;
+    bool _fix1 = false, _fix2 = false;
+    bool fale = false;
+    bool _oneObject1 = false, _oneObject2 = false, _oneTime5 = false, _getObject = false;
+    engine::Handle<engine::GameObject> _skin;
+    engine::TemplateRef shootEffect;
+    glm::vec3 hitNormal{0.0f};
+    bool dontDestroy = false;
+    bool helicopter = false;
+    engine::Handle<Enemy> otherEnemy;
+    engine::Handle<engine::Rigidbody> objects;
+
+    // Shoots the first end too: a web blob at it, and it stays on its target once there.
+    void SecondShoot();
+    void DestroyMe();
+    void DestroyAfterTime();
+    // Delayed: an end that reached its target stays there.
+    void FixFirstEnd();
+    void FixSecondEnd();
 
   protected:
-    void OnDestroy() override { FadeOutTween.Kill(); }
+    void OnStart() override;
+    void OnFixedUpdate() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
 
-    // The own line renderer, taken on first use.
-    engine::LineRenderer* Line();
-    // Sideways push of line point `index` of `count` at travel progress `progress`; the wave's
-    // travel curve is read at `travel`, and the push is across `direction`.
-    glm::vec3 WaveOffset(int index, int count, float progress, float travel,
-                         const glm::vec3& direction);
-    // A vector across `normal`, drawn afresh each call so a travelling line trembles; not
-    // normalised.
-    glm::vec3 RandomTangent(const glm::vec3& normal);
-    // Shrinks the line's `width` to 0 over the fade's duration and easing; then the rope stops,
-    // and is destroyed when `destroy` is set.
-    void Fade(float engine::LineRenderer::*width, bool destroy);
-    // Makes `callback`, tied to `owner`, the one callback of `event`; an empty one leaves none.
-    template <class... Args>
-    static void Replace(engine::Event<Args...>& event, const engine::Object& owner,
-                        typename engine::Event<Args...>::Callback callback) {
-        event.Clear();
-        if (callback) event.Subscribe(owner, std::move(callback));
-    }
+  private:
+    void Remove();
+    bool TargetsExist() const;
+    void ReelSkin();
+    void FirstTap();
+    void SecondHit();
+    void StuckWithGround();
+    void Arrive();
+    void SecondTap();
+    engine::GameObject* MakeWebBlob(engine::GameObject& at);
+    // What rests within the catch radius of `end`.
+    EnemyPart* FindEnemyPart(const engine::GameObject& end);
+    MyObject* FindObject(const engine::GameObject& end);
+    int Query(const engine::GameObject& end);
+    void StickPart(EnemyPart& part, engine::GameObject& target);
+    // A short stiff spring from `rb` to `target`; a fixed end holds `target` still.
+    void TieWithSpring(engine::Rigidbody& rb, engine::Rigidbody& target, bool fixedEnd);
+    engine::Rigidbody& BodyOn(engine::GameObject& object);
+    RopeAnimation* Animation();
+
+    std::array<engine::Handle<engine::Collider>, kMaxCatches> colliders_;
 };
 
 }  // namespace game

@@ -6,14 +6,14 @@
 #include "platform/core/Handle.h"
 #include "platform/path/BezierSpline.h"
 #include "platform/scene/TemplateRef.h"
-#include "webs/Rope.h"
+#include "webs/WebLine.h"
 
 namespace game {
 
 // A rope laid along a blend of two splines from the hand: a straight one to the target, and a
 // curved one that passes two control objects beside the hands on the way. The hero eases the
 // blend (`LinearCurve`) with the pose of its hands.
-class SplineRope : public Rope {
+class SplineRope : public WebLine {
   public:
     float RopeTravellDuration = 2.0f;
     engine::BezierSpline curvySpline;        // start, Step1, Step2, Target

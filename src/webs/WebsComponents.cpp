@@ -1,10 +1,13 @@
 #include "webs/WebsComponents.h"
 
 #include "enemies/Enemy.h"
+#include "enemies/EnemyPart.h"
 #include "platform/core/ComponentRegistry.h"
 #include "webs/GrappedObject.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
+#include "webs/Rope.h"
+#include "webs/RopeAnimation.h"
 #include "webs/StopAnimation.h"
 #include "webs/Web.h"
 #include "webs/WebBall.h"
@@ -35,6 +38,54 @@ engine::ComponentTypeBuilder<T> WithSplineRopeFields(engine::ComponentTypeBuilde
     return WithRopeFields(std::move(builder))
         .Field("RopeTravellDuration", &T::RopeTravellDuration)
         .Field("LinearCurve", &T::LinearCurve);
+}
+
+// The rope body a level places, and its line.
+void RegisterRopeBody(engine::ComponentRegistry& registry) {
+    registry.Register<Rope>("Rope")
+        .Field("ropePoint1", &Rope::ropePoint1)
+        .Field("ropePoint2", &Rope::ropePoint2)
+        .Field("target1", &Rope::target1)
+        .Field("target2", &Rope::target2)
+        .Field("crane", &Rope::crane)
+        .Field("_secondShoot", &Rope::_secondShoot)
+        .Field("web", &Rope::web)
+        .Field("ropeSpeed", &Rope::ropeSpeed)
+        .Field("enemyPart", &Rope::enemyPart)
+        .Field("hold", &Rope::hold)
+        .Field("addSpring", &Rope::addSpring)
+        .Field("_fix1", &Rope::_fix1)
+        .Field("_fix2", &Rope::_fix2)
+        .Field("fale", &Rope::fale)
+        .Field("shootEffect", &Rope::shootEffect)
+        .Field("hitNormal", &Rope::hitNormal)
+        .Field("dontDestroy", &Rope::dontDestroy)
+        .Field("helicopter", &Rope::helicopter)
+        .Field("otherEnemy", &Rope::otherEnemy)
+        .Field("objects", &Rope::objects)
+        .Operation("SecondShoot", &Rope::SecondShoot)
+        .Operation("DestroyMe", &Rope::DestroyMe)
+        .Operation("DestroyAfterTime", &Rope::DestroyAfterTime)
+        .Operation("FixFirstEnd", &Rope::FixFirstEnd)
+        .Operation("FixSecondEnd", &Rope::FixSecondEnd);
+    registry.Register<RopeAnimation>("RopeAnimation")
+        .Field("tip1", &RopeAnimation::tip1)
+        .Field("tip2", &RopeAnimation::tip2)
+        .Field("tip3", &RopeAnimation::tip3)
+        .Field("quality", &RopeAnimation::quality)
+        .Field("damper", &RopeAnimation::damper)
+        .Field("strength", &RopeAnimation::strength)
+        .Field("velocity", &RopeAnimation::velocity)
+        .Field("waveCount", &RopeAnimation::waveCount)
+        .Field("waveHeight", &RopeAnimation::waveHeight)
+        .Field("effectCurve", &RopeAnimation::effectCurve)
+        .Field("effectCurve2", &RopeAnimation::effectCurve2)
+        .Field("second", &RopeAnimation::second)
+        .Field("secondShoot", &RopeAnimation::secondShoot)
+        .Field("hieght", &RopeAnimation::hieght)
+        .Field("test1", &RopeAnimation::test1)
+        .Field("test2", &RopeAnimation::test2)
+        .Field("test3", &RopeAnimation::test3);
 }
 
 }  // namespace
@@ -94,6 +145,7 @@ void RegisterWebsComponents() {
         .Field("from", &NullRope::from)
         .Field("OrgEndWidth", &NullRope::OrgEndWidth)
         .Operation("FadeOut", &NullRope::FadeOut);
+    RegisterRopeBody(registry);
 }
 
 }  // namespace game

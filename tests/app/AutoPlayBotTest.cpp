@@ -137,6 +137,15 @@ TEST(AutoPlayBotTest, TheBotBeatsWorldFivesBossAfterItsThirdLevel) {
     ExpectWon(run, "world 5 level 4");
 }
 
+// After world 1's boss the bot watches the advert of the special-world offer, plays that world
+// of boss fights through its bonus level, and comes back to world 2, the next of its own.
+TEST(AutoPlayBotTest, TheBotTakesTheBossOfferPlaysTheSpecialWorldAndComesBack) {
+    const BotRun run = RunBot("boss-offer", "--set Level=4 --bot-boss-offer --levels 6");
+    for (const char* level : {"world 1 level 4", "world 9 level 1", "world 9 level 5",
+                              "world 2 level 1"})
+        ExpectWon(run, level);
+}
+
 // A level lost while retries are left is played again from the game over panel's restart button;
 // past them, the run ends at the loss. The hero is struck down by the test as the bot plays.
 struct RetryCase {

@@ -243,6 +243,23 @@ TEST_F(WebheroBinaryTest, AnOutputThatCannotBeWrittenFailsTheRun) {
         << Printed();
 }
 
+// The bot webs a decoy enemy and the copies it splits into; the dump shows the decoy's stop
+// cleared and every copy dead.
+TEST_F(WebheroBinaryTest, TheBotClearsADecoysStopAndItsCopies) {
+    const fs::path dump = directory / "out.json";
+    ASSERT_EQ(Launch("--headless --bot --content " + std::string(CONTENT_DIR) + " --data-dir " +
+                     (directory / "data").string() + " --set Level=1 --remote FTUE=0 --script " +
+                     REPOSITORY_DIR + "/tests/app/decoy-group.txt --dump " + dump.string()),
+              0)
+        << Printed();
+    EXPECT_TRUE(Printed("bot: world 1 level 1 won")) << Printed();
+    const nlohmann::json objects = nlohmann::json::parse(std::ifstream(dump))["objects"];
+    EXPECT_EQ(objects["Enemies 2"]["size"], 0);
+    EXPECT_EQ(objects["Enemies 2"]["_oneTime"], true);
+    EXPECT_EQ(objects["Enemy Kills"]["decoys"], 2);
+    EXPECT_EQ(objects["Enemy Kills"]["decoysKilled"], 2);
+}
+
 // A world scene that cannot be read fails the run, whether it is named or the saved progress
 // leads to it; the game itself plays on without it.
 struct BrokenScene {

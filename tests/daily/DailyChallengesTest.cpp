@@ -9,9 +9,11 @@
 #include "daily/DailyChallenge.h"
 #include "daily/DailyChallengesHandler.h"
 #include "daily/DailyComponents.h"
+#include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "remote/ABTestHandler.h"
+#include "services/GameAnalyticsManager.h"
 #include "services/Settings.h"
 #include "support/EngineFixture.h"
 #include "support/PlayedWorld.h"
@@ -293,8 +295,10 @@ class DailyChallengesPanelTest : public testing_support::PlayedWorldFixture {
     static constexpr glm::vec2 kOpenButton{460, 699};
 
     DailyChallengesHandler& Handler() { return *DailyChallengesHandler::Instance; }
+    // A world opened by name registers no switch defaults: "DC1" is seeded on, as a player's
+    // start has it.
     void OpenWorld(std::vector<std::string> storeSeeds = {},
-                   std::vector<std::string> remoteSeeds = {}) {
+                   std::vector<std::string> remoteSeeds = {"DC1=1"}) {
         engine.utc().Set(kFirstDay);
         Open("World1V1", std::move(storeSeeds), std::move(remoteSeeds), false);
     }
@@ -339,6 +343,27 @@ TEST_F(DailyChallengesPanelTest, ThePanelOpensByItselfOnceAfterTheFirstCompletio
     StepSeconds(0.5f);
     EXPECT_TRUE(Handler().dcPanel->activeSelf());
     EXPECT_EQ(engine.store().GetInt("DCFirstTimeDone"), 1);
+}
+
+TEST_F(DailyChallengesPanelTest, PlayAdvancesTheChallengesItReports) {
+    const std::string set =
+        R"(DCJSON=[{"challengeName":"完成 3 关卡","type":0,"scoreToComplete":3,"reward":100,)"
+        R"("score":0,"isClaimed":false,"isCompleted":false},{"challengeName":"淘汰 10 敌人",)"
+        R"("type":6,"scoreToComplete":10,"reward":150,"score":0,"isClaimed":false,)"
+        R"("isCompleted":false},{"challengeName":"投   20 蜘蛛网  ","type":13,)"
+        R"("scoreToComplete":20,"reward":100,"score":0,"isClaimed":false,"isCompleted":false}])";
+    engine.utc().Set(kFirstDay);
+    Open("World1V1", {set, "DCSetTime=2027-01-03T12:00:00.000Z", "Level=3"}, {"DC1=1"});
+    ASSERT_EQ(Handler().activeChallenges[1].type, DailyChallengeType::KillEnemies);
+    ASSERT_TRUE(ClearGroup());
+    EXPECT_GT(Handler().activeChallenges[1].score, 0) << "the group's enemies were killed";
+    // The start scene's analytics manager, which lives for the whole run: a win is sent through it.
+    engine.persistentScene().CreateObject("Analytics").AddComponent<game::GameAnalyticsManager>();
+    game::Player::Instance->RealWin();
+    EXPECT_EQ(Handler().activeChallenges[0].score, 1) << "a level won";
+    const auto saved = game::DailyChallengesFromJson(engine.store().GetString("DCJSON"), 3);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, Handler().activeChallenges);
 }
 
 TEST_F(DailyChallengesPanelTest, NothingIsReportedWhileTheSwitchIsOff) {

@@ -41,7 +41,7 @@ class HandsRenderTest : public testing_support::TemplateRenderFixture {
     engine::GameObject* hands = nullptr;
 };
 
-// Each hand is a palm, four fingers of two joints and a thumb, a wrist, a cuff and a sleeve,
+// Each hand is a palm with its wrist, four fingers of two joints and a thumb, a cuff and a sleeve,
 // every one a renderer of its own whose material a skin can replace.
 TEST_F(HandsRenderTest, EachHandHasItsPartsAsRenderers) {
     ASSERT_NE(hero, nullptr);
@@ -50,7 +50,7 @@ TEST_F(HandsRenderTest, EachHandHasItsPartsAsRenderers) {
         for (const char* part :
              {"Palm", "Palm/Index", "Palm/Index/Index Tip", "Palm/Middle", "Palm/Middle/Middle Tip",
               "Palm/Ring", "Palm/Ring/Ring Tip", "Palm/Little", "Palm/Little/Little Tip",
-              "Palm/Thumb", "Palm/Thumb/Thumb Tip", "Palm/Wrist", "Palm/Cuff", "Palm/Sleeve"}) {
+              "Palm/Thumb", "Palm/Thumb/Thumb Tip", "Palm/Cuff", "Palm/Sleeve"}) {
             engine::GameObject* object = hero->Find(std::string(hand) + "/" + part);
             ASSERT_NE(object, nullptr) << part;
             const auto* renderer = object->GetComponent<engine::MeshRenderer>();

@@ -41,8 +41,9 @@ class TemplateRenderFixture : public RenderFixture {
         engine.AddSystem<engine::PhysicsWorld>();
         auto& environment = AddEnvironment();
         environment.skyTopColor = environment.skyHorizonColor = kBackdrop;
+        environment.skylineColor.a = 0.0f;
         environment.ambientColor = {0.5f, 0.5f, 0.5f, 1};
-        AddLight({0.3f, -1.0f, 0.6f}).shadows = false;
+        AddLight({0.3f, -0.8f, -0.6f}).shadows = false;
     }
 
     engine::GameObject* Instantiate(const std::string& name, glm::vec3 position = {}) {

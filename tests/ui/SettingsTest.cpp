@@ -5,6 +5,7 @@
 
 #include "enemies/Enemy.h"
 #include "flow/GameManager.h"
+#include "hero/GameFeel.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -27,9 +28,10 @@ using game::HapticType;
 constexpr glm::vec2 kPauseButton{40, 930};
 constexpr glm::vec2 kSettingsButton{270, 360};
 constexpr glm::vec2 kCloseButton{270, 270};
-constexpr glm::vec2 kVibrationSwitch{265, 400};
+constexpr glm::vec2 kVibrationSwitch{265, 470};
+constexpr glm::vec2 kMotionSwitch{265, 380};
 // A quarter along the effects slider's handle travel.
-constexpr glm::vec2 kFxSliderQuarter{251.5f, 620};
+constexpr glm::vec2 kFxSliderQuarter{251.5f, 650};
 constexpr float kHandleX = 32.0f;  // the vibration handle's distance from the switch's centre
 
 // A played level of the game's content, with the device haptics a window would have.
@@ -155,6 +157,21 @@ TEST_F(SettingsTest, TheSwitchSlidesWhilePausedAndIgnoresAChangeInMidMove) {
     EXPECT_FLOAT_EQ(HandleX(), -kHandleX);
     EXPECT_EQ(animated.backgroundImage->color, animated.backgroundDefaultColor);
     EXPECT_TRUE(Panel().toggle->isOn());
+}
+
+// Reduced motion takes effect and is kept as soon as it is switched: blasts leave the view still.
+TEST_F(SettingsTest, ReducedMotionIsStoredAtOnceAndKeepsTheViewStill) {
+    OpenSettings();
+    game::GameFeel& feel = *game::GameFeel::Instance;
+    EXPECT_FALSE(feel.reducedMotion());
+    Tap(kMotionSwitch);
+    EXPECT_EQ(engine.store().GetInt(std::string(game::GameFeel::kReducedMotionKey)), 1);
+    feel.Shake(0.2f, 0.5f);
+    EXPECT_EQ(feel.shakeLeft(), 0.0f);
+    Tap(kMotionSwitch);
+    EXPECT_EQ(engine.store().GetInt(std::string(game::GameFeel::kReducedMotionKey)), 0);
+    feel.Shake(0.2f, 0.5f);
+    EXPECT_GT(feel.shakeLeft(), 0.0f);
 }
 
 TEST_F(SettingsTest, TheAudioPauseControlPausesAllAudioAndResumesIt) {

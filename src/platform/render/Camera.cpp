@@ -36,8 +36,10 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::viewMatrix() const {
     // World space is left-handed with +Z forward; GL's eye space looks down -Z.
-    const glm::mat4 eye = glm::translate(glm::mat4(1.0f), transform().position()) *
-                          glm::mat4_cast(transform().rotation());
+    const glm::quat rotation = transform().rotation();
+    const glm::mat4 eye =
+        glm::translate(glm::mat4(1.0f), transform().position() + rotation * viewOffset) *
+        glm::mat4_cast(rotation);
     return glm::scale(glm::mat4(1.0f), {1.0f, 1.0f, -1.0f}) * glm::inverse(eye);
 }
 

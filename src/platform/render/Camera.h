@@ -18,6 +18,9 @@ class Camera : public Component {
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Moves what the camera shows by an offset along its own axes without moving the camera
+    // (a shake): aim, lighting and the camera's transform stay where they are.
+    glm::vec3 viewOffset{0.0f};
 
     // The camera the game sees through: the first enabled one tagged "MainCamera", else the
     // first enabled one; nullptr when there is none.

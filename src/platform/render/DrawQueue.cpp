@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/core/Transform.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace engine {
@@ -18,6 +20,36 @@ glm::vec3 ClosestPoint(const Mesh& mesh, const glm::mat4& model, const glm::mat4
                        const glm::vec3& point) {
     const glm::vec3 local = toLocal * glm::vec4(point, 1.0f);
     return model * glm::vec4(glm::clamp(local, mesh.boundsMin, mesh.boundsMax), 1.0f);
+}
+
+// Equal for materials that differ at most in their base colour: their textures, emission and
+// numbers. (Two looks may share a value; Emit then tells them apart by LooksAlike.)
+std::size_t LookOf(const Material& material) {
+    std::size_t look = 0;
+    const auto mix = [&look](std::size_t value) { look = look * 1000003u ^ value; };
+    for (const auto& [name, texture] : material.textures())
+        mix(std::hash<const void*>()(texture.get()));
+    for (const auto& [name, color] : material.colors()) {
+        if (name == Material::kBaseColor) continue;
+        for (float channel : {color.r, color.g, color.b, color.a})
+            mix(std::hash<float>()(channel));
+    }
+    for (const auto& [name, number] : material.floats())
+        mix(std::hash<float>()(number));
+    return look;
+}
+
+bool LooksAlike(const Material& a, const Material& b) {
+    if (&a == &b) return true;
+    if (a.textures() != b.textures() || a.floats() != b.floats()) return false;
+    const auto others = [](const Material& m) {
+        return m.colors().size() - m.colors().count(Material::kBaseColor);
+    };
+    if (others(a) != others(b)) return false;
+    for (const auto& [name, color] : a.colors()) {
+        if (name != Material::kBaseColor && !(b.GetColor(name) == color)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -32,8 +64,8 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ve
     // nearest copy.
     Collect(renderers, eye, nearPlane, false);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return std::tuple(a.pass, a.renderer->mesh.get(), a.material, a.faces, a.distance) <
-               std::tuple(b.pass, b.renderer->mesh.get(), b.material, b.faces, b.distance);
+        return std::tuple(a.pass, a.renderer->mesh.get(), a.look, a.faces, a.distance) <
+               std::tuple(b.pass, b.renderer->mesh.get(), b.look, b.faces, b.distance);
     });
     Emit(opaque_, true);
     const auto nearest = [this](const DrawBatch& batch) {
@@ -50,6 +82,17 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ve
         return std::tuple(b.distance, a.pass) < std::tuple(a.distance, b.pass);
     });
     Emit(seeThrough_, true);
+}
+
+void DrawQueue::BuildOutlines(const std::vector<MeshRenderer*>& renderers, uint32_t layers) {
+    outlines_.clear();
+    items_.clear();
+    for (MeshRenderer* renderer : renderers) {
+        const int layer = renderer->gameObject().layer();
+        if (renderer->mesh && layer >= 0 && layer < 32 && (layers >> layer & 1u))
+            items_.push_back({renderer, nullptr, 0, 0, 0.0f, Faces::Back});
+    }
+    Emit(outlines_, false);
 }
 
 void DrawQueue::Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
@@ -82,7 +125,8 @@ void DrawQueue::Collect(const std::vector<MeshRenderer*>& renderers, const glm::
         int pass = 0;
         for (const auto& material : renderer->sharedMaterials()) {
             if (material && (material->color().a < 1.0f) == seeThrough)
-                items_.push_back({renderer, material.get(), pass, distance, faces});
+                items_.push_back(
+                    {renderer, material.get(), LookOf(*material), pass, distance, faces});
             ++pass;
         }
     }
@@ -97,9 +141,12 @@ void DrawQueue::Emit(std::vector<DrawBatch>& batches, bool withMaterials) {
     const int base = int(instances_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
-        const bool joins = i > 0 && items_[i - 1].renderer->mesh == item.renderer->mesh &&
-                           items_[i - 1].material == item.material &&
-                           items_[i - 1].pass == item.pass && items_[i - 1].faces == item.faces;
+        const Item* previous = i > 0 ? &items_[i - 1] : nullptr;
+        const bool joins =
+            previous && previous->renderer->mesh == item.renderer->mesh &&
+            previous->pass == item.pass && previous->faces == item.faces &&
+            (!withMaterials ||
+             (previous->look == item.look && LooksAlike(*batches.back().material, *item.material)));
         if (joins) {
             ++batches.back().count;
         } else {
@@ -107,13 +154,18 @@ void DrawQueue::Emit(std::vector<DrawBatch>& batches, bool withMaterials) {
             batches.push_back({withMaterials || !mesh->shadowCaster ? &mesh : &mesh->shadowCaster,
                                item.material, base + int(i), 1, item.faces});
         }
-        Record(*item.renderer);
+        Record(*item.renderer, item.material);
     }
 }
 
-void DrawQueue::Record(const MeshRenderer& renderer) {
+void DrawQueue::Record(const MeshRenderer& renderer, const Material* material) {
     const glm::mat4& model = renderer.transform().localToWorldMatrix();
-    instances_.push_back({model, glm::mat4(glm::inverseTranspose(glm::mat3(model)))});
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+    const Color color = material ? material->color() : Color{1, 1, 1, 1};
+    instances_.push_back(
+        {model,
+         {glm::vec4(normal[0], 0), glm::vec4(normal[1], 0), glm::vec4(normal[2], 0)},
+         {color.r, color.g, color.b, color.a}});
 }
 
 }  // namespace engine

@@ -16,16 +16,19 @@ class Material;
 // What the vertex stage reads per drawn copy of a mesh.
 struct InstanceRecord {
     glm::mat4 model;
-    // The inverse transpose of the model's rotation and scale, in the first three rows and
-    // columns: four-float columns keep every attribute aligned for the vertex fetch.
-    glm::mat4 normalMatrix;
+    // The inverse transpose of the model's rotation and scale, its columns in xyz: four-float
+    // columns keep every attribute aligned for the vertex fetch.
+    glm::vec4 normalMatrix[3];
+    // The copy's material's base colour, so that materials which differ in nothing else draw
+    // in one batch.
+    glm::vec4 baseColor;
 };
 
 // Which faces of a batch's copies are drawn. Opaque meshes are closed, so their back faces are
 // hidden and skipped, except on a copy the camera's near plane cuts open, whose inside shows (the
 // hero's arms); a copy whose model mirrors it is wound the other way round. See-through meshes
-// and shadow casters draw both sides.
-enum class Faces : uint8_t { Front, FrontMirrored, Both };
+// and shadow casters draw both sides; an outline's hull draws only its back faces.
+enum class Faces : uint8_t { Front, FrontMirrored, Both, Back };
 
 // The camera's near plane rectangle, as the ball around it.
 struct NearPlane {
@@ -33,10 +36,10 @@ struct NearPlane {
     float radius;
 };
 
-// One instanced draw: `count` copies of a mesh in one material, their records from `first` on.
+// One instanced draw: `count` copies of a mesh in one look, their records from `first` on.
 struct DrawBatch {
     const std::shared_ptr<const Mesh>* mesh;
-    const Material* material;  // null in the shadow pass
+    const Material* material;  // the first copy's, for all but the base colour; null in shadows
     int first;
     int count;
     Faces faces;
@@ -45,7 +48,9 @@ struct DrawBatch {
 // A frame's mesh renderers sorted into instanced draws. Opaque draws go front to back, so that
 // nearer surfaces hide what lies behind them before it is shaded: by the nearest point of each
 // copy's box (a street goes before the wider ground it lies on, whose centre may be nearer);
-// copies of one mesh in one material draw together, the batch placed by its nearest copy.
+// copies of one mesh in one look draw together, the batch placed by its nearest copy. A look is a
+// material but for its base colour, which each copy brings along (a palette of plain materials
+// costs one draw a mesh, not one a colour).
 // See-through draws go back to front by their centres, so each blends over what is behind it. A
 // renderer's second and later materials are passes over its first, drawn after every first pass.
 // Shadow casters are batched by mesh alone, and drawn as its shadow caster where it has one. The
@@ -65,13 +70,18 @@ class DrawQueue {
     const std::vector<DrawBatch>& seeThrough() const { return seeThrough_; }
     const std::vector<DrawBatch>& stillCasters() const { return stillCasters_; }
     const std::vector<DrawBatch>& movingCasters() const { return movingCasters_; }
+    // The renderers on `layers` (bits by layer number) again, batched by mesh, as the hulls of
+    // their outlines. Their records follow the frame's others.
+    void BuildOutlines(const std::vector<MeshRenderer*>& renderers, uint32_t layers);
+    const std::vector<DrawBatch>& outlines() const { return outlines_; }
 
   private:
     struct Item {
         MeshRenderer* renderer;
         const Material* material;
-        int pass;        // the material's place on its renderer
-        float distance;  // squared, from the eye to the box (opaque) or its centre
+        std::size_t look;  // LookOf(material): equal for materials that batch together
+        int pass;          // the material's place on its renderer
+        float distance;    // squared, from the eye to the box (opaque) or its centre
         Faces faces;
     };
 
@@ -80,11 +90,11 @@ class DrawQueue {
                  const NearPlane& nearPlane, bool seeThrough);
     // Appends the items' records and their batches, one per run of the same mesh and material.
     void Emit(std::vector<DrawBatch>& batches, bool withMaterials);
-    void Record(const MeshRenderer& renderer);
+    void Record(const MeshRenderer& renderer, const Material* material);
 
     std::vector<Item> items_;
     std::vector<InstanceRecord> instances_;
-    std::vector<DrawBatch> opaque_, seeThrough_, stillCasters_, movingCasters_;
+    std::vector<DrawBatch> opaque_, seeThrough_, stillCasters_, movingCasters_, outlines_;
 };
 
 template <class IsStill>
@@ -95,7 +105,7 @@ void DrawQueue::BuildCasters(const std::vector<MeshRenderer*>& renderers, IsStil
         items_.clear();
         for (MeshRenderer* renderer : renderers) {
             if (renderer->castShadows && renderer->mesh && isStill(*renderer) == still)
-                items_.push_back({renderer, nullptr, 0, 0.0f, Faces::Both});
+                items_.push_back({renderer, nullptr, 0, 0, 0.0f, Faces::Both});
         }
         Emit(batches, false);
     };

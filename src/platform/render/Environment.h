@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Ambient light, linear fog and the sky gradient.
+// Ambient light, linear fog, the sky gradient and a far skyline along its horizon.
 struct EnvironmentSettings {
     Color ambientColor{0.35f, 0.38f, 0.45f, 1.0f};
     bool fog = true;
@@ -14,6 +14,10 @@ struct EnvironmentSettings {
     float fogEnd = 120.0f;
     Color skyTopColor{0.25f, 0.45f, 0.85f, 1.0f};
     Color skyHorizonColor{0.72f, 0.8f, 0.9f, 1.0f};
+    // Far buildings drawn into the sky: their colour, alpha how much of it shows through the
+    // haze (0: no skyline), and their tallest, as the sine of the angle over the horizon.
+    Color skylineColor{0.35f, 0.42f, 0.56f, 0.45f};
+    float skylineHeight = 0.12f;
 };
 
 // A scene's environment. The renderer uses the first enabled one, and the defaults above when a

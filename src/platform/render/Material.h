@@ -12,7 +12,10 @@
 namespace engine {
 
 // Surface looks by named property, as shaders name them: "_BaseColor" (the base colour),
-// "_MainTex" (the main texture), "_EmissionColor" (added light), "_Smoothness" (highlight).
+// "_MainTex" (the main texture), "_EmissionColor" (added light), "_Smoothness" (highlight),
+// "_WindowGrid" (a facade's windows on its walls: spacing across and up in metres and the share
+// of a cell a window takes across and up, as a colour's four channels), "_WindowColor" (their
+// glass).
 // Renderers share materials until one asks for its own copies (Renderer::materials()).
 class Material {
   public:
@@ -20,6 +23,8 @@ class Material {
     static constexpr std::string_view kMainTexture = "_MainTex";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
     static constexpr std::string_view kSmoothness = "_Smoothness";
+    static constexpr std::string_view kWindowGrid = "_WindowGrid";
+    static constexpr std::string_view kWindowColor = "_WindowColor";
 
     Material() = default;
     explicit Material(Color baseColor, std::string name = "Material");

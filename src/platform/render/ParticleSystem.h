@@ -14,10 +14,14 @@ namespace engine {
 
 // A particle effect: particles born at the object's position, at a rate per second and in
 // bursts at set times of each cycle, flying outwards in random directions and fading out over
-// their lifetime. It runs on scaled frame time times simulationSpeed; drawn as camera-facing
-// squares in the first material's colour times each particle's colour.
+// their lifetime. It runs on scaled frame time times simulationSpeed; drawn facing the camera in
+// its shape, in the first material's colour times each particle's colour, blended over what is
+// behind or added to it.
 class ParticleSystem : public Renderer {
   public:
+    // Square: a flat square; Soft: a round glow (smoke, dust, flashes); Spark: a streak along
+    // the particle's flight; Ring: an outline circle (a shock wave).
+    enum class Shape { Square, Soft, Spark, Ring };
     struct Burst {
         float time = 0.0f;  // seconds into the cycle
         int count = 10;
@@ -43,6 +47,9 @@ class ParticleSystem : public Renderer {
     bool loop = true;
     bool playOnAwake = true;
     int maxParticles = 1000;
+    Shape shape = Shape::Square;
+    bool additive = false;  // light added to the scene (sparks, fire) instead of blended over it
+    float endSize = 1.0f;   // a particle's size at the end of its life, as a share of its start
 
     void Play();
     // Stops emitting; living particles play out unless `clear` is set.

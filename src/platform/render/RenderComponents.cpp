@@ -1,5 +1,7 @@
 #include "platform/render/RenderComponents.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -28,9 +30,14 @@ ComponentTypeBuilder<R> WithRendererFields(ComponentTypeBuilder<R> type) {
         .Field("castShadows", &Renderer::castShadows);
 }
 
-std::shared_ptr<Material> LoadMaterial(const std::string& contentDirectory, std::string_view name) {
-    const std::string path = AssetFilePath(contentDirectory, "materials", name);
-    const std::optional<std::string> text = ReadAssetFile(path, "Material");
+// Reads the JSON asset `name` of `folder` and hands it to `build` with a context that reports
+// faults against the file; nullptr when it cannot be read.
+template <class Build>
+auto LoadJsonAsset(const std::string& contentDirectory, std::string_view folder,
+                   std::string_view what, std::string_view name, Build build)
+    -> decltype(build(std::declval<const Json&>(), std::declval<AssetFileContext&>())) {
+    const std::string path = AssetFilePath(contentDirectory, folder, name);
+    const std::optional<std::string> text = ReadAssetFile(path, what);
     if (!text) return nullptr;
     std::string error;
     const std::optional<Json> data = ParseJson<Json>(*text, error);
@@ -39,7 +46,14 @@ std::shared_ptr<Material> LoadMaterial(const std::string& contentDirectory, std:
         context.Error(error);
         return nullptr;
     }
-    return Material::FromJson(*data, std::string(name), context);
+    return build(*data, context);
+}
+
+std::shared_ptr<Material> LoadMaterial(const std::string& contentDirectory, std::string_view name) {
+    return LoadJsonAsset(contentDirectory, "materials", "Material", name,
+                         [name](const Json& data, AssetFileContext& context) {
+                             return Material::FromJson(data, std::string(name), context);
+                         });
 }
 
 std::shared_ptr<const Texture> LoadTexture(const std::string& contentDirectory,
@@ -50,17 +64,7 @@ std::shared_ptr<const Texture> LoadTexture(const std::string& contentDirectory,
 }
 
 std::shared_ptr<const Mesh> LoadMesh(const std::string& contentDirectory, std::string_view name) {
-    const std::string path = AssetFilePath(contentDirectory, "meshes", name);
-    const std::optional<std::string> text = ReadAssetFile(path, "Mesh");
-    if (!text) return nullptr;
-    std::string error;
-    const std::optional<Json> data = ParseJson<Json>(*text, error);
-    AssetFileContext context(path);
-    if (!data) {
-        context.Error(error);
-        return nullptr;
-    }
-    return MeshBuilder::FromJson(*data, context);
+    return LoadJsonAsset(contentDirectory, "meshes", "Mesh", name, MeshBuilder::FromJson);
 }
 
 std::shared_ptr<Model> LoadModel(const std::string& contentDirectory, std::string_view name) {
@@ -96,7 +100,9 @@ void RegisterRenderComponents() {
         .Field("fogStart", &Environment::fogStart)
         .Field("fogEnd", &Environment::fogEnd)
         .Field("skyTopColor", &Environment::skyTopColor)
-        .Field("skyHorizonColor", &Environment::skyHorizonColor);
+        .Field("skyHorizonColor", &Environment::skyHorizonColor)
+        .Field("skylineColor", &Environment::skylineColor)
+        .Field("skylineHeight", &Environment::skylineHeight);
     WithRendererFields(registry.Register<MeshRenderer>("MeshRenderer"))
         .Field("mesh", &MeshRenderer::mesh);
     WithRendererFields(registry.Register<LineRenderer>("LineRenderer"))
@@ -107,6 +113,10 @@ void RegisterRenderComponents() {
         .Field("endColor", &LineRenderer::endColor)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
         .Property("positions", &LineRenderer::positions, &LineRenderer::SetPositions);
+    registry.Enum<ParticleSystem::Shape>({{"Square", ParticleSystem::Shape::Square},
+                                          {"Soft", ParticleSystem::Shape::Soft},
+                                          {"Spark", ParticleSystem::Shape::Spark},
+                                          {"Ring", ParticleSystem::Shape::Ring}});
     WithRendererFields(registry.Register<ParticleSystem>("ParticleSystem"))
         .Field("startColor", &ParticleSystem::startColor)
         .Field("startLifetime", &ParticleSystem::startLifetime)
@@ -120,6 +130,9 @@ void RegisterRenderComponents() {
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("additive", &ParticleSystem::additive)
+        .Field("endSize", &ParticleSystem::endSize)
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Clear", &ParticleSystem::Clear);
 }

@@ -21,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Png.h"
+#include "platform/render/RenderFeatures.h"
 #include "platform/render/QualityWarmUp.h"
 #include "platform/render/RasterizerThreads.h"
 #include "platform/render/ShaderProgram.h"
@@ -37,6 +38,7 @@ constexpr GLsizei kShadowMapSize = 1024;
 // aNormalMatrix), and the uniform buffer binding of the Frame block.
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalMatrixAttribute = 7;
+constexpr GLuint kBaseColorAttribute = 10;
 constexpr GLuint kFrameBinding = 0;
 // The lit program's variants, as bits.
 constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4;
@@ -55,6 +57,8 @@ struct FrameUniforms {
     glm::vec4 shadow;  // strength, depth bias where the light grazes, its fall to face on
     glm::vec4 skyTop;
     glm::vec4 skyHorizon;
+    glm::vec4 skyline;       // colour, and how much of it shows
+    glm::vec4 skylineShape;  // tallest building, as the sine of its angle over the horizon
 };
 
 glm::vec3 Rgb(const Color& c) {
@@ -242,7 +246,7 @@ GpuMesh Upload(const Mesh& mesh) {
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
     // The instance records' columns; pointed into the frame's records at each draw.
-    for (GLuint column = kModelAttribute; column < kModelAttribute + 7; ++column) {
+    for (GLuint column = kModelAttribute; column <= kBaseColorAttribute; ++column) {
         glEnableVertexAttribArray(column);
         glVertexAttribDivisor(column, 1);
     }
@@ -272,6 +276,7 @@ GpuTexture Upload(const Texture& texture) {
 struct ColorVertex {
     glm::vec3 position;
     glm::vec4 color;
+    glm::vec2 corner;  // where on its quad or across its ribbon, -1 to 1
 };
 
 // A world-space box around what casts shadows.
@@ -416,6 +421,8 @@ FrameUniforms FrameUniformsOf(const FrameView& frame, const EnvironmentSettings&
                        0.0f};
     uniforms.skyTop = Rgba(environment.skyTopColor);
     uniforms.skyHorizon = Rgba(environment.skyHorizonColor);
+    uniforms.skyline = Rgba(environment.skylineColor);
+    uniforms.skylineShape = {environment.skylineHeight, 0.0f, 0.0f, 0.0f};
     return uniforms;
 }
 
@@ -451,8 +458,9 @@ struct RenderSystem::Gpu {
           reducedPrecision(!SoftwareRenderer()),
           depth(glES, shaders::kDepthVertex, shaders::kDepthFragment),
           color(glES, WithFrame(shaders::kColorVertex), WithFrame(shaders::kColorFragment)),
-          sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)) {
-        for (ShaderProgram* program : {&color, &sky})
+          sky(glES, WithFrame(shaders::kSkyVertex), WithFrame(shaders::kSkyFragment)),
+          outline(glES, WithFrame(shaders::kOutlineVertex), WithFrame(shaders::kOutlineFragment)) {
+        for (ShaderProgram* program : {&color, &sky, &outline})
             program->BindBlock("Frame", kFrameBinding);
         // What the game's content draws with, made now so that a failure shows at once.
         for (unsigned variant : {0u, kShadowed, kVertexLit})
@@ -467,6 +475,7 @@ struct RenderSystem::Gpu {
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
         FloatAttribute(0, 3, sizeof(ColorVertex), offsetof(ColorVertex, position));
         FloatAttribute(1, 4, sizeof(ColorVertex), offsetof(ColorVertex, color));
+        FloatAttribute(2, 2, sizeof(ColorVertex), offsetof(ColorVertex, corner));
         glGenVertexArrays(1, &emptyVao);
         glBindVertexArray(0);
 
@@ -495,7 +504,7 @@ struct RenderSystem::Gpu {
 
     bool ok() const {
         return lit[0]->ok() && lit[kShadowed]->ok() && lit[kVertexLit]->ok() && depth.ok() &&
-               color.ok() && sky.ok();
+               color.ok() && sky.ok() && outline.ok();
     }
 
     // The lit program of a variant: for materials with or without a main texture, in frames
@@ -589,6 +598,13 @@ struct RenderSystem::Gpu {
         glBindTexture(GL_TEXTURE_2D, frameShadows.texture);
         glActiveTexture(GL_TEXTURE0);
         DrawBatches(queue.opaque(), variant);
+        if (!queue.outlines().empty()) {
+            outline.Use();
+            glUniform1f(outline.Location("uOutlineWidth"), outlineWidth);
+            glUniform2f(outline.Location("uViewport"), viewport.x, viewport.y);
+            glUniform4fv(outline.Location("uOutlineColor"), 1, glm::value_ptr(Rgba(outlineColor)));
+            DrawBatches(queue.outlines());
+        }
 
         if (!skyRectangles.empty()) {
             glDepthFunc(GL_LEQUAL);
@@ -632,6 +648,9 @@ struct RenderSystem::Gpu {
                     reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
                                             column * sizeof(glm::vec4)));
             }
+            glVertexAttribPointer(
+                kBaseColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor)));
             CullFor(batch.faces);
             if (const Material* material = batch.material) {
                 const auto texture = material->mainTexture();
@@ -640,12 +659,17 @@ struct RenderSystem::Gpu {
                     program.Use();
                     inUse = &program;
                 }
-                glUniform4fv(program.Location("uBaseColor"), 1,
-                             glm::value_ptr(Rgba(material->color())));
                 glUniform3fv(program.Location("uEmission"), 1,
                              glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
                 glUniform1f(program.Location("uSmoothness"),
                             material->GetFloat(Material::kSmoothness));
+                const bool windows = material->HasProperty(Material::kWindowGrid);
+                glUniform4fv(
+                    program.Location("uWindowGrid"), 1,
+                    glm::value_ptr(windows ? Rgba(material->GetColor(Material::kWindowGrid))
+                                           : glm::vec4(0.0f)));
+                glUniform3fv(program.Location("uWindowColor"), 1,
+                             glm::value_ptr(Rgb(material->GetColor(Material::kWindowColor))));
                 if (texture) glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
             }
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -663,8 +687,8 @@ struct RenderSystem::Gpu {
             return;
         }
         glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(faces == Faces::Front ? GL_CW : GL_CCW);
+        glCullFace(faces == Faces::Back ? GL_FRONT : GL_BACK);
+        glFrontFace(faces == Faces::FrontMirrored ? GL_CCW : GL_CW);
     }
 
     // Unlit and blended: ribbons, then particles, which do not write depth.
@@ -678,38 +702,64 @@ struct RenderSystem::Gpu {
         for (LineRenderer* line : lines) {
             if (line->positionCount() < 2) continue;
             vertices.clear();
-            for (const auto& vertex : line->BuildRibbon(frame.cameraPosition))
-                vertices.push_back({vertex.position, Rgba(vertex.color)});
-            DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line));
+            float side = -1.0f;  // the ribbon's vertices alternate between its two edges
+            for (const auto& vertex : line->BuildRibbon(frame.cameraPosition)) {
+                vertices.push_back({vertex.position, Rgba(vertex.color), {0.0f, side}});
+                side = -side;
+            }
+            DrawStream(vertices, GL_TRIANGLE_STRIP, TintOf(*line), kRibbonShape);
         }
         glDepthMask(GL_FALSE);
         for (ParticleSystem* effect : particles) {
             if (effect->particleCount() == 0) continue;
             vertices.clear();
+            const bool streak = effect->shape == ParticleSystem::Shape::Spark;
             for (const auto& particle : effect->particles()) {
-                const glm::vec3 right = frame.cameraRight * (particle.size * 0.5f);
-                const glm::vec3 up = frame.cameraUp * (particle.size * 0.5f);
+                const float life = particle.lifetime > 0.0f
+                                       ? std::min(particle.age / particle.lifetime, 1.0f)
+                                       : 1.0f;
+                const float size = particle.size * (1.0f + (effect->endSize - 1.0f) * life);
+                glm::vec3 right = frame.cameraRight * (size * 0.5f);
+                glm::vec3 up = frame.cameraUp * (size * 0.5f);
+                if (streak) {
+                    // Stretched along its flight as the camera sees it, thin across.
+                    const glm::vec3 flight =
+                        particle.velocity -
+                        frame.cameraForward * glm::dot(particle.velocity, frame.cameraForward);
+                    if (glm::dot(flight, flight) > 1e-12f) {
+                        const glm::vec3 along = glm::normalize(flight);
+                        right = along * (size * 1.5f);
+                        up = glm::cross(frame.cameraForward, along) * (size * 0.18f);
+                    }
+                }
                 glm::vec4 fading = Rgba(particle.color);
-                fading.a *=
-                    particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
+                fading.a *= 1.0f - life;
                 const glm::vec3 corners[4] = {
                     particle.position - right - up, particle.position + right - up,
                     particle.position + right + up, particle.position - right + up};
+                constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
                 for (int corner : {0, 1, 2, 0, 2, 3})
-                    vertices.push_back({corners[corner], fading});
+                    vertices.push_back({corners[corner], fading, kCorners[corner]});
             }
-            DrawStream(vertices, GL_TRIANGLES, TintOf(*effect));
+            if (effect->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            DrawStream(vertices, GL_TRIANGLES, TintOf(*effect), int(effect->shape));
+            if (effect->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glBindVertexArray(0);
     }
 
-    void DrawStream(const std::vector<ColorVertex>& vertices, GLenum mode, const Color& tint) {
+    // The shape a ribbon's fragments take in the colour program (its particle shapes come first).
+    static constexpr int kRibbonShape = 4;
+
+    void DrawStream(const std::vector<ColorVertex>& vertices, GLenum mode, const Color& tint,
+                    int shape) {
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ColorVertex)),
                      vertices.data(), GL_STREAM_DRAW);
         glUniform4fv(color.Location("uTint"), 1, glm::value_ptr(Rgba(tint)));
+        glUniform1i(color.Location("uShape"), shape);
         glDrawArrays(mode, 0, GLsizei(vertices.size()));
         ++drawCalls;
     }
@@ -717,13 +767,16 @@ struct RenderSystem::Gpu {
     const bool glES;
     const bool reducedPrecision;
     std::array<std::unique_ptr<ShaderProgram>, 8> lit;  // by variant
-    ShaderProgram depth, color, sky;
+    ShaderProgram depth, color, sky, outline;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
     DrawQueue queue;
+    glm::vec2 viewport{1.0f};  // of the frame being drawn, in pixels
+    float outlineWidth = 0.0f;
+    Color outlineColor;
     // Both maps see through the same light view. One holds the casters that stand still and is
     // kept while they do; the frame's map is a copy of it with the casters that move drawn in,
     // so that shading looks up one map. Each frame the texels the moving casters covered
@@ -846,6 +899,10 @@ void RenderSystem::Render() {
             frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
             nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
         gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
+        // The "Outline" feature, switched by name, turns the pass on as SetOutlines does.
+        const RenderFeatures* features = engine_.GetSystem<RenderFeatures>();
+        const bool outlined = outlines_ || (features && features->IsActive("Outline"));
+        gpu.queue.BuildOutlines(meshes_, outlined ? outlineLayers : 0u);
         const bool redrawStill = shadows && gpu.stillCasters.Update(meshes_, shadow.viewProjection);
         if (shadows) {
             gpu.queue.BuildCasters(
@@ -871,6 +928,9 @@ void RenderSystem::Render() {
                                     drawnHeight, gpu.skyRectangles);
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? gpu.target.framebuffer : 0);
         glViewport(0, 0, drawnWidth, drawnHeight);
+        gpu.viewport = {float(drawnWidth), float(drawnHeight)};
+        gpu.outlineWidth = std::max(1.0f, outlineWidth * float(drawnWidth) / 540.0f);
+        gpu.outlineColor = outlineColor;
         gpu.DrawScene(gpu.queue,
                       (shadows ? kShadowed : 0u) | (level.vertexLighting ? kVertexLit : 0u),
                       environment.skyHorizonColor);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/render/RenderQuality.h"
 
@@ -52,6 +53,15 @@ class RenderSystem final : public EngineSystem {
     // Tries the levels from high down on the next frames, timing each (waiting for the GPU), and
     // keeps the best whose frames take no more than `frameBudgetSeconds`; `chosen` hears which.
     void WarmUpQuality(float frameBudgetSeconds, std::function<void(RenderQuality)> chosen);
+
+    // Outlines round what stands on `outlineLayers` (bits by layer number): characters and the
+    // objects to grab, throw or set off, unless set otherwise. Off until switched on.
+    bool outlines() const { return outlines_; }
+    void SetOutlines(bool on) { outlines_ = on; }
+    uint32_t outlineLayers = (1u << 8) | (1u << 16) | (1u << 18) | (1u << 19) | (1u << 21) |
+                             (1u << 22) | (1u << 23) | (1u << 24);
+    float outlineWidth = 2.0f;  // pixels of a 540-pixel-wide window, wider on wider ones
+    Color outlineColor{0.06f, 0.06f, 0.1f, 1.0f};
 
     // Draw calls of the last frame, and the GL errors it raised (counted in debug builds only:
     // reading the error queue stalls a driver's pipeline).
@@ -100,6 +110,7 @@ class RenderSystem final : public EngineSystem {
     std::unique_ptr<QualityWarmUp> warmUp_;
     std::function<void(RenderQuality)> warmUpChosen_;
     int screenshotsTaken_ = 0;
+    bool outlines_ = false;
 };
 
 }  // namespace engine

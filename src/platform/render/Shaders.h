@@ -22,6 +22,8 @@ layout(std140) uniform Frame {
     highp vec4 uShadow;     // strength, depth bias where the light grazes, its fall to face on
     highp vec4 uSkyTop;
     highp vec4 uSkyHorizon;
+    highp vec4 uSkyline;
+    highp vec4 uSkylineShape;
 };
 )";
 
@@ -40,18 +42,20 @@ vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness) {
 }
 )";
 
-// Meshes are drawn instanced: the model and normal matrices come per copy. Defined in front of
-// both stages: TEXTURED multiplies the base colour by the main texture (materials without one
-// skip the sample); SHADOWED darkens what the shadow maps hide; VERTEX_LIT lights the corners and
-// blends the light across (exact on flat faces, softer highlights on curved ones), which costs a
-// fragment far less.
+// Meshes are drawn instanced: the model and normal matrices and the base colour come per copy.
+// Defined in front of both stages: TEXTURED multiplies the base colour by the main texture
+// (materials without one skip the sample); SHADOWED darkens what the shadow maps hide; VERTEX_LIT
+// lights the corners and blends the light across (exact on flat faces, softer highlights on curved
+// ones), which costs a fragment far less.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aBaseColor;
 out vec3 vWorld;
+flat out vec4 vBaseColor;
 out vec3 vNormal;
 out vec2 vUv;
 #ifdef SHADOWED
@@ -67,6 +71,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+    vBaseColor = aBaseColor;
 #ifdef SHADOWED
     vShadow = (uShadowMatrix * world).xyz;  // the light's view is orthographic
 #endif
@@ -89,20 +94,37 @@ in highp vec3 vShadow;
 #ifdef VERTEX_LIT
 in vec2 vSun;
 #endif
-uniform vec4 uBaseColor;
+flat in vec4 vBaseColor;
 uniform vec3 uEmission;
 uniform COLOR_PRECISION float uSmoothness;
+// A facade's windows, laid out in world space on walls (none when x is 0): the grid's spacing
+// across and up (metres), the share of each cell a window takes across and up; their colour.
+uniform highp vec4 uWindowGrid;
+uniform vec3 uWindowColor;
 uniform sampler2D uMainTexture;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness);
 void main() {
 #ifdef TEXTURED
-    vec4 albedo = uBaseColor * texture(uMainTexture, vUv);
+    vec4 albedo = vBaseColor * texture(uMainTexture, vUv);
 #else
-    vec4 albedo = uBaseColor;
+    vec4 albedo = vBaseColor;
 #endif
     highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
+    float glass = 0.0;
+    if (uWindowGrid.x > 0.0 && abs(vNormal.y) < 0.5) {
+        // Floors above the street's: a window in each cell, a ledge along each floor's foot.
+        vec3 n = normalize(vNormal);
+        highp vec2 wall = vec2(dot(vWorld.xz, vec2(-n.z, n.x)), vWorld.y) / uWindowGrid.xy;
+        highp vec2 cell = fract(wall);
+        if (wall.y > 1.0) {
+            vec2 inset = abs(cell - vec2(0.5, 0.55)) * 2.0;
+            glass = step(inset.x, uWindowGrid.z) * step(inset.y, uWindowGrid.w);
+            albedo.rgb *= cell.y < 0.07 ? 0.72 : 1.0;
+        }
+        albedo.rgb = mix(albedo.rgb, uWindowColor * (0.75 + 0.5 * cell.y), glass);
+    }
 #ifdef VERTEX_LIT
     vec2 sun = vSun;
 #else
@@ -118,7 +140,7 @@ void main() {
     }
 #endif
     vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * sun.x * lit) +
-                 uLightColor.rgb * sun.y * lit + uEmission;
+                 uLightColor.rgb * (sun.y + glass * 0.15) * lit + uEmission;
     float fog = uFog.z * clamp((length(fromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor.rgb, fog), albedo.a);
 }
@@ -138,13 +160,48 @@ precision lowp float;
 void main() {}
 )";
 
-// Lines and particles: coloured, unlit, blended.
+// Outlines: the back faces of a mesh pushed out on screen by uOutlineWidth pixels along their
+// normals, in one flat colour, drawn behind the mesh itself (an inverted hull).
+inline constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+uniform float uOutlineWidth;
+uniform vec2 uViewport;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(aNormalMatrix * aNormal);
+    vec4 clip = uViewProjection * world;
+    vec4 ahead = uViewProjection * vec4(world.xyz + normal * 0.05, 1.0);
+    vec2 away = ahead.xy / ahead.w - clip.xy / clip.w;
+    if (dot(away, away) > 1e-12) clip.xy += normalize(away) * uOutlineWidth * 2.0 / uViewport * clip.w;
+    gl_Position = clip;
+}
+)";
+
+inline constexpr const char* kOutlineFragment = R"(
+precision COLOR_PRECISION float;
+uniform vec4 uOutlineColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uOutlineColor;
+}
+)";
+
+// Lines and particles: coloured, unlit, blended. aCorner places the fragment on its quad or
+// across its ribbon (-1 to 1), which uShape turns into the particle's shape: 0 a square, 1 a
+// soft round glow, 2 a spark's streak (x along its flight), 3 a ring; 4 a ribbon, its edges
+// soft and a highlight along its middle.
 inline constexpr const char* kColorVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
 out vec4 vColor;
+out vec2 vCorner;
 void main() {
     vColor = aColor;
+    vCorner = aCorner;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -152,10 +209,31 @@ void main() {
 inline constexpr const char* kColorFragment = R"(
 precision COLOR_PRECISION float;
 in vec4 vColor;
+in vec2 vCorner;
 uniform vec4 uTint;
+uniform int uShape;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor * uTint;
+    vec4 color = vColor * uTint;
+    float r = length(vCorner);
+    if (uShape == 1) {
+        float glow = clamp(1.0 - r, 0.0, 1.0);
+        color.a *= glow * glow;
+        color.rgb += vec3(0.35) * glow * glow * glow;
+    } else if (uShape == 2) {
+        float across = 1.0 - abs(vCorner.y);
+        float along = 1.0 - vCorner.x * vCorner.x;
+        color.a *= clamp(across * along * 1.6, 0.0, 1.0);
+        color.rgb += vec3(0.5) * across * across * along;
+    } else if (uShape == 3) {
+        color.a *= clamp(1.0 - abs(r - 0.78) * 6.0, 0.0, 1.0);
+    } else if (uShape == 4) {
+        float edge = abs(vCorner.y);
+        color.a *= clamp((1.0 - edge) * 3.0, 0.0, 1.0);
+        color.rgb += vec3(0.25) * clamp(1.0 - abs(vCorner.y + 0.3) * 3.0, 0.0, 1.0);
+    }
+    if (color.a <= 0.004) discard;
+    fragColor = color;
 }
 )";
 
@@ -182,7 +260,12 @@ void main() {
     highp vec3 toFar = vFar.xyz / vFar.w - uCameraPosition.xyz;
     vec3 direction = normalize(toFar);
     float height = pow(clamp(direction.y, 0.0, 1.0), 0.6);
-    fragColor = vec4(mix(uSkyHorizon.rgb, uSkyTop.rgb, height), 1.0);
+    vec3 sky = mix(uSkyHorizon.rgb, uSkyTop.rgb, height);
+    // The skyline: blocks of one of 48 heights every few degrees round the horizon.
+    highp float block = floor(atan(direction.x, direction.z) * 48.0);
+    float tall = uSkylineShape.x * (0.3 + 0.7 * fract(sin(block * 12.9898) * 43758.5453));
+    if (direction.y >= 0.0 && direction.y < tall) sky = mix(sky, uSkyline.rgb, uSkyline.a);
+    fragColor = vec4(sky, 1.0);
 }
 )";
 

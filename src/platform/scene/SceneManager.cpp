@@ -11,6 +11,7 @@
 #include "platform/file/FileReading.h"
 #include "platform/log/Log.h"
 #include "platform/scene/AssetPreload.h"
+#include "platform/scene/ObjectCopier.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/TemplateRef.h"
 
@@ -336,6 +337,11 @@ GameObject* SceneManager::Instantiate(const TemplateRef& source, GameObject* par
 GameObject* SceneManager::Instantiate(const TemplateRef& source, const glm::vec3& position,
                                       const glm::quat& rotation, GameObject* parent) {
     return Build(source, parent, position, rotation);
+}
+
+GameObject* SceneManager::Instantiate(const GameObject& original, const glm::vec3& position,
+                                      const glm::quat& rotation, GameObject* parent) {
+    return ObjectCopier::Copy(content_, original, position, rotation, parent);
 }
 
 GameObject* SceneManager::Build(const TemplateRef& source, GameObject* parent,

@@ -69,6 +69,10 @@ class SceneManager final : public EngineSystem {
     GameObject* Instantiate(const TemplateRef& source, GameObject* parent = nullptr);
     GameObject* Instantiate(const TemplateRef& source, const glm::vec3& position,
                             const glm::quat& rotation, GameObject* parent = nullptr);
+    // Copies a live object and its subtree as it is now (see ObjectCopier), placed at a world
+    // position and rotation, under `parent` or as a root of the original's scene.
+    GameObject* Instantiate(const GameObject& original, const glm::vec3& position,
+                            const glm::quat& rotation, GameObject* parent = nullptr);
 
     ContentLibrary& content() { return content_; }
     // Loads whose scene file could not be read (missing, malformed), each logged as it failed.

@@ -43,6 +43,11 @@ class DrawQueueTest : public testing_support::EngineFixture {
 
     std::shared_ptr<engine::Material> stone = std::make_shared<engine::Material>(Color{1, 1, 1, 1});
     std::shared_ptr<engine::Material> moss = std::make_shared<engine::Material>(Color{0, 1, 0, 1});
+    std::shared_ptr<engine::Material> lamp = [] {
+        auto material = std::make_shared<engine::Material>(Color{1, 1, 1, 1});
+        material->SetColor(engine::Material::kEmissionColor, {1, 0.8f, 0.2f, 1});
+        return material;
+    }();
     std::shared_ptr<engine::Material> glass =
         std::make_shared<engine::Material>(Color{0, 0, 1, 0.5f});
     std::vector<engine::MeshRenderer*> renderers;
@@ -52,13 +57,29 @@ class DrawQueueTest : public testing_support::EngineFixture {
 TEST_F(DrawQueueTest, OpaqueCopiesOfAMeshInAMaterialDrawTogetherNearestBatchFirst) {
     Add(PrimitiveType::Box, 30, stone);
     Add(PrimitiveType::Box, 10, stone);
-    Add(PrimitiveType::Box, 5, moss);
+    Add(PrimitiveType::Box, 5, lamp);
     Add(PrimitiveType::Sphere, 20, stone);
     Add(PrimitiveType::Box, 20, stone);
     Add(PrimitiveType::Sphere, 2, stone).mesh = nullptr;  // nothing to draw
     queue.Build(renderers, {0, 0, 0}, kNear);
     EXPECT_EQ(ZOf(queue.opaque()), (Depths{{5}, {10, 20, 30}, {20}}));
     EXPECT_TRUE(queue.seeThrough().empty());
+}
+
+// Materials that differ in their base colour alone share a draw, each copy in its own colour;
+// one that glows, shines or is textured differently draws apart.
+TEST_F(DrawQueueTest, MaterialsOfOneLookShareADrawInTheirOwnColours) {
+    auto shiny = std::make_shared<engine::Material>(Color{0, 1, 0, 1});
+    shiny->SetFloat(engine::Material::kSmoothness, 0.9f);
+    Add(PrimitiveType::Box, 10, stone);
+    Add(PrimitiveType::Box, 20, moss);
+    Add(PrimitiveType::Box, 30, lamp);
+    Add(PrimitiveType::Box, 40, shiny);
+    queue.Build(renderers, {0, 0, 0}, kNear);
+    EXPECT_EQ(ZOf(queue.opaque()), (Depths{{10, 20}, {30}, {40}}));
+    const engine::DrawBatch& plain = queue.opaque().front();
+    EXPECT_EQ(queue.instances()[plain.first].baseColor, glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(queue.instances()[plain.first + 1].baseColor, glm::vec4(0, 1, 0, 1));
 }
 
 // The street lies on a wider ground whose centre is nearer to the eye than the street's: the
@@ -89,12 +110,12 @@ TEST_F(DrawQueueTest, SeeThroughDrawsFarthestFirstAfterTheOpaqueOnes) {
 
 // A second material is a pass over the first: it draws once every first pass has.
 TEST_F(DrawQueueTest, SecondMaterialsDrawAfterEveryFirstPass) {
-    Add(PrimitiveType::Box, 10, stone).SetMaterials({stone, moss});
-    Add(PrimitiveType::Box, 20, moss);
+    Add(PrimitiveType::Box, 10, stone).SetMaterials({stone, lamp});
+    Add(PrimitiveType::Box, 20, lamp);
     queue.Build(renderers, {0, 0, 0}, kNear);
     const Depths depths = ZOf(queue.opaque());
     EXPECT_EQ(depths, (Depths{{10}, {20}, {10}}));
-    EXPECT_EQ(queue.opaque().back().material, moss.get());
+    EXPECT_EQ(queue.opaque().back().material, lamp.get());
 }
 
 // Back faces are skipped unless the near plane cuts the mesh open; a mirrored copy is wound the
@@ -110,8 +131,10 @@ TEST_F(DrawQueueTest, FacesFollowTheNearPlaneAndMirroring) {
     Add(PrimitiveType::Box, 0.3f, glass).SetMaterial(std::make_shared<engine::Material>());
     queue.Build(renderers, {0, 0, 0}, kNear);
     std::map<float, engine::Faces> faces;
-    for (const engine::DrawBatch& batch : queue.opaque())
-        faces[queue.instances()[batch.first].model[3].z] = batch.faces;
+    for (const engine::DrawBatch& batch : queue.opaque()) {
+        for (int i = batch.first; i < batch.first + batch.count; ++i)
+            faces[queue.instances()[i].model[3].z] = batch.faces;
+    }
     EXPECT_EQ(faces, (std::map<float, engine::Faces>{{0.0f, engine::Faces::Front},
                                                      {0.3f, engine::Faces::Both},
                                                      {10.0f, engine::Faces::Front},

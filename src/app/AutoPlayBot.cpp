@@ -27,6 +27,8 @@
 #include "props/CageHandler.h"
 #include "services/PhysicsLayers.h"
 #include "services/VexloGdpr.h"
+#include "ui/RatePopupHandler.h"
+#include "ui/TutorialVedios.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -128,6 +130,13 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
         guidance && Shown(guidance->panel))
         return ButtonIn(guidance->panel);
+    // The rating prompt is turned down and the clip's panel closed, as most players do.
+    if (const game::RatePopupHandler* prompt = game::RatePopupHandler::Instance.Get();
+        prompt && Shown(prompt->popup))
+        return ButtonIn(prompt->popup, "Cancel Button");
+    if (const game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
+        guide && Shown(guide->videoPanel))
+        return ButtonIn(guide->videoPanel);
     if (Shown(ui->winPanel)) {
         if (!finished_) {
             Finish(true);

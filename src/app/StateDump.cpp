@@ -17,6 +17,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "remote/ABTestHandler.h"
 #include "services/VexloRemoteConfig.h"
+#include "ui/RatePopupHandler.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/WebRope.h"
@@ -72,6 +73,15 @@ json CardFields(const game::Card& cards) {
             {"coinToAdd", cards.coinToAdd},
             {"_skinNum", cards._skinNum},
             {"skinShowed", cards.skinShowed}};
+}
+
+json RatePromptFields(const game::RatePopupHandler& prompt) {
+    return {{"sessionNumber", prompt.sessionNumber},
+            {"popupDisplayCount", prompt.popupDisplayCount},
+            {"hasRated", prompt.hasRated},
+            {"currentRating", prompt.currentRating},
+            {"scenesLoadedCount", game::RatePopupHandler::scenesLoadedCount},
+            {"popupShown", prompt.popup && prompt.popup->activeSelf()}};
 }
 
 // The rope's object name, or null when there is none.
@@ -176,6 +186,9 @@ std::string StateDumpText(engine::Engine& engine, const std::vector<std::string>
         } else if (name == "Card") {
             if (const auto* cards = engine.FindObjectOfType<game::Card>(true))
                 named[name] = CardFields(*cards);
+        } else if (name == "RatePopupHandler") {
+            if (const auto* prompt = engine.FindObjectOfType<game::RatePopupHandler>(true))
+                named[name] = RatePromptFields(*prompt);
         } else if (name == "Enemy Kills") {
             named[name] = EnemyKills(engine);
         } else if (const game::EnemiesParent* group = FindGroup(engine, name)) {

@@ -25,6 +25,8 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/StoreKeys.h"
 #include "services/VexloRemoteConfig.h"
+#include "ui/TutorialHandler.h"
+#include "ui/TutorialVedios.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -175,10 +177,23 @@ void GameManager::GameStarted() {
         SetShown(ui->shopPanel, false);
         SetShown(ui->gameplayPanel, true);
     }
+    ShowGuides();
     if (level == 4) {
         Invoke("Go", 3.0f);
     } else {
         start = true;
+    }
+}
+
+void GameManager::ShowGuides() const {
+    const bool firstWorld = world == 1;
+    if (const TutorialHandler* guide = TutorialHandler::Instance.Get()) {
+        SetShown(guide->tutText, firstWorld);
+        SetShown(guide->hand, firstWorld && level == 1);
+    }
+    if (const TutorialVedios* guide = TutorialVedios::Instance.Get()) {
+        SetShown(guide->tutText, firstWorld);
+        SetShown(guide->_hand, firstWorld);
     }
 }
 

@@ -130,6 +130,8 @@ class GameManager : public engine::Component {
     void OnUpdate() override;
 
   private:
+    // The guides' text and hand show in world 1 only (the hand of the first guide in level 1).
+    void ShowGuides() const;
     void CountCoins();
     void CheckEnemies();
     void SetupUi();

@@ -45,6 +45,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
 #include "ui/Haptics.h"
+#include "ui/TutorialVedios.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -414,6 +415,7 @@ void Player::StopeCharging() {
 void Player::FirstShoot() {
     if (_inCarne) return;
     timeToShoot = 0.0f;
+    if (TutorialVedios::PanelShowing()) return;
     _bomb = false;
     const engine::Camera* camera = _cam ? _cam->GetComponent<engine::Camera>() : nullptr;
     if (!camera) return;
@@ -857,6 +859,7 @@ void Player::OnPathColliderSectorEnter(const std::vector<ColliderSector*>& colli
     } else if (sector.Tag == "S") {
         sector.Tag = "R";
         StopJump();
+        if (TutorialVedios* guide = TutorialVedios::Instance.Get()) guide->show();
     }
     sector.enabled = false;
 }

@@ -5,6 +5,7 @@
 #include "services/GA_ButtonAdHandler.h"
 #include "services/GA_ButtonHandler.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/InMenuAdUnit.h"
 #include "services/RewardedAdOverlay.h"
 #include "services/VexloAdjustMaxEvent.h"
 #include "services/VexloFirebaseMaxEvent.h"
@@ -33,6 +34,7 @@ void RegisterServicesComponents() {
         .Operation("Accept", &VexloGdpr::Accept)
         .Operation("Refuse", &VexloGdpr::Refuse);
     registry.Register<VexloAdjustMaxEvent>("VexloAdjustMaxEvent");
+    registry.Register<InMenuAdUnit>("InMenuAdUnit");
     registry.Register<VexloFirebaseMaxEvent>("VexloFirebaseMaxEvent");
     registry.Register<GA_ButtonHandler>("GA_ButtonHandler")
         .Field("DesigneEvent", &GA_ButtonHandler::DesigneEvent)

@@ -1,5 +1,8 @@
 #include "ui/ScaleAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/math/Interpolation.h"
 
@@ -28,8 +31,11 @@ void ScaleAnimation::OnUpdate() {
         own.SetLocalScale(
             engine::Lerp(own.localScale(), _originalScale, scaleSpeed * time.unscaledDeltaTime()));
     }
+    // The eased approach only nears the target: within a thousandth of it, it has arrived.
     const glm::vec3 scale = own.localScale();
-    if (scale.x >= _originalScale.x || scale.x < 0.0f || scale.y < 0.0f || scale.z < 0.0f) {
+    const float arrived = 0.001f * std::max(1.0f, std::abs(_originalScale.x));
+    if (scale.x >= _originalScale.x - arrived || scale.x < 0.0f || scale.y < 0.0f ||
+        scale.z < 0.0f) {
         own.SetLocalScale(_originalScale);
         _scale = true;
     }

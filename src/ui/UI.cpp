@@ -15,6 +15,7 @@
 #include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/VexloMax.h"
+#include "ui/TutorialVedios.h"
 #include "ui/VsBar.h"
 
 namespace game {
@@ -82,6 +83,7 @@ void UI::GameStarted() {
     GameManager* manager = GameManager::Instance.Get();
     if (!manager) return;
     manager->GameStarted();
+    if (TutorialVedios* guide = TutorialVedios::Instance.Get()) guide->show();
     if (manager->level != 4 || !vsPanel) return;
     vsPanel->SetActive(true);
     if (VsBar* intro = vsPanel->GetComponent<VsBar>()) intro->LevelStart();

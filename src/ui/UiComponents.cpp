@@ -1,21 +1,81 @@
 #include "ui/UiComponents.h"
 
+#include "enemies/Enemy.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
 #include "ui/AudioController.h"
 #include "ui/LevelSlider.h"
+#include "ui/LevelsButton.h"
+#include "ui/LinkTMP.h"
+#include "ui/MenuUnitClickHandler.h"
 #include "ui/ProgressPanel.h"
+#include "ui/RatePopupHandler.h"
 #include "ui/ScaleAnimation.h"
 #include "ui/Score.h"
 #include "ui/SettingsPanel.h"
+#include "ui/ShineEffect.h"
+#include "ui/SlowRotateUI.h"
+#include "ui/SocialButton.h"
 #include "ui/SoundManager.h"
 #include "ui/SwitchToggle.h"
+#include "ui/Tutorial.h"
+#include "ui/TutorialHandler.h"
+#include "ui/TutorialText.h"
+#include "ui/TutorialVedios.h"
 #include "ui/UI.h"
 #include "ui/UILevelPanel.h"
 #include "ui/VsBar.h"
 
 namespace game {
+
+namespace {
+
+void RegisterGuidesAndWidgets(engine::ComponentRegistry& registry) {
+    registry.Register<TutorialHandler>("TutorialHandler")
+        .Field("hand", &TutorialHandler::hand)
+        .Field("enemyParents", &TutorialHandler::enemyParents)
+        .Field("handPoints", &TutorialHandler::handPoints)
+        .Field("tutText", &TutorialHandler::tutText);
+    registry.Register<TutorialVedios>("TutorialVedios")
+        .Field("videoPanel", &TutorialVedios::videoPanel)
+        .Field("videoPlayer", &TutorialVedios::videoPlayer)
+        .Field("enemies", &TutorialVedios::enemies)
+        .Field("handPoint", &TutorialVedios::handPoint)
+        .Field("holdtext", &TutorialVedios::holdtext)
+        .Field("tutText", &TutorialVedios::tutText)
+        .Operation("show", &TutorialVedios::show)
+        .Operation("Close", &TutorialVedios::Close)
+        .Operation("ShowText", &TutorialVedios::ShowText);
+    registry.Register<Tutorial>("Tutorial")
+        .Field("targets", &Tutorial::targets)
+        .Field("enemy", &Tutorial::enemy)
+        .Field("lastEnemy", &Tutorial::lastEnemy)
+        .Field("objectText", &Tutorial::objectText);
+    registry.Register<TutorialText>("TutorialText")
+        .Field("text", &TutorialText::text)
+        .Field("slider", &TutorialText::slider);
+    registry.Register<RatePopupHandler>("RatePopupHandler")
+        .Field("popup", &RatePopupHandler::popup)
+        .Field("popupBack", &RatePopupHandler::popupBack)
+        .Field("stars", &RatePopupHandler::stars)
+        .Field("starFilledSprite", &RatePopupHandler::starFilledSprite)
+        .Field("starEmptySprite", &RatePopupHandler::starEmptySprite)
+        .Operation("DisplayRatePopup", &RatePopupHandler::DisplayRatePopup)
+        .Operation("StarPressed", &RatePopupHandler::StarPressed)
+        .Operation("SubmitRating", &RatePopupHandler::SubmitRating)
+        .Operation("Cancel", &RatePopupHandler::Cancel);
+    registry.Register<ShineEffect>("ShineEffect").Field("shineloc", &ShineEffect::shineloc);
+    registry.Register<SlowRotateUI>("SlowRotateUI").Field("speed", &SlowRotateUI::speed);
+    registry.Register<LinkTMP>("LinkTMP").Field("textMessage", &LinkTMP::textMessage);
+    registry.Register<SocialButton>("SocialButton")
+        .Operation("LinkInsta", &SocialButton::LinkInsta)
+        .Operation("LinkTwitter", &SocialButton::LinkTwitter);
+    registry.Register<LevelsButton>("LevelsButton").Operation("Level", &LevelsButton::Level);
+    registry.Register<MenuUnitClickHandler>("MenuUnitClickHandler");
+}
+
+}  // namespace
 
 void RegisterUiComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
@@ -137,6 +197,7 @@ void RegisterUiComponents() {
     registry.Register<UILevelPanel>("UILevelPanel")
         .Field("LevelPanel", &UILevelPanel::LevelPanel)
         .Field("HoldeTime", &UILevelPanel::HoldeTime);
+    RegisterGuidesAndWidgets(registry);
 }
 
 }  // namespace game

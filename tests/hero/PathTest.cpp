@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PathTest, TheHeroWalksFromStopToStopAndWinsPastTheLast) {
     Player& player = Open("World1V1", {}, {"FTUE=1"});
-    ASSERT_EQ(player.enemies.size(), 3u);
+    ASSERT_EQ(player.enemies.size(), 4u);
     EXPECT_TRUE(Started(0)) << "the first group starts with the level";
     EXPECT_FALSE(Started(1));
     const float start = PathFollower::Instance->distanceTravelled;
@@ -76,11 +76,17 @@ TEST_F(PathTest, TheHeroWalksFromStopToStopAndWinsPastTheLast) {
     ClearAndWalk();
     EXPECT_EQ(player.enemyNumber, 2);
     EXPECT_TRUE(Started(2));
-    EXPECT_GT(PathFollower::Instance->distanceTravelled, second + 10.0f);
+    const float third = PathFollower::Instance->distanceTravelled;
+    EXPECT_GT(third, second + 10.0f);
+
+    ClearAndWalk();
+    EXPECT_EQ(player.enemyNumber, 3);
+    EXPECT_TRUE(Started(3));
+    EXPECT_GT(PathFollower::Instance->distanceTravelled, third + 10.0f);
 
     ASSERT_TRUE(ClearGroup());
     EXPECT_TRUE(player.win) << "past the last stop";
-    EXPECT_EQ(player.enemyNumber, 3);
+    EXPECT_EQ(player.enemyNumber, 4);
 }
 
 TEST_F(PathTest, AJumpStartsAtItsSectorAndEndsOnTheFarSide) {

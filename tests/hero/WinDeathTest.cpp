@@ -104,7 +104,7 @@ TEST_F(WinDeathTest, InTheFirstLevelAFallNeverKills) {
 TEST_F(WinDeathTest, PastTheLastStopTheHeroWebsTheHelicopterAndFliesOff) {
     AddAnalytics();
     Player& player = Open("World1V1", {}, {"FTUE=1"});
-    for (int group = 0; group < 3; ++group) {
+    for (int group = 0; group < 4; ++group) {
         ASSERT_TRUE(ClearGroup()) << "group " << group;
         StepSeconds(4.0f);
     }

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateRef.h"
 #include "remote/AirGameVersionManager.h"
+#include "platform/window/Links.h"
 #include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/InAppReview.h"
@@ -19,6 +20,7 @@
 #include "services/VexloRemoteConfig.h"
 #include "support/EngineFixture.h"
 #include "ui/Haptics.h"
+#include "ui/RatePopupHandler.h"
 
 namespace testing_support {
 
@@ -34,6 +36,9 @@ inline void ResetGameStatics() {
     game::VexloMax::Reset();
     game::Attribution::Clear();
     engine::AudioListener::SetVolume(1.0f);
+    game::RatePopupHandler::isSessionSet = false;
+    game::RatePopupHandler::scenesLoadedCount = 0;
+    engine::ClearOpenedPages();
 }
 
 // A fresh install with the fixture world scenes on the real scene manager: Start, World1V1 to

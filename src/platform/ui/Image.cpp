@@ -59,4 +59,19 @@ void Image::RadialFan(const Rect& rect, std::vector<glm::vec2>& fan) const {
     fan.push_back(BoundaryPoint(rect, end));
 }
 
+void Image::SetFloat(std::string_view property, float value) {
+    for (auto& [name, held] : floats_)
+        if (name == property) {
+            held = value;
+            return;
+        }
+    floats_.emplace_back(property, value);
+}
+
+std::optional<float> Image::GetFloat(std::string_view property) const {
+    for (const auto& [name, held] : floats_)
+        if (name == property) return held;
+    return std::nullopt;
+}
+
 }  // namespace engine

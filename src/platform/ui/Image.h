@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -29,12 +33,20 @@ class Image final : public Graphic {
     // Read clamped to [0, 1].
     float fillAmount = 1.0f;
 
+    // The image's material floats, by property name. The drawer reads "_ShineLocation": where a
+    // light band crosses the image, 0 at its left edge and 1 at its right.
+    void SetFloat(std::string_view property, float value);
+    std::optional<float> GetFloat(std::string_view property) const;
+
     // The part of `rect` a horizontal or vertical fill shows; the whole rect unless filled.
     Rect FilledRect(const Rect& rect) const;
     // A radial fill as a triangle fan over `rect`: the centre, then the boundary from the fill's
     // start to its end. Empty when nothing is filled.
     void RadialFan(const Rect& rect, std::vector<glm::vec2>& fan) const;
     bool isRadial() const { return type == Type::Filled && fillMethod == FillMethod::Radial360; }
+
+  private:
+    std::vector<std::pair<std::string, float>> floats_;
 };
 
 }  // namespace engine

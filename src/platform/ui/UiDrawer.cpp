@@ -179,6 +179,15 @@ void UiDrawer::Impl::DrawImage(ImDrawList& list, const UiNode& node, const Image
     } else {
         roundedRects->Add(list, topLeft, bottomRight, color, rounding);
     }
+    if (const std::optional<float> shine = image.GetFloat("_ShineLocation")) {
+        // A slanted light band a fifth of the image wide, leaning right.
+        const float width = rect.max.x - rect.min.x, height = rect.max.y - rect.min.y;
+        const float x = rect.min.x + *shine * width, band = 0.2f * width, lean = 0.3f * height;
+        const ImU32 light = ToImGui(Color{1.0f, 1.0f, 1.0f, 0.35f * node.alpha});
+        list.AddQuadFilled(Flip({x, rect.min.y}), Flip({x + band, rect.min.y}),
+                           Flip({x + band + lean, rect.max.y}), Flip({x + lean, rect.max.y}),
+                           light);
+    }
     list.PopClipRect();
 }
 

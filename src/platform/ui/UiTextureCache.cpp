@@ -15,11 +15,14 @@ UiTextureCache::~UiTextureCache() {
 
 uint32_t UiTextureCache::Get(const std::string& path) {
     if (auto found = textures_.find(path); found != textures_.end()) return found->second;
+    const bool plainName =
+        path.find('/') == std::string::npos && path.find('.') == std::string::npos;
+    const std::string file = plainName ? contentDirectory_ + "/textures/" + path + ".png" : path;
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
     GLuint texture = 0;
     if (!pixels) {
-        Log::Error("UI sprite \"{}\" cannot be loaded: {}", path, stbi_failure_reason());
+        Log::Error("UI sprite \"{}\" cannot be loaded: {}", file, stbi_failure_reason());
     } else {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);

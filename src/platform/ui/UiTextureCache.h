@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -15,10 +16,17 @@ class UiTextureCache {
     UiTextureCache(const UiTextureCache&) = delete;
     UiTextureCache& operator=(const UiTextureCache&) = delete;
 
-    // The texture of an image file, or 0 when it cannot be loaded.
+    // The texture of an image file, or 0 when it cannot be loaded. A plain name ("Star Filled")
+    // is a picture of the content's textures folder (textures/<name>.png).
     uint32_t Get(const std::string& path);
 
+    // The content folder plain names are found in; set once when the engine starts.
+    static void SetContentDirectory(std::string directory) {
+        contentDirectory_ = std::move(directory);
+    }
+
   private:
+    static inline std::string contentDirectory_;
     std::unordered_map<std::string, uint32_t> textures_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "daily/DailyChallengesHandler.h"
 #include "daily/DailyConnectionRewardsHandler.h"
 #include "enemies/Bomb.h"
 #include "enemies/Boss.h"
@@ -163,6 +164,11 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
         return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
+    // The daily challenges open by themselves once after a first completion: closed.
+    if (const game::DailyChallengesHandler* challenges =
+            game::DailyChallengesHandler::Instance.Get();
+        challenges && Shown(challenges->dcPanel))
+        return ButtonIn(challenges->dcPanel, "Card/Close Button");
     // The login calendar opens over the start menu: closed unclaimed.
     if (const game::DailyConnectionRewardsHandler* calendar =
             game::DailyConnectionRewardsHandler::Instance.Get();

@@ -235,9 +235,11 @@ void PlayingRun::Play() {
         engine_.RunUntilQuit();
     } else if (renderer_ && !run_.screenshot.empty()) {
         engine_.Run(run_.frames - 1);
-        renderer_->RequestScreenshot(run_.screenshot,
-                                     [this](bool written) { pictureWritten_ = written; });
+        // Written during the last frame's drawing, below.
+        bool written = false;
+        renderer_->RequestScreenshot(run_.screenshot, [&written](bool ok) { written = ok; });
         engine_.Run(1);
+        pictureWritten_ = written;
     } else {
         engine_.Run(run_.frames);
     }

@@ -106,6 +106,29 @@ TEST_F(TutorialTest, EachGroupOfTheFirstLevelSaysWhatToDoAndPointsAtItsTarget) {
     testing_support::ExpectNear(Hand(), kOffScreen, 1e-3f);
 }
 
+// The guide lights a ring at the feet of the enemies it teaches with, from the hold step on, and
+// puts it out when the enemy falls.
+TEST_F(TutorialTest, TheGuidedEnemiesWearAMarkerUntilTheyFall) {
+    OpenLevel();
+    game::Enemy* tapped = Group(0).front();
+    ASSERT_NE(game::MarkerOf(*tapped), nullptr);
+    Defeat(0);
+    EXPECT_FALSE(game::MarkerOf(*tapped)->activeSelf());
+    game::Enemy* held = Group(1).front();
+    engine::GameObject* marker = game::MarkerOf(*held);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->activeInHierarchy());
+    StepSeconds(1.8f);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    testing_support::ExpectNear(marker->transform().position(), held->transform().position(), 0.1f);
+
+    Defeat(1);
+    EXPECT_FALSE(marker->activeSelf());
+    StepSeconds(2.1f);
+    for (game::Enemy* enemy : Group(2))
+        EXPECT_TRUE(game::MarkerOf(*enemy)->activeInHierarchy());
+}
+
 TEST_F(TutorialTest, ThreeEnemiesInTheTieGroupKeepTheHandAwayUntilTwoAreLeft) {
     OpenLevel();
     // A third enemy joins the tie group before the hero reaches it.

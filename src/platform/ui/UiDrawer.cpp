@@ -14,6 +14,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LineBreaker.h"
 #include "platform/ui/RoundedRectFiller.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextOutliner.h"
@@ -45,7 +46,7 @@ struct UiDrawer::Impl {
     std::unique_ptr<RoundedRectFiller> roundedRects;
     UiTextureCache textures;
     std::vector<glm::vec2> fan;
-    std::vector<std::pair<const char*, const char*>> lines;
+    std::vector<std::string_view> lines;
     float screenHeight = 0.0f;
 
     // The renderer may own other contexts; SDL skips the switch when this one is current.
@@ -64,9 +65,6 @@ struct UiDrawer::Impl {
     // A radial fill as triangles; without a sprite they sample the atlas's white pixel.
     void DrawRadial(ImDrawList& list, const UiNode& node, const Image& image, uint32_t texture,
                     ImU32 color);
-    // Splits a text into the lines drawn: at line breaks, and where a line would pass
-    // `wrapWidth` (0: never).
-    void BreakLines(const ImFont& face, float size, std::string_view all, float wrapWidth);
     void DrawText(ImDrawList& list, const UiNode& node, const Text& text);
 };
 
@@ -215,38 +213,15 @@ void UiDrawer::Impl::DrawRadial(ImDrawList& list, const UiNode& node, const Imag
     list.PopTextureID();
 }
 
-void UiDrawer::Impl::BreakLines(const ImFont& face, float size, std::string_view all,
-                                float wrapWidth) {
-    lines.clear();
-    const float scale = size / face.FontSize;
-    size_t start = 0;
-    while (start <= all.size()) {
-        const size_t stop = std::min(all.find('\n', start), all.size());
-        const char* begin = all.data() + start;
-        const char* end = all.data() + stop;
-        do {
-            const char* cut = end;
-            if (wrapWidth > 0.0f) {
-                cut = face.CalcWordWrapPositionA(scale, begin, end, wrapWidth);
-                if (cut == begin) cut += std::max(ImTextCountUtf8BytesFromChar(begin, end), 1);
-            }
-            lines.emplace_back(begin, cut);
-            // A wrapped line's next one starts at its next word.
-            begin = cut;
-            while (begin < end && (*begin == ' ' || *begin == '\t'))
-                ++begin;
-        } while (begin < end);
-        start = stop + 1;
-    }
-}
-
 void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& text) {
     if (text.text.empty()) return;
     ImFont* face = font->font();
     const float size = text.fontSize * node.space.scale.y;
     if (size <= 0.0f) return;
     const bool wrap = text.horizontalOverflow == Text::Overflow::Wrap;
-    BreakLines(*face, size, text.text, wrap ? node.screenRect.width() : 0.0f);
+    LineBreaker::Break(
+        text.text, wrap ? node.screenRect.width() : 0.0f,
+        [this, size](std::string_view piece) { return font->Width(piece, size); }, lines);
     const float blockHeight = size * static_cast<float>(lines.size());
     const float blockTop = text.AlignedCorner(node.screenRect, {0.0f, blockHeight}).y + blockHeight;
     const Color drawn = text.DrawnColor(node.alpha);
@@ -261,8 +236,9 @@ void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& 
 
     // Lines are aligned one by one, so centred text stays centred line by line.
     for (size_t line = 0; line < lines.size(); ++line) {
-        const auto [begin, end] = lines[line];
-        const float width = face->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+        const char* begin = lines[line].data();
+        const char* end = begin + lines[line].size();
+        const float width = font->Width(lines[line], size);
         const float x = text.AlignedCorner(node.screenRect, {width, blockHeight}).x;
         const ImVec2 at = Flip({x, blockTop - size * static_cast<float>(line)});
         if (outlined)

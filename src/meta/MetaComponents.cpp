@@ -84,6 +84,7 @@ void RegisterShop() {
         .Field("previewHand", &Shop::previewHand)
         .Field("web", &Shop::web)
         .Field("webShop", &Shop::webShop)
+        .Field("webPreview", &Shop::webPreview)
         .Field("specialSkinImage", &Shop::specialSkinImage)
         .Operation("Skins", &Shop::Skins)
         .Operation("ChangeMaterial", &Shop::ChangeMaterial)

@@ -11,21 +11,24 @@
 
 namespace game {
 
+void SkinIcons::OnStart() {
+    // Built with the scene, so that the shop's first frames only draw.
+    if (!Build()) next_ = kSkins + 1;
+}
+
 void SkinIcons::OnUpdate() {
     if (drawn()) return;
     const Shop* shop = Shop::Instance.Get();
-    if (!shop || !shop->Previewing()) return;
+    SkinMaterial* looks = SkinMaterial::Instance.Get();
+    if (!shop || !shop->Previewing() || !looks || !camera_ || !hand_) return;
+    engine::GameObject& rig = camera_->gameObject();
     if (next_ == kSkins) {
         // The last picture was drawn at the end of the frame before.
-        if (camera_) camera_->gameObject().SetActive(false);
+        rig.SetActive(false);
         ++next_;
         return;
     }
-    SkinMaterial* looks = SkinMaterial::Instance.Get();
-    if (!looks || (!camera_ && !Build())) {
-        next_ = kSkins + 1;
-        return;
-    }
+    if (!rig.activeSelf()) rig.SetActive(true);
     looks->SkinsMaterial(next_, *hand_, true);
     camera_->targetTexture = names_[static_cast<std::size_t>(next_)];
     camera_->Refresh();
@@ -50,6 +53,7 @@ bool SkinIcons::Build() {
     }
     model->transform().SetLocalPosition(handPosition);
     camera_->refreshEveryFrame = false;
+    eye->SetActive(false);
     names_.clear();
     for (int skin = 0; skin < kSkins; ++skin)
         names_.push_back(textureName + std::to_string(skin));

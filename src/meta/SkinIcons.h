@@ -30,6 +30,7 @@ class SkinIcons : public engine::Component {
     bool drawn() const { return next_ > kSkins; }
 
   protected:
+    void OnStart() override;
     void OnUpdate() override;
 
   private:

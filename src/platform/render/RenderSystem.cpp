@@ -116,6 +116,14 @@ struct GpuTexture {
     void Release() const { glDeleteTextures(1, &id); }
 };
 
+// The bound texture read between its texels and held at its edges.
+void FilterLinearAndClamp() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 // A depth texture the light's view is drawn into, compared with depths when sampled.
 struct ShadowMap {
     GLuint texture = 0, framebuffer = 0;
@@ -126,10 +134,7 @@ struct ShadowMap {
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                      GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        FilterLinearAndClamp();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &framebuffer);
@@ -239,10 +244,7 @@ struct TextureTarget {
         glBindTexture(GL_TEXTURE_2D, color);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        FilterLinearAndClamp();
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -834,9 +836,9 @@ struct RenderSystem::Gpu {
         if (!target.Ensure(camera.targetWidth, camera.targetHeight)) return;
         const FrameView frame = ViewOf(camera);
         const LayerMask mask = camera.cullingMask;
-        queue.Build(OnLayers(meshes, mask, seenMeshes), frame.cameraPosition,
-                    NearPlaneOf(camera, frame));
-        queue.BuildOutlines(seenMeshes, 0u);
+        const std::vector<MeshRenderer*>& seen = OnLayers(meshes, mask, seenMeshes);
+        queue.Build(seen, frame.cameraPosition, NearPlaneOf(camera, frame));
+        queue.BuildOutlines(seen, 0u);
         UploadFrame(FrameUniformsOf(frame, environment, light, nullptr), queue.instances());
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glViewport(0, 0, target.width, target.height);

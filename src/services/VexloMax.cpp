@@ -50,21 +50,20 @@ void VexloMax::StartMediation() {
 }
 
 void VexloMax::SetHasUserConsent(engine::Engine& engine, bool consent) {
-    hasUserConsent_ = consent;
+    startUp().hasUserConsent = consent;
     VexloAnalytics::NewServiceEvent(engine, "consent", consent ? "given" : "refused",
                                     {{"ageRestricted", "0"}, {"doNotSell", "1"}});
 }
 
 void VexloMax::InitializeAds(engine::Engine& engine, bool preBidding) {
-    adsInitialized_ = true;
+    startUp().adsInitialized = true;
     Log::Info("VexloMax : adverts start ({} pre-bidding)", preBidding ? "with" : "without");
     VexloAnalytics::NewServiceEvent(engine, "mediation", "InitializeAds",
                                     {{"preBidding", preBidding ? "1" : "0"}});
 }
 
-void VexloMax::Reset() {
-    hasUserConsent_ = false;
-    adsInitialized_ = false;
+VexloMax::StartUp& VexloMax::startUp() {
+    return engine::CurrentEngineState<StartUp>();
 }
 
 bool VexloMax::IsRewardedReady() {

@@ -42,11 +42,11 @@ class VexloMax {
     static void StartMediation();
     // What the player chose; adverts shown without consent are not personalised.
     static void SetHasUserConsent(engine::Engine& engine, bool consent);
-    static bool hasUserConsent() { return hasUserConsent_; }
+    static bool hasUserConsent() { return startUp().hasUserConsent; }
     // Starts the adverts once consent is settled; `preBidding` is whether the pre-bidding
     // service is ready.
     static void InitializeAds(engine::Engine& engine, bool preBidding);
-    static bool adsInitialized() { return adsInitialized_; }
+    static bool adsInitialized() { return startUp().adsInitialized; }
 
     // A ready advert starts: "succeeded" at once, then "success" once it has been watched to the
     // end (a skipped one never answers again). Without a ready advert: "fail" at once.
@@ -55,12 +55,13 @@ class VexloMax {
     // An advert is ready: the availability setting allows it and none is showing.
     static bool IsRewardedReady();
 
-    // Forgets consent and start-up (a fresh run).
-    static void Reset();
-
   private:
-    static inline bool hasUserConsent_ = false;
-    static inline bool adsInitialized_ = false;
+    // Consent and start-up, kept by the engine for as long as it runs.
+    struct StartUp {
+        bool hasUserConsent = false;
+        bool adsInitialized = false;
+    };
+    static StartUp& startUp();
 };
 
 }  // namespace game

@@ -7,10 +7,20 @@
 
 namespace game {
 
+namespace {
+struct PlayedPresets {
+    int counts[3] = {0, 0, 0};
+};
+}  // namespace
+
+int Haptics::played(HapticType type) {
+    return engine::CurrentEngineState<PlayedPresets>().counts[static_cast<int>(type)];
+}
+
 void Haptics::Play(HapticType type) {
     GameManager* manager = GameManager::Instance.Get();
     if (!manager || !manager->vibration) return;
-    ++played_[static_cast<int>(type)];
+    ++engine::CurrentEngineState<PlayedPresets>().counts[static_cast<int>(type)];
     if (auto* device = manager->engine().GetSystem<engine::Haptics>())
         device->Play(static_cast<engine::HapticImpact>(type));
 }

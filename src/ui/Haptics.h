@@ -6,7 +6,8 @@ enum class HapticType { LightImpact, MediumImpact, HeavyImpact };
 
 // The three impact presets, felt through the engine's haptics of the scene's level controller.
 // The vibration setting is checked here as well as by the callers, so a switched-off setting
-// silences every preset whoever asks. Played presets are counted for tests and headless runs.
+// silences every preset whoever asks. Played presets are counted (while the engine runs) for tests
+// and headless runs.
 class Haptics {
   public:
     static void Play(HapticType type);
@@ -14,11 +15,7 @@ class Haptics {
     static void PlayImproved(HapticType type);
     // Something breaks or dies: heavy under the improved-haptics variant, medium otherwise.
     static void PlayBreak();
-    static int played(HapticType type) { return played_[static_cast<int>(type)]; }
-    static void Reset() { played_[0] = played_[1] = played_[2] = 0; }
-
-  private:
-    static inline int played_[3] = {0, 0, 0};
+    static int played(HapticType type);
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ class WinDeathTest : public testing_support::PlayedWorldFixture {
     }
     int FailRecords() const {
         int fails = 0;
-        for (const auto& record : game::GameAnalyticsManager::v_LevelsProgressions)
+        for (const auto& record : game::GameAnalyticsManager::v_LevelsProgressions())
             fails += record.state == 2;
         return fails;
     }

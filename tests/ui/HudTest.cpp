@@ -17,6 +17,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/RewardedAdOverlay.h"
 #include "services/Settings.h"
+#include "services/VexloMax.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
 #include "ui/Score.h"

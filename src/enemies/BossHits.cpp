@@ -166,6 +166,8 @@ void Boss::PinToWall() {
     }
 }
 
+// ---- landing and death --------------------------------------------------------------------------
+
 void Boss::GetDown() {
     _down = true;
     SetBool("Fly", false);

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/Enemy.h"
-#include "enemies/Gun.h"
+#include "feedback/SoundManager.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
@@ -13,8 +13,8 @@
 #include "platform/math/Smoothing.h"
 #include "platform/ui/Image.h"
 #include "remote/ABTestHandler.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
+#include "weapons/Gun.h"
 
 namespace game {
 

@@ -7,7 +7,8 @@
 #include "daily/DailyChallengesHandler.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemyPart.h"
-#include "enemies/ShootElectroBalls.h"
+#include "feedback/HapticFeedback.h"
+#include "feedback/SoundManager.h"
 #include "hero/GameFeel.h"
 #include "hero/Player.h"
 #include "platform/physics/Collider.h"
@@ -16,8 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
-#include "ui/Haptics.h"
-#include "ui/SoundManager.h"
+#include "weapons/ShootElectroBalls.h"
 #include "webs/WebWall.h"
 
 namespace game {
@@ -78,7 +78,7 @@ void Boss::AnimationBack() {
 
 void Boss::GetHit(bool isWebBallHit) {
     run = false;
-    Haptics::PlayImproved(HapticType::MediumImpact);
+    HapticFeedback::PlayImproved(HapticType::MediumImpact);
     if (!Redesigned()) {
         health -= 4.0f;
     } else if (speed <= 0.0f && isWebBallHit) {
@@ -184,7 +184,7 @@ void Boss::StartWalking() {
 void Boss::KillMe() {
     const bool redesigned = Redesigned();
     if (redesigned && gameObject().childCount() > 3) gameObject().child(3)->SetActive(false);
-    Haptics::PlayImproved(HapticType::HeavyImpact);
+    HapticFeedback::PlayImproved(HapticType::HeavyImpact);
     // A boss beaten again on a revisit of its world does not count.
     if (engine().store().GetInt("Visit") == 0)
         DailyChallengesHandler::Report(DailyChallengeType::BossKill, 1);

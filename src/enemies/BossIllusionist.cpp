@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "enemies/Bomb.h"
 #include "enemies/Effects.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Interpolation.h"
@@ -14,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "services/PhysicsLayers.h"
+#include "weapons/Bomb.h"
 
 namespace game {
 

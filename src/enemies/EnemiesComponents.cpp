@@ -2,12 +2,7 @@
 
 #include "enemies/ArmBoss.h"
 #include "enemies/Armor.h"
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
-#include "enemies/Bow.h"
-#include "enemies/BowArrow.h"
-#include "enemies/Bullet.h"
-#include "enemies/Cannon.h"
 #include "enemies/CheckBoss.h"
 #include "enemies/Clone.h"
 #include "enemies/EnemiesEventsAnimation.h"
@@ -15,23 +10,27 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimationManager.h"
 #include "enemies/EnemyPart.h"
-#include "enemies/GirlPoint.h"
-#include "enemies/Gun.h"
-#include "enemies/Helicopter.h"
 #include "enemies/IronArm.h"
 #include "enemies/MiniIronArm.h"
-#include "enemies/People.h"
-#include "enemies/PeopleFall.h"
 #include "enemies/RagDoll.h"
 #include "enemies/ScriptActivationRange.h"
 #include "enemies/Shield.h"
-#include "enemies/ShootElectroBalls.h"
 #include "hero/Player.h"
+#include "people/GirlPoint.h"
+#include "people/People.h"
+#include "people/PeopleFall.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
+#include "weapons/Bomb.h"
+#include "weapons/Bow.h"
+#include "weapons/BowArrow.h"
+#include "weapons/Bullet.h"
+#include "weapons/Cannon.h"
+#include "weapons/Gun.h"
+#include "weapons/ShootElectroBalls.h"
 
 namespace game {
 
@@ -338,11 +337,6 @@ void RegisterEnemiesComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<Enemy>("Enemy").Field("jump", &Enemy::jump).Field("head", &Enemy::head);
     registry.Register<EnemiesParent>("EnemiesParent").Field("num", &EnemiesParent::num);
-    registry.Register<Helicopter>("Helicopter")
-        .Field("move", &Helicopter::move)
-        .Field("speed", &Helicopter::speed)
-        .Field("topFan", &Helicopter::topFan)
-        .Field("backFan", &Helicopter::backFan);
     RegisterEnemy(registry);
     registry.Register<EnemiesParent>("EnemiesParent")
         .Field("num", &EnemiesParent::num)

@@ -5,16 +5,15 @@
 #include <limits>
 
 #include "enemies/Armor.h"
-#include "enemies/Bomb.h"
-#include "enemies/Cannon.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemiesEventsAnimation.h"
 #include "enemies/IronArm.h"
 #include "enemies/MiniIronArm.h"
-#include "enemies/People.h"
+#include "feedback/SoundManager.h"
 #include "flow/GameManager.h"
 #include "flow/ScriptsSequenceOrder.h"
 #include "hero/Player.h"
+#include "people/People.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Interpolation.h"
@@ -23,8 +22,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "services/PhysicsLayers.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
+#include "weapons/Bomb.h"
+#include "weapons/Cannon.h"
 #include "webs/HookRope.h"
 
 namespace game {

@@ -5,14 +5,15 @@
 
 #include "daily/DailyChallengesHandler.h"
 #include "enemies/Armor.h"
-#include "enemies/Cannon.h"
 #include "enemies/Direction.h"
 #include "enemies/Effects.h"
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
-#include "enemies/People.h"
+#include "feedback/HapticFeedback.h"
+#include "feedback/SoundManager.h"
 #include "hero/GameFeel.h"
 #include "hero/Player.h"
+#include "people/People.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Interpolation.h"
 #include "platform/physics/CharacterJoint.h"
@@ -23,8 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "props/MyObject.h"
 #include "services/PhysicsLayers.h"
-#include "ui/Haptics.h"
-#include "ui/SoundManager.h"
+#include "weapons/Cannon.h"
 #include "webs/HookRope.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void Enemy::KillMe() {
     if (_die || jump) return;
     _die = true;
     DailyChallengesHandler::Report(DailyChallengeType::KillEnemies, 1);
-    Haptics::PlayBreak();
+    HapticFeedback::PlayBreak();
     if (cannon) cannon->Cancel();
     if (shield) engine().Destroy(*shield);
     if (hostage) hostage->Free();

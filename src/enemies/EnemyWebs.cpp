@@ -7,12 +7,12 @@
 #include "enemies/EnemyPart.h"
 #include "enemies/IronArm.h"
 #include "enemies/Shield.h"
+#include "feedback/HapticFeedback.h"
+#include "feedback/SoundManager.h"
 #include "hero/GameFeel.h"
 #include "hero/Player.h"
 #include "platform/scene/SceneManager.h"
 #include "services/PhysicsLayers.h"
-#include "ui/Haptics.h"
-#include "ui/SoundManager.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ bool Enemy::ShieldTakes() {
 }
 
 std::function<void()> Enemy::GetHit(const std::string& bodyPart) {
-    Haptics::PlayImproved(HapticType::MediumImpact);
+    HapticFeedback::PlayImproved(HapticType::MediumImpact);
     if (GameFeel* feel = GameFeel::Instance.Get()) {
         for (const auto& body : ragDoll) {
             if (body && body->gameObject().name() == bodyPart) feel->Flash(body->gameObject());

@@ -3,7 +3,6 @@
 #include "hero/Player.h"
 
 #include "enemies/EnemiesParent.h"
-#include "enemies/Helicopter.h"
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
@@ -19,6 +18,7 @@
 #include "platform/math/Interpolation.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
+#include "props/Helicopter.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "ui/UI.h"

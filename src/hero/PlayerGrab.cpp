@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/EnemyPart.h"
+#include "feedback/HapticFeedback.h"
 #include "hero/HandAnimationManager.h"
 #include "meta/Skin.h"
 #include "meta/SkinMaterial.h"
@@ -15,7 +16,6 @@
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
-#include "ui/Haptics.h"
 
 namespace game {
 
@@ -64,7 +64,7 @@ void Player::PullRewardSkin() {
 }
 
 void Player::Grab(MyObject& object) {
-    Haptics::PlayImproved(HapticType::MediumImpact);
+    HapticFeedback::PlayImproved(HapticType::MediumImpact);
     object.hookRope = _hookRope;
     object.Ready();
     hold = true;

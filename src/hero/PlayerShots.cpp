@@ -3,20 +3,18 @@
 
 #include <glm/geometric.hpp>
 
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
-#include "enemies/BowArrow.h"
 #include "enemies/Clone.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
-#include "enemies/GirlPoint.h"
-#include "enemies/Helicopter.h"
 #include "enemies/Shield.h"
+#include "feedback/HapticFeedback.h"
 #include "flow/GameManager.h"
 #include "hero/HandAnimationManager.h"
 #include "meta/Skin.h"
 #include "meta/SkinMaterial.h"
+#include "people/GirlPoint.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Interpolation.h"
 #include "platform/physics/Physics.h"
@@ -24,13 +22,15 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "props/Helicopter.h"
 #include "props/LeverHandler.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
-#include "ui/Haptics.h"
 #include "ui/TutorialVedios.h"
+#include "weapons/Bomb.h"
+#include "weapons/BowArrow.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/WebBall.h"
@@ -90,7 +90,7 @@ void Player::ChargeHaptics() {
     float& timer = fullCharge ? fullChargeVibTimer : normalChargeVibTimer;
     timer -= deltaTime;
     if (timer > 0.0f) return;
-    Haptics::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
+    HapticFeedback::Play(fullCharge ? HapticType::HeavyImpact : HapticType::MediumImpact);
     timer = fullCharge ? 0.1f : 0.15f;
 }
 

@@ -7,7 +7,7 @@
 #include "enemies/Boss.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
-#include "enemies/Helicopter.h"
+#include "feedback/HapticFeedback.h"
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
@@ -18,7 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/math/Interpolation.h"
 #include "platform/math/Smoothing.h"
-#include "ui/Haptics.h"
+#include "props/Helicopter.h"
 #include "ui/TutorialVedios.h"
 #include "webs/WebRope.h"
 
@@ -173,7 +173,7 @@ float Player::Speed(bool isFast) {
 }
 
 void Player::Fast() {
-    Haptics::PlayImproved(HapticType::LightImpact);
+    HapticFeedback::PlayImproved(HapticType::LightImpact);
     if (win) {
         if (handAnimationManager) {
             handAnimationManager->stoped = true;

@@ -9,7 +9,7 @@
 #include "enemies/Boss.h"
 #include "enemies/EnemiesParent.h"
 #include "enemies/Enemy.h"
-#include "enemies/Helicopter.h"
+#include "feedback/HapticFeedback.h"
 #include "flow/GameManager.h"
 #include "hero/HandsDynamicMovement.h"
 #include "hero/PathFollower.h"
@@ -19,9 +19,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/store/KeyValueStore.h"
+#include "props/Helicopter.h"
 #include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
-#include "ui/Haptics.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 
@@ -179,7 +179,7 @@ void Player::Fall() {
         Invoke("GameOver", 2.0f);
     }
     _back = fast;
-    Haptics::Play(HapticType::HeavyImpact);
+    HapticFeedback::Play(HapticType::HeavyImpact);
 }
 
 void Player::GameOver() {
@@ -188,7 +188,7 @@ void Player::GameOver() {
     const bool panelShown = ui && ui->winPanel && ui->winPanel->activeInHierarchy();
     if (_winInTheGame || !_fall || panelShown) return;
     _fall = false;
-    Haptics::Play(HapticType::HeavyImpact);
+    HapticFeedback::Play(HapticType::HeavyImpact);
     if (!_back && !fast) {
         die = true;
         if (GameManager* manager = GameManager::Instance.Get()) manager->GameOver();

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace engine {
 class Engine;
@@ -55,11 +57,25 @@ class VexloMax {
     // An advert is ready: the availability setting allows it and none is showing.
     static bool IsRewardedReady();
 
+    // The rewarded advert asked for: the overlay that shows it (the UI's component registered as
+    // kRewardedAdOverlay) takes it as it is created, and says when it closes.
+    static constexpr const char* kRewardedAdOverlay = "RewardedAdOverlay";
+    struct RewardedAdvert {
+        ResultAction result;
+        std::string placement;
+        int value = 0;
+        float secondsLeft = 5.0f;
+    };
+    static RewardedAdvert TakeRewardedAdvert(engine::Component& overlay);
+    static void RewardedAdvertClosed(const engine::Component& overlay);
+
   private:
     // Consent and start-up, kept by the engine for as long as it runs.
     struct StartUp {
         bool hasUserConsent = false;
         bool adsInitialized = false;
+        RewardedAdvert asked;
+        engine::Handle<engine::Component> showing;
     };
     static StartUp& startUp();
 };

@@ -8,7 +8,7 @@ enum class HapticType { LightImpact, MediumImpact, HeavyImpact };
 // The vibration setting is checked here as well as by the callers, so a switched-off setting
 // silences every preset whoever asks. Played presets are counted (while the engine runs) for tests
 // and headless runs.
-class Haptics {
+class HapticFeedback {
   public:
     static void Play(HapticType type);
     // Feedback that only the improved-haptics variant gives (hits, webs arriving, charging).

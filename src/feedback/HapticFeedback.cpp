@@ -1,4 +1,4 @@
-#include "ui/Haptics.h"
+#include "feedback/HapticFeedback.h"
 
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
@@ -13,11 +13,11 @@ struct PlayedPresets {
 };
 }  // namespace
 
-int Haptics::played(HapticType type) {
+int HapticFeedback::played(HapticType type) {
     return engine::CurrentEngineState<PlayedPresets>().counts[static_cast<int>(type)];
 }
 
-void Haptics::Play(HapticType type) {
+void HapticFeedback::Play(HapticType type) {
     GameManager* manager = GameManager::Instance.Get();
     if (!manager || !manager->vibration) return;
     ++engine::CurrentEngineState<PlayedPresets>().counts[static_cast<int>(type)];
@@ -34,11 +34,11 @@ bool Improved() {
 
 }  // namespace
 
-void Haptics::PlayImproved(HapticType type) {
+void HapticFeedback::PlayImproved(HapticType type) {
     if (Improved()) Play(type);
 }
 
-void Haptics::PlayBreak() {
+void HapticFeedback::PlayBreak() {
     Play(Improved() ? HapticType::HeavyImpact : HapticType::MediumImpact);
 }
 

@@ -1,6 +1,5 @@
 #include "feedback/HapticFeedback.h"
 
-#include "flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "remote/ABTestHandler.h"
@@ -8,8 +7,10 @@
 namespace game {
 
 namespace {
+// What the feedback keeps while the engine runs.
 struct PlayedPresets {
     int counts[3] = {0, 0, 0};
+    HapticFeedback::VibrationQuery vibrationOn = nullptr;
 };
 }  // namespace
 
@@ -17,11 +18,16 @@ int HapticFeedback::played(HapticType type) {
     return engine::CurrentEngineState<PlayedPresets>().counts[static_cast<int>(type)];
 }
 
+void HapticFeedback::SetVibrationQuery(VibrationQuery query) {
+    engine::CurrentEngineState<PlayedPresets>().vibrationOn = query;
+}
+
 void HapticFeedback::Play(HapticType type) {
-    GameManager* manager = GameManager::Instance.Get();
-    if (!manager || !manager->vibration) return;
-    ++engine::CurrentEngineState<PlayedPresets>().counts[static_cast<int>(type)];
-    if (auto* device = manager->engine().GetSystem<engine::Haptics>())
+    PlayedPresets& presets = engine::CurrentEngineState<PlayedPresets>();
+    if (!presets.vibrationOn || !presets.vibrationOn()) return;
+    ++presets.counts[static_cast<int>(type)];
+    engine::Engine* engine = engine::Engine::Current();
+    if (auto* device = engine ? engine->GetSystem<engine::Haptics>() : nullptr)
         device->Play(static_cast<engine::HapticImpact>(type));
 }
 

@@ -4,10 +4,9 @@ namespace game {
 
 enum class HapticType { LightImpact, MediumImpact, HeavyImpact };
 
-// The three impact presets, felt through the engine's haptics of the scene's level controller.
-// The vibration setting is checked here as well as by the callers, so a switched-off setting
-// silences every preset whoever asks. Played presets are counted (while the engine runs) for tests
-// and headless runs.
+// The three impact presets, felt through the engine's haptics. The vibration setting is checked
+// here as well as by the callers, so a switched-off setting silences every preset whoever asks.
+// Played presets are counted (while the engine runs) for tests and headless runs.
 class HapticFeedback {
   public:
     static void Play(HapticType type);
@@ -16,6 +15,11 @@ class HapticFeedback {
     // Something breaks or dies: heavy under the improved-haptics variant, medium otherwise.
     static void PlayBreak();
     static int played(HapticType type);
+
+    // Reads the player's vibration setting. The level controller hands it over as it is created:
+    // the feedback sits below the game's flow and never sees it. Until then nothing is felt.
+    using VibrationQuery = bool (*)();
+    static void SetVibrationQuery(VibrationQuery query);
 };
 
 }  // namespace game

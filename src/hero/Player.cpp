@@ -4,7 +4,6 @@
 
 #include "enemies/EnemiesParent.h"
 #include "flow/GameManager.h"
-#include "hero/ColliderSector.h"
 #include "hero/HandAnimationManager.h"
 #include "hero/HandsDynamicMovement.h"
 #include "hero/PathColliderSystem.h"
@@ -18,7 +17,6 @@
 #include "platform/math/Interpolation.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
-#include "props/Helicopter.h"
 #include "props/MyObject.h"
 #include "remote/ABTestHandler.h"
 #include "ui/UI.h"

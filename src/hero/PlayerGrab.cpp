@@ -7,7 +7,6 @@
 #include "feedback/HapticFeedback.h"
 #include "hero/HandAnimationManager.h"
 #include "meta/Skin.h"
-#include "meta/SkinMaterial.h"
 #include "platform/log/Log.h"
 #include "platform/math/Smoothing.h"
 #include "platform/physics/Physics.h"

@@ -13,12 +13,9 @@
 #include "hero/HandAnimationManager.h"
 #include "hero/HandsDynamicMovement.h"
 #include "hero/PathFollower.h"
-#include "meta/SkinMaterial.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Interpolation.h"
 #include "platform/math/Smoothing.h"
-#include "props/Helicopter.h"
 #include "ui/TutorialVedios.h"
 #include "webs/WebRope.h"
 

@@ -13,7 +13,6 @@
 #include "flow/GameManager.h"
 #include "hero/HandsDynamicMovement.h"
 #include "hero/PathFollower.h"
-#include "meta/SkinMaterial.h"
 #include "platform/log/Log.h"
 #include "platform/math/Smoothing.h"
 #include "platform/physics/Rigidbody.h"

@@ -34,13 +34,15 @@ namespace {
 
 constexpr GLsizei kShadowMapSize = 1024;
 // Where the instance records start among the vertex attributes (the shaders' aModel, then
-// aNormalMatrix), and the uniform buffer binding of the Frame block.
+// aNormalMatrix, then the material's four-float values from aBaseColor on), and the uniform
+// buffer binding of the Frame block.
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalMatrixAttribute = 7;
 constexpr GLuint kBaseColorAttribute = 10;
+constexpr GLuint kLastAttribute = kBaseColorAttribute + 3;  // aWindowColor
 constexpr GLuint kFrameBinding = 0;
 // The lit program's variants, as bits.
-constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4;
+constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4, kWindows = 8;
 
 // The Frame uniform block of the shaders, in std140 layout.
 struct FrameUniforms {
@@ -245,7 +247,7 @@ GpuMesh Upload(const Mesh& mesh) {
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
     // The instance records' columns; pointed into the frame's records at each draw.
-    for (GLuint column = kModelAttribute; column <= kBaseColorAttribute; ++column) {
+    for (GLuint column = kModelAttribute; column <= kLastAttribute; ++column) {
         glEnableVertexAttribArray(column);
         glVertexAttribDivisor(column, 1);
     }
@@ -506,8 +508,8 @@ struct RenderSystem::Gpu {
                color.ok() && sky.ok() && outline.ok();
     }
 
-    // The lit program of a variant: for materials with or without a main texture, in frames
-    // with or without shadows, lit per fragment or at the vertices. What a frame does not use is
+    // The lit program of a variant: for materials with or without a main texture, with or
+    // without windows, in frames with or without shadows, lit per fragment or at the vertices. What a frame does not use is
     // left out of the shader, not skipped by a branch, which a software rasterizer would run
     // anyway. Each is made when first asked for.
     ShaderProgram& Lit(unsigned variant) {
@@ -517,6 +519,7 @@ struct RenderSystem::Gpu {
         if (variant & kTextured) defines += "#define TEXTURED\n";
         if (variant & kShadowed) defines += "#define SHADOWED\n";
         if (variant & kVertexLit) defines += "#define VERTEX_LIT\n";
+        if (variant & kWindows) defines += "#define WINDOWS\n";
         program = std::make_unique<ShaderProgram>(
             glES, WithFrame(shaders::kLitVertex, defines) + shaders::kSunlight,
             WithFrame(shaders::kLitFragment, defines) + shaders::kSunlight);
@@ -647,28 +650,22 @@ struct RenderSystem::Gpu {
                     reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
                                             column * sizeof(glm::vec4)));
             }
-            glVertexAttribPointer(
-                kBaseColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
-                reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor)));
+            for (GLuint column = kBaseColorAttribute; column <= kLastAttribute; ++column) {
+                glVertexAttribPointer(
+                    column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                    reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor) +
+                                            (column - kBaseColorAttribute) * sizeof(glm::vec4)));
+            }
             CullFor(batch.faces);
             if (const Material* material = batch.material) {
                 const auto texture = material->mainTexture();
-                ShaderProgram& program = Lit(variant | (texture ? kTextured : 0u));
+                const bool windows = material->HasProperty(Material::kWindowGrid);
+                ShaderProgram& program =
+                    Lit(variant | (texture ? kTextured : 0u) | (windows ? kWindows : 0u));
                 if (inUse != &program) {
                     program.Use();
                     inUse = &program;
                 }
-                glUniform3fv(program.Location("uEmission"), 1,
-                             glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
-                glUniform1f(program.Location("uSmoothness"),
-                            material->GetFloat(Material::kSmoothness));
-                const bool windows = material->HasProperty(Material::kWindowGrid);
-                glUniform4fv(
-                    program.Location("uWindowGrid"), 1,
-                    glm::value_ptr(windows ? Rgba(material->GetColor(Material::kWindowGrid))
-                                           : glm::vec4(0.0f)));
-                glUniform3fv(program.Location("uWindowColor"), 1,
-                             glm::value_ptr(Rgb(material->GetColor(Material::kWindowColor))));
                 if (texture) glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
             }
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -765,7 +762,7 @@ struct RenderSystem::Gpu {
 
     const bool glES;
     const bool reducedPrecision;
-    std::array<std::unique_ptr<ShaderProgram>, 8> lit;  // by variant
+    std::array<std::unique_ptr<ShaderProgram>, 16> lit;  // by variant
     ShaderProgram depth, color, sky, outline;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;

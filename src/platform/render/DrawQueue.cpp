@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/core/Transform.h"
+#include "platform/render/BoxOccluders.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -44,14 +45,14 @@ bool LooksAlike(const Material& a, const Material& b) {
 }  // namespace
 
 void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-                      const NearPlane& nearPlane) {
+                      const NearPlane& nearPlane, const BoxOccluders* occluders) {
     instances_.clear();
     opaque_.clear();
     seeThrough_.clear();
 
     // Copies of a mesh in a material side by side, nearest first; then the batches by their
     // nearest copy.
-    Collect(renderers, eye, nearPlane, false);
+    Collect(renderers, eye, nearPlane, occluders, false);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return std::tuple(a.pass, a.renderer->mesh.get(), a.look, a.faces, a.distance) <
                std::tuple(b.pass, b.renderer->mesh.get(), b.look, b.faces, b.distance);
@@ -66,7 +67,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ve
     });
 
     // Farthest first; neighbours that share their mesh and material draw together.
-    Collect(renderers, eye, nearPlane, true);
+    Collect(renderers, eye, nearPlane, occluders, true);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return std::tuple(b.distance, a.pass) < std::tuple(a.distance, b.pass);
     });
@@ -85,12 +86,14 @@ void DrawQueue::BuildOutlines(const std::vector<MeshRenderer*>& renderers, uint3
 }
 
 void DrawQueue::Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-                        const NearPlane& nearPlane, bool seeThrough) {
+                        const NearPlane& nearPlane, const BoxOccluders* occluders,
+                        bool seeThrough) {
     items_.clear();
     for (MeshRenderer* renderer : renderers) {
         if (!renderer->mesh) continue;
         const Mesh& mesh = *renderer->mesh;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
+        if (occluders && occluders->Hides(mesh, model)) continue;
         const glm::vec3 centre = model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f);
         float distance = glm::dot(centre - eye, centre - eye);
         Faces faces = Faces::Both;
@@ -150,13 +153,13 @@ void DrawQueue::Emit(std::vector<DrawBatch>& batches, bool withMaterials) {
 void DrawQueue::Record(const MeshRenderer& renderer, const Material* material) {
     const glm::mat4& model = renderer.transform().localToWorldMatrix();
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-    InstanceRecord& record = instances_.emplace_back(InstanceRecord{
-        model,
-        {glm::vec4(normal[0], 0), glm::vec4(normal[1], 0), glm::vec4(normal[2], 0)},
-        glm::vec4(1.0f),
-        glm::vec4(0.0f),
-        glm::vec4(0.0f),
-        glm::vec4(0.0f)});
+    InstanceRecord& record = instances_.emplace_back(
+        InstanceRecord{model,
+                       {glm::vec4(normal[0], 0), glm::vec4(normal[1], 0), glm::vec4(normal[2], 0)},
+                       glm::vec4(1.0f),
+                       glm::vec4(0.0f),
+                       glm::vec4(0.0f),
+                       glm::vec4(0.0f)});
     if (!material) return;
     const auto rgba = [](const Color& c) { return glm::vec4(c.r, c.g, c.b, c.a); };
     record.baseColor = rgba(material->color());

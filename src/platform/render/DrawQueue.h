@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class BoxOccluders;
 class Material;
 
 // What the vertex stage reads per drawn copy of a mesh.
@@ -58,11 +59,12 @@ struct DrawBatch {
 // See-through draws go back to front by their centres, so each blends over what is behind it. A
 // renderer's second and later materials are passes over its first, drawn after every first pass.
 // Shadow casters are batched by mesh alone, and drawn as its shadow caster where it has one. The
-// lists keep their memory from frame to frame.
+// lists keep their memory from frame to frame. What `occluders`, when given, say is hidden is left
+// out of the frame's draws (not out of the shadows).
 class DrawQueue {
   public:
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-               const NearPlane& nearPlane);
+               const NearPlane& nearPlane, const BoxOccluders* occluders = nullptr);
     // The shadow casters, batched by mesh: those `isStill` answers for into stillCasters() when
     // `withStill` (their kept map is to be drawn again), the others into movingCasters(). Their
     // records follow the frame's others.
@@ -91,7 +93,7 @@ class DrawQueue {
 
     // The renderers' opaque or see-through materials as items.
     void Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-                 const NearPlane& nearPlane, bool seeThrough);
+                 const NearPlane& nearPlane, const BoxOccluders* occluders, bool seeThrough);
     // Appends the items' records and their batches, one per run of the same mesh and material.
     void Emit(std::vector<DrawBatch>& batches, bool withMaterials);
     void Record(const MeshRenderer& renderer, const Material* material);

@@ -13,6 +13,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/BoxOccluders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Environment.h"
@@ -21,8 +22,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Png.h"
-#include "platform/render/RenderFeatures.h"
 #include "platform/render/QualityWarmUp.h"
+#include "platform/render/RenderFeatures.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/SkyOcclusion.h"
@@ -509,9 +510,9 @@ struct RenderSystem::Gpu {
     }
 
     // The lit program of a variant: for materials with or without a main texture, with or
-    // without windows, in frames with or without shadows, lit per fragment or at the vertices. What a frame does not use is
-    // left out of the shader, not skipped by a branch, which a software rasterizer would run
-    // anyway. Each is made when first asked for.
+    // without windows, in frames with or without shadows, lit per fragment or at the vertices. What
+    // a frame does not use is left out of the shader, not skipped by a branch, which a software
+    // rasterizer would run anyway. Each is made when first asked for.
     ShaderProgram& Lit(unsigned variant) {
         std::unique_ptr<ShaderProgram>& program = lit[variant];
         if (program) return *program;
@@ -769,6 +770,7 @@ struct RenderSystem::Gpu {
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
+    BoxOccluders occluders;
     DrawQueue queue;
     glm::vec2 viewport{1.0f};  // of the frame being drawn, in pixels
     float outlineWidth = 0.0f;
@@ -892,7 +894,8 @@ void RenderSystem::Render() {
         const NearPlane nearPlane{
             frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
             nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
-        gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
+        gpu.occluders.Build(meshes_, frame.viewProjection, offscreen ? width : screen.width);
+        gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane, &gpu.occluders);
         // The "Outline" feature, switched by name, turns the pass on as SetOutlines does.
         const RenderFeatures* features = engine_.GetSystem<RenderFeatures>();
         const bool outlined = outlines_ || (features && features->IsActive("Outline"));

@@ -65,14 +65,11 @@ void BoxOccluders::Build(const std::vector<MeshRenderer*>& renderers,
     viewProjection_ = viewProjection;
     margin_ = 3.0f / float(std::max(width, 1));
     occluders_.clear();
-    const std::shared_ptr<const Mesh>& box = Mesh::Primitive(PrimitiveType::Box);
+    const Mesh& box = *Mesh::Primitive(PrimitiveType::Box);
     for (const MeshRenderer* renderer : renderers) {
-        const auto& materials = renderer->sharedMaterials();
-        if (renderer->mesh != box || materials.empty() || !materials.front() ||
-            materials.front()->color().a < 1.0f)
-            continue;
+        if (!IsOpaqueBox(*renderer)) continue;
         Outline outline;
-        if (!OutlineOf(box->boundsMin, box->boundsMax,
+        if (!OutlineOf(box.boundsMin, box.boundsMax,
                        viewProjection * renderer->transform().localToWorldMatrix(), outline) ||
             outline.count < 3)
             continue;
@@ -82,6 +79,12 @@ void BoxOccluders::Build(const std::vector<MeshRenderer*>& renderers,
             outline.high.x > -1.0f && outline.low.y < 1.0f && outline.high.y > -1.0f)
             occluders_.push_back(outline);
     }
+}
+
+bool BoxOccluders::IsOpaqueBox(const MeshRenderer& renderer) {
+    const auto& materials = renderer.sharedMaterials();
+    return renderer.mesh == Mesh::Primitive(PrimitiveType::Box) && !materials.empty() &&
+           materials.front() && materials.front()->color().a >= 1.0f;
 }
 
 bool BoxOccluders::Holds(const Outline& occluder, glm::vec2 low, glm::vec2 high) const {

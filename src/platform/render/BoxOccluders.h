@@ -27,6 +27,10 @@ class BoxOccluders {
     // Whether `mesh`, placed by `model`, is hidden.
     bool Hides(const Mesh& mesh, const glm::mat4& model) const;
 
+    // Whether the renderer draws the box primitive in an opaque first material: a solid box,
+    // whose outline on the screen it fills.
+    static bool IsOpaqueBox(const MeshRenderer& renderer);
+
   private:
     // What a box or a mesh's box covers on the screen: its corners' convex hull (counter-clockwise,
     // `count` of them), the rectangle round it, and its nearest and farthest corner.

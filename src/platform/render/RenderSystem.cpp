@@ -14,6 +14,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/BoxOccluders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Environment.h"
@@ -35,13 +36,15 @@ namespace {
 
 constexpr GLsizei kShadowMapSize = 1024;
 // Where the instance records start among the vertex attributes (the shaders' aModel, then
-// aNormalMatrix), and the uniform buffer binding of the Frame block.
+// aNormalMatrix, then the material's four-float values from aBaseColor on), and the uniform
+// buffer binding of the Frame block.
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalMatrixAttribute = 7;
 constexpr GLuint kBaseColorAttribute = 10;
+constexpr GLuint kLastAttribute = kBaseColorAttribute + 3;  // aWindowColor
 constexpr GLuint kFrameBinding = 0;
 // The lit program's variants, as bits.
-constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4;
+constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4, kWindows = 8;
 
 // The Frame uniform block of the shaders, in std140 layout.
 struct FrameUniforms {
@@ -289,7 +292,7 @@ GpuMesh Upload(const Mesh& mesh) {
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
     // The instance records' columns; pointed into the frame's records at each draw.
-    for (GLuint column = kModelAttribute; column <= kBaseColorAttribute; ++column) {
+    for (GLuint column = kModelAttribute; column <= kLastAttribute; ++column) {
         glEnableVertexAttribArray(column);
         glVertexAttribDivisor(column, 1);
     }
@@ -578,10 +581,10 @@ struct RenderSystem::Gpu {
                color.ok() && sky.ok() && outline.ok();
     }
 
-    // The lit program of a variant: for materials with or without a main texture, in frames
-    // with or without shadows, lit per fragment or at the vertices. What a frame does not use is
-    // left out of the shader, not skipped by a branch, which a software rasterizer would run
-    // anyway. Each is made when first asked for.
+    // The lit program of a variant: for materials with or without a main texture, with or
+    // without windows, in frames with or without shadows, lit per fragment or at the vertices. What
+    // a frame does not use is left out of the shader, not skipped by a branch, which a software
+    // rasterizer would run anyway. Each is made when first asked for.
     ShaderProgram& Lit(unsigned variant) {
         std::unique_ptr<ShaderProgram>& program = lit[variant];
         if (program) return *program;
@@ -589,6 +592,7 @@ struct RenderSystem::Gpu {
         if (variant & kTextured) defines += "#define TEXTURED\n";
         if (variant & kShadowed) defines += "#define SHADOWED\n";
         if (variant & kVertexLit) defines += "#define VERTEX_LIT\n";
+        if (variant & kWindows) defines += "#define WINDOWS\n";
         program = std::make_unique<ShaderProgram>(
             glES, WithFrame(shaders::kLitVertex, defines) + shaders::kSunlight,
             WithFrame(shaders::kLitFragment, defines) + shaders::kSunlight);
@@ -720,28 +724,22 @@ struct RenderSystem::Gpu {
                     reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
                                             column * sizeof(glm::vec4)));
             }
-            glVertexAttribPointer(
-                kBaseColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
-                reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor)));
+            for (GLuint column = kBaseColorAttribute; column <= kLastAttribute; ++column) {
+                glVertexAttribPointer(
+                    column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                    reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor) +
+                                            (column - kBaseColorAttribute) * sizeof(glm::vec4)));
+            }
             CullFor(batch.faces);
             if (const Material* material = batch.material) {
                 const auto texture = material->mainTexture();
-                ShaderProgram& program = Lit(variant | (texture ? kTextured : 0u));
+                const bool windows = material->HasProperty(Material::kWindowGrid);
+                ShaderProgram& program =
+                    Lit(variant | (texture ? kTextured : 0u) | (windows ? kWindows : 0u));
                 if (inUse != &program) {
                     program.Use();
                     inUse = &program;
                 }
-                glUniform3fv(program.Location("uEmission"), 1,
-                             glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
-                glUniform1f(program.Location("uSmoothness"),
-                            material->GetFloat(Material::kSmoothness));
-                const bool windows = material->HasProperty(Material::kWindowGrid);
-                glUniform4fv(
-                    program.Location("uWindowGrid"), 1,
-                    glm::value_ptr(windows ? Rgba(material->GetColor(Material::kWindowGrid))
-                                           : glm::vec4(0.0f)));
-                glUniform3fv(program.Location("uWindowColor"), 1,
-                             glm::value_ptr(Rgb(material->GetColor(Material::kWindowColor))));
                 if (texture) glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
             }
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -866,13 +864,14 @@ struct RenderSystem::Gpu {
 
     const bool glES;
     const bool reducedPrecision;
-    std::array<std::unique_ptr<ShaderProgram>, 8> lit;  // by variant
+    std::array<std::unique_ptr<ShaderProgram>, 16> lit;  // by variant
     ShaderProgram depth, color, sky, outline;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
+    BoxOccluders occluders;
     DrawQueue queue;
     glm::vec2 viewport{1.0f};  // of the frame being drawn, in pixels
     float outlineWidth = 0.0f;
@@ -1007,7 +1006,8 @@ void RenderSystem::Render() {
         const bool shadows = light && light->shadows && gpu.shadowsWork && level.shadows;
         const ShadowView shadow =
             shadows ? LightViewProjection(*light, meshes, frame) : ShadowView{};
-        gpu.queue.Build(meshes, frame.cameraPosition, NearPlaneOf(*camera, frame));
+        gpu.occluders.Build(meshes, frame.viewProjection, offscreen ? width : screen.width);
+        gpu.queue.Build(meshes, frame.cameraPosition, NearPlaneOf(*camera, frame), &gpu.occluders);
         // The "Outline" feature, switched by name, turns the pass on as SetOutlines does.
         const RenderFeatures* features = engine_.GetSystem<RenderFeatures>();
         const bool outlined = outlines_ || (features && features->IsActive("Outline"));

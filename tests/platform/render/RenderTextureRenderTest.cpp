@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kContent = SCENE_FIXTURES_DIR "/engine";
+constexpr const char* kEngineFixtures = SCENE_FIXTURES_DIR "/engine";
 
 // Loads the scene "RenderTexture": a main camera seeing only layer 0 (a green wall; a yellow
 // box on layer 30 right in front of it stays unseen), and a portrait camera far off seeing only
@@ -20,7 +20,7 @@ constexpr const char* kContent = SCENE_FIXTURES_DIR "/engine";
 template <class Base>
 class RenderTextureScene : public Base {
   protected:
-    RenderTextureScene() { engine::RegisterEngineComponents(kContent); }
+    RenderTextureScene() { engine::RegisterEngineComponents(kEngineFixtures); }
 
     engine::Scene& Load() {
         auto operation = scenes.LoadScene("RenderTexture");
@@ -32,7 +32,7 @@ class RenderTextureScene : public Base {
     }
 
     engine::SceneManager& scenes =
-        this->engine.template AddSystem<engine::SceneManager>(this->engine, kContent);
+        this->engine.template AddSystem<engine::SceneManager>(this->engine, kEngineFixtures);
 };
 
 class RenderTextureRenderTest : public RenderTextureScene<testing_support::RenderFixture> {

@@ -4,6 +4,7 @@
 #include "enemies/EnemyPart.h"
 #include "platform/core/ComponentRegistry.h"
 #include "webs/GrappedObject.h"
+#include "webs/HeldRope.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/Rope.h"
@@ -136,6 +137,11 @@ void RegisterWebsComponents() {
         .Field("springConnectedMassScale", &HookRope::springConnectedMassScale)
         .Operation("MaximaseSpring", &HookRope::MaximaseSpring)
         .Operation("LoweringSpring", &HookRope::LoweringSpring);
+    registry.Register<HeldRope>("HeldRope")
+        .Field("knot", &HeldRope::knot)
+        .Field("heldColor", &HeldRope::heldColor)
+        .Field("pulseHertz", &HeldRope::pulseHertz)
+        .Field("knotScreenSize", &HeldRope::knotScreenSize);
     WithRopeFields(registry.Register<NullRope>("NullRope"))
         .Field("RopeTravellDistance", &NullRope::RopeTravellDistance)
         .Field("RopeTravellVelocitySpeed", &NullRope::RopeTravellVelocitySpeed)

@@ -11,7 +11,6 @@
 #include "platform/input/Pointer.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "props/MyObject.h"
 #include "services/PhysicsLayers.h"
@@ -50,6 +49,8 @@ void AimCue::OnStart() {
     if (engine::GameObject* ring = scenes->Instantiate(marker)) {
         ring->SetActive(false);
         _ring = ring;
+        _pickRing = ring->Find("Pick");
+        _tieRing = ring->Find("Tie");
     }
 }
 
@@ -146,11 +147,8 @@ void AimCue::Show(const Mark& mark, const engine::Camera& camera, bool tie, bool
     const float breath =
         pressing ? 0.8f : 1.0f + 0.08f * float(std::sin(seconds * 2.0 * 3.14159265 * 1.5));
     PlaceScreenMarker(*ring, camera, mark.point, screenSize * breath);
-    if (_tie != tie || !ring->activeSelf()) {
-        for (engine::MeshRenderer* renderer :
-             ring->GetComponentsInChildren<engine::MeshRenderer>(true))
-            renderer->SetMaterial(tie ? tieMaterial : pickMaterial);
-    }
+    if (_pickRing) _pickRing->SetActive(!tie);
+    if (_tieRing) _tieRing->SetActive(tie);
     ring->SetActive(true);
     _marked = mark.object;
     _tie = tie;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
-#include "platform/render/Material.h"
 #include "platform/scene/TemplateRef.h"
 
 namespace engine {
@@ -26,8 +23,8 @@ class Player;
 // `hoverSeconds` after the pointer last moved; a finger shows it while it touches.
 class AimCue : public engine::Component {
   public:
+    // A marker with two rings: "Pick" for a shot's target, "Tie" for where a held web ties.
     engine::TemplateRef marker;
-    std::shared_ptr<engine::Material> pickMaterial, tieMaterial;
     float screenSize = 0.075f;  // the ring across, as a share of the screen's height
     float hoverSeconds = 1.0f;
 
@@ -52,7 +49,7 @@ class AimCue : public engine::Component {
     void Show(const Mark& mark, const engine::Camera& camera, bool tie, bool pressing);
     void Hide();
 
-    engine::Handle<engine::GameObject> _ring;
+    engine::Handle<engine::GameObject> _ring, _pickRing, _tieRing;
     engine::Handle<engine::GameObject> _marked;
     bool _tie = false;
     glm::vec2 _lastPointer{-1.0f};

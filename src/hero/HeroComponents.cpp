@@ -123,8 +123,6 @@ void RegisterHeroComponents() {
         .Field("flashColor", &GameFeel::flashColor);
     registry.Register<AimCue>("AimCue")
         .Field("marker", &AimCue::marker)
-        .Field("pickMaterial", &AimCue::pickMaterial)
-        .Field("tieMaterial", &AimCue::tieMaterial)
         .Field("screenSize", &AimCue::screenSize)
         .Field("hoverSeconds", &AimCue::hoverSeconds);
     registry.Enum<engine::EndOfPathInstruction>({{"Loop", engine::EndOfPathInstruction::Loop},

@@ -227,14 +227,7 @@ void Player::FirstShoot() {
         hasRevivedFromJump = false;
         if (engine::Rigidbody* body = GetComponent<engine::Rigidbody>()) body->useGravity = true;
     } else {
-        aimed = AutoAimRay::AimRayCast(ray.origin, ray.direction, castRaduis, maxDistanceCast,
-                                       enemyLayer);
-        if (!aimed) {
-            const bool bonusLevel = GameManager::InBonusLevel();
-            aimed = AutoAimRay::AimRayCast(ray.origin, ray.direction,
-                                           bonusLevel ? 2.0f * castRaduis : castRaduis,
-                                           maxDistanceCast, bonusLevel ? ignoreInBonus : ignore);
-        }
+        aimed = TouchAim(ray);
     }
     engine::RaycastHit exact;
     const bool hasExact =
@@ -346,6 +339,16 @@ void Player::FirstShoot() {
             if (object->disabled) RemoveShoot();
         }
     }
+}
+
+std::optional<AimResult> Player::TouchAim(const engine::Ray& ray) const {
+    if (auto enemy = AutoAimRay::AimRayCast(ray.origin, ray.direction, castRaduis, maxDistanceCast,
+                                            enemyLayer))
+        return enemy;
+    const bool bonusLevel = GameManager::InBonusLevel();
+    return AutoAimRay::AimRayCast(ray.origin, ray.direction,
+                                  bonusLevel ? 2.0f * castRaduis : castRaduis, maxDistanceCast,
+                                  bonusLevel ? ignoreInBonus : ignore);
 }
 
 void Player::AutoShoot() {

@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "webs/GrappedObject.h"
+#include "webs/HeldRope.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/Rope.h"
@@ -138,6 +139,11 @@ void RegisterWebsComponents() {
         .Field("springConnectedMassScale", &HookRope::springConnectedMassScale)
         .Operation("MaximaseSpring", &HookRope::MaximaseSpring)
         .Operation("LoweringSpring", &HookRope::LoweringSpring);
+    registry.Register<HeldRope>("HeldRope")
+        .Field("knot", &HeldRope::knot)
+        .Field("heldColor", &HeldRope::heldColor)
+        .Field("pulseHertz", &HeldRope::pulseHertz)
+        .Field("knotScreenSize", &HeldRope::knotScreenSize);
     WithRopeFields(registry.Register<NullRope>("NullRope"))
         .Field("RopeTravellDistance", &NullRope::RopeTravellDistance)
         .Field("RopeTravellVelocitySpeed", &NullRope::RopeTravellVelocitySpeed)

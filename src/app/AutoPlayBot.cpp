@@ -31,6 +31,7 @@
 #include "ui/UI.h"
 #include "weapons/Bomb.h"
 #include "weapons/BowArrow.h"
+#include "weapons/Cannon.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/WebRope.h"
@@ -191,7 +192,8 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (jump < 0 || jump >= static_cast<int>(player.webTargets.size())) return std::nullopt;
         const engine::GameObject* anchors = player.webTargets[jump].Get();
         if (!anchors || anchor >= anchors->childCount()) return std::nullopt;
-        return OnScreen(anchors->child(anchor)->transform().position());
+        // An anchor beyond the web's reach would take a missed strand: it is waited for.
+        return InReach(player, anchors->child(anchor)->transform().position());
     }
     if (manager.bonus) return steady ? BonusTarget(player) : std::nullopt;
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
@@ -316,6 +318,8 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     const glm::vec3 hero = player.transform().position();
     std::optional<glm::vec2> aim;
     float nearest = player.maxDistance;
+    // A firing cannon stops only when the enemy working it falls: that head comes first.
+    bool aimsAtGunner = false;
     // The head part as it stands in the enemy's animation, the nearest one in reach.
     for (const game::EnemyPart* part :
          player.enemies[stop]->GetComponentsInChildren<game::EnemyPart>()) {
@@ -328,12 +332,16 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
             enemy && part->part == game::bodyParts::kHead && !enemy->killed && !hidden;
         const bool bossHead = boss && part->part == game::bodyParts::kBossHead && !boss->killed;
         if (!enemyHead && !bossHead) continue;
+        const game::Cannon* cannon = enemyHead ? enemy->cannon.Get() : nullptr;
+        const bool gunner = cannon && cannon->_shoot && !cannon->_die;
+        if (aimsAtGunner && !gunner) continue;
         const glm::vec3 head = part->transform().position();
         const float distance = glm::distance(head, hero);
-        if (distance > nearest) continue;
+        if (distance > (gunner && !aimsAtGunner ? player.maxDistance : nearest)) continue;
         if (const auto onScreen = OnScreen(head)) {
             aim = onScreen;
             nearest = distance;
+            aimsAtGunner = gunner;
         }
     }
     if (aim) return aim;

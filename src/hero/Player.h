@@ -133,6 +133,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     bool jump = false;
     float _originalSpeed = 0.0f;
     bool _startjumping = false, _inCarne = false, _endJump = false;
+    float _takeOffHeight = 0.0f;  // the hero's height where the current jump began
     bool sendEvent = false;
     bool _oneTime = false;
     float v_LinearRobe = 0.0f;

@@ -110,6 +110,9 @@ void Player::OnPathColliderSectorEnter(const std::vector<ColliderSector*>& colli
 void Player::StartJumping() {
     isJumping = true;
     jump = true;
+    // Each jump lets go of its swing at the top of its own arc, wherever on the path it starts.
+    _takeOffHeight = transform().position().y;
+    oneTime4 = oneTime5 = false;
     if (!_firstJump) {
         RemoveShoot();
         Drop();
@@ -137,7 +140,7 @@ void Player::Movement() {
     // Heights are measured from where the hero stood at set-up: the path's ground line.
     const float height = transform().position().y - _path->originalHight;
     if (!_firstJump) {
-        if (height > 2.0f && !oneTime4 && !oneTime5) {
+        if (transform().position().y - _takeOffHeight > 2.0f && !oneTime4 && !oneTime5) {
             // The top of the swing's arc: the rope lets go.
             oneTime4 = oneTime5 = true;
             fast = oneTime9 = oneTime6 = false;

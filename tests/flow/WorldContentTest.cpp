@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "enemies/EnemiesParent.h"
-#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "meta/Skin.h"
+#include "people/PeopleFall.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"

@@ -25,6 +25,9 @@ from browser import Browser, BrowserError  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BOT_LEVELS = 4
+# The bot's run draws one canvas pixel per CSS pixel: the same play on the fixed clock, in a
+# ninth of the software rasterizer's time.
+BOT_PIXEL_RATIO = 1
 FIRST_FRAME_BUDGET_MS = 3000
 DOWNLOAD_BUDGET_BYTES = 15 * 1024 * 1024
 
@@ -133,6 +136,17 @@ class Page:
             self.browser.pump(0.15)
         raise BrowserError(f"timed out after {timeout} s waiting for an enemy's head to hold still")
 
+    def close_popups(self, timeout=10):
+        """Taps away the popups over the game (the login calendar, the daily challenges, a
+        guide's panel, the rating prompt) with the button a person would use; the dump after."""
+        dump = self.dump()
+        while dump.get("popupButton"):
+            shown = dump["popupButton"]
+            self.tap(shown)
+            dump = self.wait(lambda d: d.get("popupButton") != shown, timeout,
+                             f"the popup closed by its button at {shown}")
+        return dump
+
     def wait(self, test, timeout, what):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -177,10 +191,18 @@ def play_taps(browser, address, shots):
         "performance.getEntriesByName('webhero-first-frame')[0].startTime")
     print(f"budget: first frame {first_frame:.0f} ms after navigation (at most "
           f"{FIRST_FRAME_BUDGET_MS} ms)")
-    browser.pump(1.0)
-    browser.screenshot(os.path.join(shots, "start.png"))
     check(not dump["objects"]["GameManager"]["start"], "the start panel waits for 开始")
 
+    # The login calendar opens over the start menu a moment after it shows: a person closes it
+    # before playing.
+    menu_frame = dump["frames"]
+    dump = page.wait(lambda d: d.get("popupButton") or d["frames"] > menu_frame + 60, 10,
+                     "a second of the start menu")
+    if dump.get("popupButton"):
+        browser.screenshot(os.path.join(shots, "popup.png"))
+    dump = page.close_popups()
+    check(dump.get("startButton") is not None, "the start panel shows 开始 once the popups are closed")
+    browser.screenshot(os.path.join(shots, "start.png"))
     page.tap(dump["startButton"])
     dump = page.wait(lambda d: d["objects"]["GameManager"]["start"], 10, "the level to start")
     check(True, "a tap on 开始 starts the level")
@@ -213,8 +235,8 @@ def play_taps(browser, address, shots):
     check(True, f"the stop's enemies shrink from {standing}")
 
 
-def desktop_run(frames):
-    """The bot's four levels in the desktop build's window of the phone's pixels: its milliseconds
+def desktop_run(frames, window):
+    """The bot's four levels in the desktop build's window of the page's pixels: its milliseconds
     a frame and its lines per level; None without a desktop build in build/."""
     program = os.path.join(ROOT, "build", "src", "webhero")
     if not os.path.exists(program):
@@ -225,7 +247,7 @@ def desktop_run(frames):
     # ends the run before its picture, which is not wanted here.
     began = time.monotonic()
     run = subprocess.run([program, "--data-dir", data, "--bot", "--levels", str(BOT_LEVELS),
-                          "--window", "1170x2532", "--frames", str(frames * 2), "--screenshot",
+                          "--window", "x".join(map(str, window)), "--frames", str(frames * 2), "--screenshot",
                           os.path.join(data, "last.png")], env=environment, capture_output=True,
                          text=True)
     wall = time.monotonic() - began
@@ -246,36 +268,39 @@ def play_bot(browser, address, shots):
     """The bot plays four levels in the page; the progress it made survives a reload."""
     page = Page(browser)
     browser.console.clear()
+    browser.emulate(BOT_PIXEL_RATIO)
     browser.navigate(f"{address}?fullscreen=0&bot=1&levels={BOT_LEVELS}")
     started = time.monotonic()
     frames_at, seconds_at = None, None
-    won = []
     deadline = started + BOT_LEVELS * 300
+    shown = 0
     while time.monotonic() < deadline:
         browser.pump(0.5)
-        won = [line for line in browser.console if re.match(r"bot: .* won ", line)]
+        # The bot's lines as they come, so a slow or stuck run shows where it is.
+        for line in browser.console[shown:]:
+            if line.startswith(("bot:", "webhero:")):
+                print("  page: " + line, flush=True)
+        shown = len(browser.console)
         lost = [line for line in browser.console if re.match(r"bot: .* lost ", line)]
         if lost:
             raise AssertionError(f"the bot lost a level: {lost[0]}")
-        dump = page.dump()
-        if dump and frames_at is None and dump["frames"] > 0:
+        if frames_at is None and (dump := page.dump()) and dump["frames"] > 0:
             frames_at, seconds_at = dump["frames"], time.monotonic()
         if any(line.startswith("webhero: exit code") for line in browser.console):
             break
+    won = [line for line in browser.console if re.match(r"bot: .* won ", line)]
     # The page keeps showing the last frame: the last level's win panel.
     browser.screenshot(os.path.join(shots, "win.png"))
-    for line in browser.console:
-        if line.startswith(("bot:", "webhero:")):
-            print("  page: " + line)
     check(len(won) == BOT_LEVELS, f"the bot wins {BOT_LEVELS} levels in the page")
     check("webhero: exit code 0" in browser.console, "the page's run ends with exit code 0")
     ended = page.dump()
     wall = time.monotonic() - seconds_at
     print(f"budget: {ended['frames'] - frames_at} frames in {wall:.1f} s of the page, "
           f"{1000 * wall / max(1, ended['frames'] - frames_at):.1f} ms a frame by the wall clock")
-    desktop = desktop_run(ended["frames"])
+    desktop = desktop_run(ended["frames"], ended["screen"])
     if desktop is not None:
-        print(f"budget: the same run in the desktop build's window of 1170 x 2532 pixels: "
+        print(f"budget: the same run in the desktop build's window of {ended['screen'][0]} x "
+              f"{ended['screen'][1]} pixels: "
               f"{desktop[0]:.1f} ms a frame by the wall clock")
         page_frames = level_frames(browser.console)
         print(f"  frames per level: page {page_frames}, desktop {desktop[1]}")

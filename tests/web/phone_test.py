@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The game's page in Debian's chromium, headless, as a phone (390 x 844 CSS pixels at a device
 pixel ratio of 3, touch): the start panel, a tap on 开始 and one on an enemy, a web rope on the
-screen, the stop's enemies one fewer, progress that survives a reload, and the bot's run of four
-levels in the page. Prints the budgets: the download, the time to the first frame, the frame time.
+screen, the stop's enemies one fewer, progress that survives a reload, the bot's run of four
+levels in the page, and remote values fetched over HTTP from the test's server. Prints the budgets: the download, the time to the first frame, the frame time.
 
-    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]] [--only taps|bot]
+    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]] [--only taps|bot|fetch]
 
 With the desktop build in build/ it also times the same bot run in a desktop window of the same
 pixels (SDL's offscreen driver, the fixed clock and medium quality, as the page's bot keeps).
@@ -324,11 +324,46 @@ def play_bot(browser, address, shots):
     return [line for line in browser.console if line.startswith("bot:")]
 
 
+# A remote value the page fetches from the test's own server over HTTP, against the default.
+FETCHED_KEY, FETCHED_VALUE = "BossRedesign", 1
+
+
+def play_fetch(browser, address, shots):
+    """The remote values come over HTTP (emscripten's fetch) from the URL the player's settings
+    name, here the test's server, and win over the defaults."""
+    page = Page(browser)
+    browser.emulate(BOT_PIXEL_RATIO)
+    browser.navigate(f"{address}?fullscreen=0&fixed-clock=1")
+    page.wait(lambda d: d.get("frames", 0) > 0, 60, "the page")
+    # The settings file in the data folder, as a player's settings would name the URL.
+    browser.wait_for("!Module.webheroCopying", 10, "the data folder's last copy")
+    browser.evaluate(f"""(() => {{
+        const path = '/webhero/settings.json';
+        const settings = FS.analyzePath(path).exists ? JSON.parse(FS.readFile(path,
+            {{encoding: 'utf8'}})) : {{}};
+        settings.remoteValuesUrl = '{address}/remote-values.json';
+        FS.writeFile(path, JSON.stringify(settings));
+        Module.webheroSyncDataFolder();
+    }})()""")
+    browser.wait_for("!Module.webheroCopying", 10, "the settings' copy")
+    browser.console.clear()
+    browser.reload()
+    loaded = f"RemoteConfigueManager [Loaded] : {FETCHED_KEY} : "
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and not any(loaded in line for line in browser.console):
+        browser.pump(0.2)
+    values = [line.split(loaded, 1)[1] for line in browser.console if loaded in line]
+    failed = [line for line in browser.console if "Remote values:" in line]
+    check(values == [str(FETCHED_VALUE)] and not failed,
+          f"the remote value {FETCHED_KEY} = {FETCHED_VALUE} arrives over HTTP "
+          f"(loaded {values}; {failed or 'no fetch errors'})")
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("page", nargs="?", default=os.path.join(ROOT, "build-web", "page"))
     options.add_argument("screenshots", nargs="?", help="default: screenshots/ beside the page")
-    options.add_argument("--only", choices=("taps", "bot"), help="play one part only")
+    options.add_argument("--only", choices=("taps", "bot", "fetch"), help="play one part only")
     arguments = options.parse_args()
     page_folder = os.path.abspath(arguments.page)
     shots = os.path.abspath(arguments.screenshots or
@@ -341,15 +376,21 @@ def main():
           f"; together {total / 1048576:.1f} MiB compressed (at most 15 MiB)")
     check(total <= DOWNLOAD_BUDGET_BYTES, "the page downloads in 15 MiB or less")
 
+    # The page's folder as served, with the remote values the page fetches beside it.
+    served = tempfile.mkdtemp(prefix="webhero-served-")
+    for name in os.listdir(page_folder):
+        os.symlink(os.path.join(page_folder, name), os.path.join(served, name))
+    with open(os.path.join(served, "remote-values.json"), "w") as remote:
+        remote.write(f'{{"{FETCHED_KEY}": {FETCHED_VALUE}}}')
     server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"),
-                               page_folder, "127.0.0.1", "0"], stdout=subprocess.PIPE, text=True)
+                               served, "127.0.0.1", "0"], stdout=subprocess.PIPE, text=True)
     browser = None
     failures = 0
     phases = []
     try:
         address = re.search(r"(http://\S+)", server.stdout.readline()).group(1)
         browser = Browser()
-        phases = [(name, phase) for name, phase in (("taps", play_taps), ("bot", play_bot))
+        phases = [(name, phase) for name, phase in (("taps", play_taps), ("bot", play_bot), ("fetch", play_fetch))
                   if arguments.only in (None, name)]
         for name, phase in phases:
             print(f"== {name}")
@@ -366,6 +407,7 @@ def main():
             browser.close()
         server.terminate()
         server.wait()
+        shutil.rmtree(served, ignore_errors=True)
     print(f"{len(phases) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

@@ -4,7 +4,7 @@ pixel ratio of 3, touch): the start panel, a tap on 开始 and one on an enemy, 
 screen, the stop's enemies one fewer, progress that survives a reload, the bot's run of four
 levels in the page, and remote values fetched over HTTP from the test's server. Prints the budgets: the download, the time to the first frame, the frame time.
 
-    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]] [--only taps|bot|fetch]
+    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]] [--only taps|bot|closed|fetch]
 
 With the desktop build in build/ it also times the same bot run in a desktop window of the same
 pixels (SDL's offscreen driver, the fixed clock and medium quality, as the page's bot keeps).
@@ -324,6 +324,61 @@ def play_bot(browser, address, shots):
     return [line for line in browser.console if line.startswith("bot:")]
 
 
+# Run in the page before its scripts: each copy of the data folder to IndexedDB is cut off after
+# its first write, as a tab closed during the copy leaves it (the browser aborts the transaction).
+CUT_COPIES = """
+window.webheroCutCopies = 0;
+const write = IDBObjectStore.prototype.put;
+IDBObjectStore.prototype.put = function (...args) {
+  const request = write.apply(this, args);
+  if (this.transaction.mode === 'readwrite' && !this.transaction.webheroCut) {
+    this.transaction.webheroCut = true;
+    this.transaction.abort();
+    window.webheroCutCopies += 1;
+  }
+  return request;
+};
+"""
+
+
+def play_closed_mid_save(browser, address, shots):
+    """A page whose copy of the data folder is cut off mid-way, as by a tab closed during the
+    save, leaves the copy before it whole: the next start finds the last saved progress."""
+    page = Page(browser)
+    browser.emulate(BOT_PIXEL_RATIO)
+    menu = f"{address}?fullscreen=0&fixed-clock=1"
+
+    def started():
+        # Each start counts itself in the store ("SessionNumber") and so saves the data folder.
+        shown = page.wait(lambda d: not d["loading"] and (d.get("startButton") or
+                                                          d.get("popupButton") or
+                                                          d.get("consentButton")), 60,
+                          "the start menu")
+        browser.wait_for("!Module.webheroCopying && Module.webheroSavedCopies", 10,
+                         "the start's copy of the data folder")
+        return shown["store"]
+
+    browser.navigate(menu)
+    saved = started()
+    script = browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": CUT_COPIES})
+    browser.navigate(menu)
+    cut = started()
+    browser.call("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+    check(browser.evaluate("window.webheroCutCopies") > 0 and
+          cut["SessionNumber"] == saved["SessionNumber"] + 1,
+          f"a start counted as session {cut['SessionNumber']} (after {saved['SessionNumber']}) has its copy cut off")
+    browser.console.clear()
+    browser.navigate(menu)
+    reopened = started()
+    errors = [line for line in browser.console if "could not be read" in line]
+    check(reopened["SessionNumber"] == cut["SessionNumber"] and not errors,
+          f"the next start finds the copy before it: session {saved['SessionNumber']} saved, so "
+          f"this one counts as {reopened['SessionNumber']}")
+    for key in ("World", "Level", "Coin"):
+        check(reopened.get(key) == saved.get(key),
+              f"the store's \"{key}\" = {saved.get(key)} is the one saved last")
+
+
 # A remote value the page fetches from the test's own server over HTTP, against the default.
 FETCHED_KEY, FETCHED_VALUE = "BossRedesign", 1
 
@@ -363,7 +418,7 @@ def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("page", nargs="?", default=os.path.join(ROOT, "build-web", "page"))
     options.add_argument("screenshots", nargs="?", help="default: screenshots/ beside the page")
-    options.add_argument("--only", choices=("taps", "bot", "fetch"), help="play one part only")
+    options.add_argument("--only", choices=("taps", "bot", "closed", "fetch"), help="play one part only")
     arguments = options.parse_args()
     page_folder = os.path.abspath(arguments.page)
     shots = os.path.abspath(arguments.screenshots or
@@ -390,7 +445,9 @@ def main():
     try:
         address = re.search(r"(http://\S+)", server.stdout.readline()).group(1)
         browser = Browser()
-        phases = [(name, phase) for name, phase in (("taps", play_taps), ("bot", play_bot), ("fetch", play_fetch))
+        phases = [(name, phase) for name, phase in (("taps", play_taps), ("bot", play_bot),
+                                                  ("closed", play_closed_mid_save),
+                                                  ("fetch", play_fetch))
                   if arguments.only in (None, name)]
         for name, phase in phases:
             print(f"== {name}")

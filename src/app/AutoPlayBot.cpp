@@ -85,6 +85,42 @@ std::optional<glm::vec2> AutoPlayBot::ConsentButton() const {
     return consent && Shown(consent->panel) ? ButtonIn(consent->panel) : std::nullopt;
 }
 
+std::optional<glm::vec2> AutoPlayBot::GuideCloseButton() const {
+    // The clip's panel is closed, as most players do; first, as it draws over the HUD's panels:
+    // the rating prompt of a second start can open beneath it, out of a tap's reach.
+    if (const game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
+        guide && Shown(guide->videoPanel))
+        return ButtonIn(guide->videoPanel);
+    // The first key's guidance freezes the game until it is closed.
+    if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
+        guidance && Shown(guidance->panel))
+        return ButtonIn(guidance->panel);
+    // The rating prompt is turned down, as most players do.
+    if (const game::RatePopupHandler* prompt = game::RatePopupHandler::Instance.Get();
+        prompt && Shown(prompt->popup))
+        return ButtonIn(prompt->popup, "Cancel Button");
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::MenuPopupCloseButton() const {
+    // The daily challenges open by themselves once after a first completion: closed.
+    if (const game::DailyChallengesHandler* challenges =
+            game::DailyChallengesHandler::Instance.Get();
+        challenges && Shown(challenges->dcPanel))
+        return ButtonIn(challenges->dcPanel, "Card/Close Button");
+    // The login calendar opens over the start menu: closed unclaimed.
+    if (const game::DailyConnectionRewardsHandler* calendar =
+            game::DailyConnectionRewardsHandler::Instance.Get();
+        calendar && Shown(calendar->popup))
+        return ButtonIn(calendar->popup, "Card/Close Button");
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::PopupCloseButton() const {
+    if (const auto guide = GuideCloseButton()) return guide;
+    return MenuPopupCloseButton();
+}
+
 std::optional<glm::vec2> AutoPlayBot::NextEnemyHead() const {
     const game::Player* player = game::Player::Instance.Get();
     return player ? EnemyHead(*player) : std::nullopt;
@@ -128,17 +164,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (!ui) return std::nullopt;
     // A first start asks for consent over the world: the bot agrees, as most players do.
     if (const auto consent = ConsentButton()) return consent;
-    // The first key's guidance freezes the game until it is closed.
-    if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
-        guidance && Shown(guidance->panel))
-        return ButtonIn(guidance->panel);
-    // The rating prompt is turned down and the clip's panel closed, as most players do.
-    if (const game::RatePopupHandler* prompt = game::RatePopupHandler::Instance.Get();
-        prompt && Shown(prompt->popup))
-        return ButtonIn(prompt->popup, "Cancel Button");
-    if (const game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
-        guide && Shown(guide->videoPanel))
-        return ButtonIn(guide->videoPanel);
+    if (const auto guide = GuideCloseButton()) return guide;
     if (Shown(ui->winPanel)) {
         if (!finished_) {
             Finish(true);
@@ -165,16 +191,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
         return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
-    // The daily challenges open by themselves once after a first completion: closed.
-    if (const game::DailyChallengesHandler* challenges =
-            game::DailyChallengesHandler::Instance.Get();
-        challenges && Shown(challenges->dcPanel))
-        return ButtonIn(challenges->dcPanel, "Card/Close Button");
-    // The login calendar opens over the start menu: closed unclaimed.
-    if (const game::DailyConnectionRewardsHandler* calendar =
-            game::DailyConnectionRewardsHandler::Instance.Get();
-        calendar && Shown(calendar->popup))
-        return ButtonIn(calendar->popup, "Card/Close Button");
+    if (const auto menu = MenuPopupCloseButton()) return menu;
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
     // A hook rope holding its first target is not in the way: the next tap ties it to the next
     // target. One still flying is.

@@ -79,6 +79,14 @@ TEST(AutoPlayBotTest, TheBotWinsWorldOnesOrdinaryFirstLevel) {
     EXPECT_NE(run.printed.find("bot: world 1 level 1 won"), std::string::npos) << run.printed;
 }
 
+// A second start's rating prompt opens beneath the clip guide of world 1's second level, out of
+// a tap's reach: the bot closes the clip's panel first, then the prompt, and plays on.
+TEST(AutoPlayBotTest, TheBotClosesTheClipGuideOverASecondStartsRatingPrompt) {
+    const BotRun run = RunBot("rating-prompt", "--levels 2 --set SessionNumber=1");
+    EXPECT_EQ(run.status, 0) << run.printed;
+    EXPECT_NE(run.printed.find("bot: world 1 level 2 won"), std::string::npos) << run.printed;
+}
+
 // The run ended well, with `level` ("world 4 level 4") among the levels won.
 void ExpectWon(const BotRun& run, const std::string& level) {
     EXPECT_EQ(run.status, 0) << run.printed;

@@ -75,6 +75,8 @@ RunRecorder::RunRecorder(engine::Engine& engine, Scenario::Start start,
       text_(StartLines(start, dumpedObjects)) {}
 
 RunRecorder::~RunRecorder() {
+    // The scenes are gone by now: there is no end state left to dump.
+    dumpBeside_ = false;
     Stop();
 }
 
@@ -91,6 +93,7 @@ std::string RunRecorder::FileName(const std::string& utc, int world, int level) 
 
 bool RunRecorder::Save(const std::string& path) {
     Stop();
+    dumpBeside_ = false;
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) {
         Log::Error("Recording: cannot write {}", path);
@@ -108,6 +111,7 @@ bool RunRecorder::Save(const std::string& path) {
 std::string RunRecorder::SaveInto(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    if (!error) fs::permissions(folder, fs::perms::owner_all, error);
     if (error) {
         Log::Error("Recording: cannot make the folder {} ({})", folder, error.message());
         return {};
@@ -120,7 +124,9 @@ std::string RunRecorder::SaveInto(const std::string& folder) {
     fs::path path = fs::path(folder) / name;
     for (int copy = 2; fs::exists(path, error); ++copy)
         path = fs::path(folder) / (name.substr(0, name.size() - 4) + fmt::format("-{}.txt", copy));
-    return Save(path.string()) ? path.string() : std::string();
+    if (!Save(path.string())) return {};
+    dumpBeside_ = true;
+    return path_;
 }
 
 void RunRecorder::Stop() {
@@ -132,6 +138,11 @@ void RunRecorder::Stop() {
     if (!file_) Log::Error("Recording: cannot write {}", path_);
     Log::Info("Recording saved: {} ({} frames)", path_, frames);
     file_ = {};
+    if (!dumpBeside_) return;
+    const std::string dump = path_.substr(0, path_.size() - 4) + ".dump.json";
+    if (!WriteStateDump(engine_, dumpedObjects_, dump)) return;
+    std::error_code error;
+    fs::permissions(dump, fs::perms::owner_read | fs::perms::owner_write, error);
 }
 
 void RunRecorder::Write(const std::string& text) {
@@ -188,11 +199,7 @@ void RunRecorder::BeginFrame() {
 }
 
 void RunRecorder::EndOfFrame() {
-    if (!std::exchange(stopRequested_, false) || !saving()) return;
-    const std::string path = path_;
-    Stop();
-    const std::string dump = path.substr(0, path.size() - 4) + ".dump.json";
-    WriteStateDump(engine_, dumpedObjects_, dump);
+    if (std::exchange(stopRequested_, false)) Stop();
 }
 
 }  // namespace app

@@ -33,13 +33,14 @@ class RunRecorder final : public engine::EngineSystem {
     bool Save(const std::string& path);
     // Saves into a new file of `folder` named by the date and the level; the file, or empty.
     std::string SaveInto(const std::string& folder);
-    // Ends the file with the frame the run got to; it stays as it is from then on.
+    // Ends the file with the frame the run got to (and, saved into a folder, writes the state
+    // dump of that end beside it); it stays as it is from then on. Before the run's end dump.
     void Stop();
     bool saving() const { return file_.is_open(); }
     const std::string& path() const { return path_; }
 
     // In a window, F9 and the settings panel's switch start and stop saving into this folder;
-    // each file stopped so gets the state dump of its end beside it (NAME.dump.json).
+    // each file saved there gets the state dump of its end beside it (NAME.dump.json).
     std::string windowFolder;
 
     void BeginFrame() override;
@@ -56,6 +57,7 @@ class RunRecorder final : public engine::EngineSystem {
     const SteppedClock* clock_;
     std::vector<std::string> dumpedObjects_;
     bool stopRequested_ = false;
+    bool dumpBeside_ = false;
     std::string text_;  // the whole run so far, start lines first
     std::string clockLine_;
     int clockSteps_ = 0;

@@ -77,6 +77,14 @@ std::optional<engine::KeyValueStore::Value> StoreValue(const nlohmann::json& val
     return std::nullopt;
 }
 
+// A start line of JSON ("store {...}"), whose texts may hold a '#': no comment follows it.
+bool IsJsonLine(const std::string& line) {
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    return first == "store" || first == "remote" || first == "settings";
+}
+
 bool Nothing(std::istringstream& words) {
     std::string rest;
     return !(words >> rest);
@@ -140,14 +148,15 @@ Scenario::Read Scenario::ReadClockLine(long frame, const std::string& second,
     if (second != "clock") return Read::NotOne;
     // Steps follow on from the ones before, frame after frame.
     if (frame != static_cast<long>(clockSteps_.size()) + 1) return Read::Damaged;
+    std::vector<uint32_t> steps;
     long long step = 0;
-    std::size_t read = 0;
     while (words >> step) {
         if (step < 0 || step > UINT32_MAX) return Read::Damaged;
-        clockSteps_.push_back(static_cast<uint32_t>(step));
-        ++read;
+        steps.push_back(static_cast<uint32_t>(step));
     }
-    return read > 0 && words.eof() ? Read::Done : Read::Damaged;
+    if (steps.empty() || !words.eof()) return Read::Damaged;
+    clockSteps_.insert(clockSteps_.end(), steps.begin(), steps.end());
+    return Read::Done;
 }
 
 long Scenario::lastFrame() const {
@@ -162,7 +171,7 @@ Scenario Scenario::Parse(std::istream& input, const std::string& sourceName, boo
     Scenario scenario;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
-        std::istringstream words(line.substr(0, line.find('#')));
+        std::istringstream words(IsJsonLine(line) ? line : line.substr(0, line.find('#')));
         std::string first, second;
         if (!(words >> first)) continue;
         Read read = scenario.ReadStartLine(first, words);

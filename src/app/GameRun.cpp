@@ -398,8 +398,8 @@ int PlayingRun::Finish() {
 int RunGame(const GameRun& given) {
     GameRun run = given;
     const bool replay = !run.replayPath.empty();
-    if (replay && (!run.scriptPath.empty() || run.bot)) {
-        Log::Error("--replay plays the recorded pointer: it takes neither --script nor --bot");
+    if (replay && (!run.scriptPath.empty() || run.bot || !run.recordPath.empty())) {
+        Log::Error("--replay plays the recorded pointer: it takes no --script, --bot or --record");
         return kUsageError;
     }
     std::optional<Scenario> scenario =

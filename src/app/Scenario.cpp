@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -179,7 +180,10 @@ Scenario Scenario::Parse(std::istream& input, const std::string& sourceName, boo
             PointerStep moment;
             std::istringstream rest(words.str());
             rest >> first;
-            if (ReadMoment(first, moment) && !moment.atTime && rest >> second)
+            // A frame number as the recorder writes one; any other moment is no clock line.
+            constexpr double kFramesBeyondAnyRun = 1e15;
+            if (ReadMoment(first, moment) && !moment.atTime && moment.at < kFramesBeyondAnyRun &&
+                moment.at == std::floor(moment.at) && rest >> second)
                 read = scenario.ReadClockLine(static_cast<long>(moment.at), second, rest);
         }
         if (read == Read::Done) continue;

@@ -206,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Recording, DamagedRecordingTest,
                                            Damage{"EventWithoutItsPoint", 10, "2 press 270"},
                                            Damage{"ClockStepsOutOfOrder", 13, "9 clock 17002"},
                                            Damage{"ClockStepNotANumber", 12, "1 clock 0 16701 x"},
+                      Damage{"ClockAtAFrameNoRunReaches", 13, "1e300 clock 17002"},
                                            Damage{"UnknownWord", 14, "5 keydown w please"}),
                          testing_support::CaseName{});
 

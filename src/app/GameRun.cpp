@@ -286,9 +286,8 @@ int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOpti
         renderer_->screenshotFolder =
             run_.screenshotFolder.empty() ? run_.dataDir + "/screenshots" : run_.screenshotFolder;
     // A run recorded from its start asks no URL, so that its replay is exact.
-    const bool inWindow = !run_.headless && run_.screenshot.empty() && !kWebPage;
     const bool switchOn = engine_.store().GetInt(game::storeKeys::kRecordRuns, 0) == 1;
-    if (run_.replayPath.empty() && (!run_.recordPath.empty() || (inWindow && switchOn)))
+    if (run_.replayPath.empty() && (!run_.recordPath.empty() || (RecordsWindow() && switchOn)))
         run_.offline = true;
     if (!StartGame(engine_, run_, std::move(scenario))) {
         const auto* scenes = engine_.GetSystem<engine::SceneManager>();
@@ -306,9 +305,12 @@ int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOpti
     return 0;
 }
 
+bool PlayingRun::RecordsWindow() const {
+    return !run_.headless && run_.screenshot.empty() && run_.replayPath.empty() && !kWebPage;
+}
+
 void PlayingRun::AddRecorder() {
-    const bool inWindow = !run_.headless && run_.screenshot.empty() && !kWebPage;
-    if (!run_.replayPath.empty() || (run_.recordPath.empty() && !inWindow)) return;
+    if (!run_.replayPath.empty() || (run_.recordPath.empty() && !RecordsWindow())) return;
     // "Now" runs on with the frames from here, so the replay sees the same moments.
     if (!engine_.utc().isSet()) engine_.utc().Set(engine_.utc().Now());
     Scenario::Start start;

@@ -103,6 +103,9 @@ class PlayingRun {
     // Keeps the run for --record, F9 and the settings panel's switch; no recorder for a replay,
     // a screenshot or the page.
     void AddRecorder();
+    // A played window (not a replay, a screenshot or the page) keeps its run for F9 and the
+    // settings panel's switch.
+    bool RecordsWindow() const;
 
     // Start-up, from which the first frame drawn is timed.
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

@@ -7,8 +7,8 @@
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
-#include "ui/UI.h"
 #include "props/MyObject.h"
+#include "ui/UI.h"
 
 namespace game {
 
@@ -16,10 +16,6 @@ namespace {
 
 constexpr glm::vec3 kAboveEnemy{0.0f, 0.7f, -0.3f};
 constexpr glm::vec3 kOffScreen{-900.0f, 900.0f, -900.0f};
-
-void ShowMarker(const Enemy* enemy) {
-    if (engine::GameObject* marker = enemy ? MarkerOf(*enemy) : nullptr) marker->SetActive(true);
-}
 
 }  // namespace
 
@@ -60,6 +56,7 @@ void TutorialHandler::Level2() {
 }
 
 void TutorialHandler::Level1() {
+    UnmarkTheFallen();
     // The first group that still holds enemies leads; a group missing from the scene is done.
     int active = -1;
     std::vector<Enemy*> enemies;
@@ -97,7 +94,7 @@ void TutorialHandler::Group1(const std::vector<Enemy*>& enemies) {
     ShowTextAndHand(true);
     PointAt(enemies.front());
     Say(kHoldText);
-    ShowMarker(enemies.front());
+    Mark(enemies.front());
 }
 
 void TutorialHandler::Group2(const std::vector<Enemy*>& enemies) {
@@ -108,16 +105,16 @@ void TutorialHandler::Group2(const std::vector<Enemy*>& enemies) {
     if (!Waited(2, 2.0f)) return;
     ShowTextAndHand(true);
     Say(kTieText);
-    ShowMarker(enemies[0]);
-    ShowMarker(enemies[1]);
+    Mark(enemies[0]);
+    Mark(enemies[1]);
     PointAt(enemies[0]->stuck ? enemies[1] : enemies[0]);
 }
 
 void TutorialHandler::Group3(const std::vector<Enemy*>& enemies) {
     if (enemies.size() == 2) {
         if (!Waited(3, 2.0f)) return;
-        ShowMarker(enemies[0]);
-        ShowMarker(enemies[1]);
+        Mark(enemies[0]);
+        Mark(enemies[1]);
         ShowTextAndHand(true);
         Say(kThrowText);
         const Player* player = Player::Instance.Get();
@@ -136,6 +133,23 @@ void TutorialHandler::Group3(const std::vector<Enemy*>& enemies) {
     } else {
         PointAt(enemies.front());
     }
+}
+
+void TutorialHandler::Mark(Enemy* enemy) {
+    engine::GameObject* marker = enemy ? MarkerOf(*enemy) : nullptr;
+    if (!marker || marker->activeSelf()) return;
+    marker->SetActive(true);
+    marked_.emplace_back(enemy);
+}
+
+// A fallen enemy leaves its group and lies where it fell: its marker would point at nothing.
+void TutorialHandler::UnmarkTheFallen() {
+    std::erase_if(marked_, [](const engine::Handle<Enemy>& enemy) {
+        if (enemy && !enemy->killed) return false;
+        if (engine::GameObject* marker = enemy ? MarkerOf(*enemy) : nullptr)
+            marker->SetActive(false);
+        return true;
+    });
 }
 
 bool TutorialHandler::Waited(int step, float seconds) {

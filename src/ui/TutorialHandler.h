@@ -57,6 +57,11 @@ class TutorialHandler : public engine::Component {
     void Group1(const std::vector<Enemy*>& enemies);
     void Group2(const std::vector<Enemy*>& enemies);
     void Group3(const std::vector<Enemy*>& enemies);
+    // Shows the enemy's marker until it goes down.
+    void Mark(Enemy* enemy);
+    void UnmarkTheFallen();
+
+    std::vector<engine::Handle<Enemy>> marked_;
 };
 
 // The enemies under a group, in child order.

@@ -5,6 +5,7 @@
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
 #include "ui/AudioController.h"
+#include "ui/BossPortrait.h"
 #include "ui/LevelSlider.h"
 #include "ui/LevelsButton.h"
 #include "ui/LinkTMP.h"
@@ -183,6 +184,10 @@ void RegisterUiComponents() {
         .Field("linear", &ScaleAnimation::linear)
         .Field("scaleSpeed", &ScaleAnimation::scaleSpeed);
     registry.Register<Score>("Score").Field("starts", &Score::starts);
+    registry.Register<BossPortrait>("BossPortrait")
+        .Field("camera", &BossPortrait::camera)
+        .Field("distance", &BossPortrait::distance)
+        .Field("rise", &BossPortrait::rise);
     registry.Register<VsBar>("VsBar")
         .Field("playerIcon", &VsBar::playerIcon)
         .Field("playerSkins", &VsBar::playerSkins)

@@ -3,6 +3,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/Camera.h"
 #include "webs/GrappedObject.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
@@ -114,6 +115,7 @@ void RegisterWebsComponents() {
         .Field("mesh", &Web::mesh)
         .Field("webHide", &Web::webHide)
         .Field("webShow", &Web::webShow)
+        .Field("view", &Web::view)
         .Field("time", &Web::time)
         .Field("lineMaterials", &Web::lineMaterials)
         .Field("meshMaterials", &Web::meshMaterials)

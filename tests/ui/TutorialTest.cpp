@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "enemies/Enemy.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
@@ -104,6 +106,29 @@ TEST_F(TutorialTest, EachGroupOfTheFirstLevelSaysWhatToDoAndPointsAtItsTarget) {
     Defeat(3);
     EXPECT_EQ(Said(), "完美! ");
     testing_support::ExpectNear(Hand(), kOffScreen, 1e-3f);
+}
+
+// The guide lights a ring at the feet of the enemies it teaches with, from the hold step on, and
+// puts it out when the enemy falls.
+TEST_F(TutorialTest, TheGuidedEnemiesWearAMarkerUntilTheyFall) {
+    OpenLevel();
+    game::Enemy* tapped = Group(0).front();
+    ASSERT_NE(game::MarkerOf(*tapped), nullptr);
+    Defeat(0);
+    EXPECT_FALSE(game::MarkerOf(*tapped)->activeSelf());
+    game::Enemy* held = Group(1).front();
+    engine::GameObject* marker = game::MarkerOf(*held);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->activeInHierarchy());
+    StepSeconds(1.8f);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    testing_support::ExpectNear(marker->transform().position(), held->transform().position(), 0.1f);
+
+    Defeat(1);
+    EXPECT_FALSE(marker->activeSelf());
+    StepSeconds(2.1f);
+    for (game::Enemy* enemy : Group(2))
+        EXPECT_TRUE(game::MarkerOf(*enemy)->activeInHierarchy());
 }
 
 TEST_F(TutorialTest, ThreeEnemiesInTheTieGroupKeepTheHandAwayUntilTwoAreLeft) {
@@ -227,7 +252,6 @@ TEST_F(TutorialTest, TheClipPanelOpensAtTheStartPlaysFromItsFirstFrameAndBlocksS
     game::Player& player = OpenLevel("Level=2");
     game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
     ASSERT_NE(guide, nullptr);
-    ASSERT_TRUE(guide->enemies.empty());
     ASSERT_TRUE(guide->videoPlayer);
     engine::VideoPlayer& clip = *guide->videoPlayer;
     EXPECT_TRUE(game::TutorialVedios::PanelShowing());
@@ -253,6 +277,106 @@ TEST_F(TutorialTest, TheClipPanelOpensAtTheStartPlaysFromItsFirstFrameAndBlocksS
     EXPECT_TRUE(game::TutorialVedios::PanelShowing());
     EXPECT_EQ(clip.frame(), 0);
     EXPECT_TRUE(clip.isPlaying());
+}
+
+// World 1's second level teaches with the clip guide's hand: it follows the teaching order from
+// enemy to enemy, looks where the camera looks while the hero swings over, and shows the
+// things to throw, with the hold hint late in the level.
+TEST_F(TutorialTest, TheClipGuideLeadsItsHandThroughTheLevel) {
+    game::Player& player = OpenLevel("Level=2");
+    game::TutorialVedios& guide = *game::TutorialVedios::Instance;
+    ASSERT_EQ(guide.enemies.size(), 7u);
+    ASSERT_EQ(guide.handPoint.size(), 3u);
+    ASSERT_TRUE(guide._hand && guide._cam && guide.holdtext);
+    guide.Close();
+    engine::GameObject& hand = *guide._hand;
+    auto enemy = [&](int index) { return guide.enemies.at(index).Get(); };
+    // One unit from its target toward the camera.
+    auto expectHandBy = [&](const engine::GameObject& target) {
+        const glm::vec3 toward = -guide._cam->transform().forward();
+        EXPECT_LT(
+            glm::distance(hand.transform().position(), target.transform().position() + toward),
+            0.15f)
+            << target.name();
+    };
+    engine.Step();
+    EXPECT_TRUE(hand.activeInHierarchy());
+    testing_support::ExpectNear(hand.transform().forward(), guide._cam->transform().forward(),
+                                1e-4f);
+    expectHandBy(*enemy(0)->head);
+    EXPECT_FALSE(guide.holdtext->activeSelf());
+
+    enemy(0)->GetHit("leg");
+    engine.Step();
+    EXPECT_EQ(guide._enemiesNum, 1);
+    ASSERT_GT(enemy(1)->head->childCount(), 0);
+    expectHandBy(*enemy(1)->head->child(0));
+
+    enemy(1)->KillMe();
+    engine.Step();
+    EXPECT_EQ(guide._enemiesNum, 2);
+    EXPECT_TRUE(guide._crane);
+    expectHandBy(*player.cameraTarget);
+    // Closing the clip shown on landing points at the barrel; a press sends the hand back to
+    // the enemy.
+    guide.Close();
+    engine.Step();
+    EXPECT_FALSE(guide._crane);
+    expectHandBy(*guide.handPoint[0]);
+    engine.pointer().Press({20, 20});
+    engine.Step();
+    engine.pointer().Release({20, 20});
+    engine.Step();
+    EXPECT_FALSE(guide._object);
+    expectHandBy(*enemy(2)->head);
+
+    enemy(2)->KillMe();
+    engine.Step();
+    EXPECT_EQ(guide._enemiesNum, 3);
+    expectHandBy(*guide.handPoint[1]);
+    enemy(3)->KillMe();
+    engine.Step();
+    EXPECT_EQ(guide._enemiesNum, 4);
+    expectHandBy(*guide.handPoint[1]);
+
+    enemy(4)->KillMe();
+    engine.Step();
+    EXPECT_EQ(guide._enemiesNum, 5);
+    expectHandBy(*guide.handPoint[2]);
+    StepSeconds(1.9f);
+    EXPECT_FALSE(guide.holdtext->activeSelf());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(guide.holdtext->activeSelf());
+    expectHandBy(*enemy(5)->head);
+
+    enemy(5)->KillMe();
+    engine.Step();
+    EXPECT_EQ(guide._enemiesNum, 6);
+    EXPECT_FALSE(guide.holdtext->activeSelf());
+    enemy(6)->KillMe();
+    engine.Step();
+    EXPECT_EQ(guide._enemiesNum, 7);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A clip guide with no enemies only turns its hand and readies its clip.
+TEST_F(TutorialTest, TheClipGuideWithoutEnemiesOnlyTurnsItsHand) {
+    OpenLevel("Level=3");
+    ASSERT_FALSE(game::TutorialVedios::Instance);
+    engine::GameObject& hand = Create("Hand");
+    hand.SetTag("hand");
+    engine::GameObject& guideObject = Create("Clip Guide");
+    auto& player = guideObject.AddComponent<engine::VideoPlayer>();
+    auto& guide = guideObject.AddComponent<game::TutorialVedios>();
+    guide.videoPlayer = &player;
+    StepSeconds(0.5f);
+    EXPECT_EQ(guide._hand.Get(), &hand);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.frame(), 0);
+    testing_support::ExpectNear(hand.transform().forward(), guide._cam->transform().forward(),
+                                1e-4f);
+    testing_support::ExpectNear(hand.transform().position(), glm::vec3(0.0f), 1e-6f);
+    EXPECT_EQ(guide._enemiesNum, 0);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LineBreaker.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RoundedRectFiller.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextOutliner.h"
@@ -45,7 +48,7 @@ struct UiDrawer::Impl {
     std::unique_ptr<RoundedRectFiller> roundedRects;
     UiTextureCache textures;
     std::vector<glm::vec2> fan;
-    std::vector<std::pair<const char*, const char*>> lines;
+    std::vector<std::string_view> lines;
     float screenHeight = 0.0f;
 
     // The renderer may own other contexts; SDL skips the switch when this one is current.
@@ -61,13 +64,12 @@ struct UiDrawer::Impl {
     void LoadGlyphs();
     void DrawNode(ImDrawList& list, const UiNode& node);
     void DrawImage(ImDrawList& list, const UiNode& node, const Image& image);
+    void DrawRawImage(ImDrawList& list, const UiNode& node, const RawImage& image) const;
     // A radial fill as triangles; without a sprite they sample the atlas's white pixel.
     void DrawRadial(ImDrawList& list, const UiNode& node, const Image& image, uint32_t texture,
                     ImU32 color);
-    // Splits a text into the lines drawn: at line breaks, and where a line would pass
-    // `wrapWidth` (0: never).
-    void BreakLines(const ImFont& face, float size, std::string_view all, float wrapWidth);
     void DrawText(ImDrawList& list, const UiNode& node, const Text& text);
+    const RenderSystem* renderer = nullptr;  // of the frame being drawn
 };
 
 UiDrawer::UiDrawer(SDL_Window* window, void* glContext, bool glES)
@@ -106,6 +108,7 @@ void UiDrawer::Draw(Engine& engine) {
     ImGui::SetCurrentContext(impl.context);
     impl.layout.Build(engine);
     impl.LoadGlyphs();
+    impl.renderer = engine.GetSystem<RenderSystem>();
 
     ImGuiIO& io = ImGui::GetIO();
     const Screen& screen = engine.screen();
@@ -155,8 +158,21 @@ void UiDrawer::Impl::DrawNode(ImDrawList& list, const UiNode& node) {
             DrawImage(list, node, static_cast<const Image&>(*component));
         else if (type == typeid(Text))
             DrawText(list, node, static_cast<const Text&>(*component));
+        else if (type == typeid(RawImage))
+            DrawRawImage(list, node, static_cast<const RawImage&>(*component));
     }
     list.PopClipRect();
+}
+
+void UiDrawer::Impl::DrawRawImage(ImDrawList& list, const UiNode& node,
+                                  const RawImage& image) const {
+    const uint32_t texture = renderer ? renderer->TargetTexture(image.texture) : 0u;
+    if (!texture) return;
+    const Rect& rect = node.screenRect;
+    // A drawn texture's rows run bottom to top.
+    list.AddImage(ToTextureId(texture), Flip({rect.min.x, rect.max.y}),
+                  Flip({rect.max.x, rect.min.y}), ImVec2(0.0f, 1.0f), ImVec2(1.0f, 0.0f),
+                  ToImGui(image.DrawnColor(node.alpha)));
 }
 
 void UiDrawer::Impl::DrawImage(ImDrawList& list, const UiNode& node, const Image& image) {
@@ -215,38 +231,15 @@ void UiDrawer::Impl::DrawRadial(ImDrawList& list, const UiNode& node, const Imag
     list.PopTextureID();
 }
 
-void UiDrawer::Impl::BreakLines(const ImFont& face, float size, std::string_view all,
-                                float wrapWidth) {
-    lines.clear();
-    const float scale = size / face.FontSize;
-    size_t start = 0;
-    while (start <= all.size()) {
-        const size_t stop = std::min(all.find('\n', start), all.size());
-        const char* begin = all.data() + start;
-        const char* end = all.data() + stop;
-        do {
-            const char* cut = end;
-            if (wrapWidth > 0.0f) {
-                cut = face.CalcWordWrapPositionA(scale, begin, end, wrapWidth);
-                if (cut == begin) cut += std::max(ImTextCountUtf8BytesFromChar(begin, end), 1);
-            }
-            lines.emplace_back(begin, cut);
-            // A wrapped line's next one starts at its next word.
-            begin = cut;
-            while (begin < end && (*begin == ' ' || *begin == '\t'))
-                ++begin;
-        } while (begin < end);
-        start = stop + 1;
-    }
-}
-
 void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& text) {
     if (text.text.empty()) return;
     ImFont* face = font->font();
     const float size = text.fontSize * node.space.scale.y;
     if (size <= 0.0f) return;
     const bool wrap = text.horizontalOverflow == Text::Overflow::Wrap;
-    BreakLines(*face, size, text.text, wrap ? node.screenRect.width() : 0.0f);
+    LineBreaker::Break(
+        text.text, wrap ? node.screenRect.width() : 0.0f,
+        [this, size](std::string_view piece) { return font->Width(piece, size); }, lines);
     const float blockHeight = size * static_cast<float>(lines.size());
     const float blockTop = text.AlignedCorner(node.screenRect, {0.0f, blockHeight}).y + blockHeight;
     const Color drawn = text.DrawnColor(node.alpha);
@@ -261,8 +254,9 @@ void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& 
 
     // Lines are aligned one by one, so centred text stays centred line by line.
     for (size_t line = 0; line < lines.size(); ++line) {
-        const auto [begin, end] = lines[line];
-        const float width = face->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end).x;
+        const char* begin = lines[line].data();
+        const char* end = begin + lines[line].size();
+        const float width = font->Width(lines[line], size);
         const float x = text.AlignedCorner(node.screenRect, {width, blockHeight}).x;
         const ImVec2 at = Flip({x, blockTop - size * static_cast<float>(line)});
         if (outlined)

@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
@@ -113,6 +114,10 @@ bool UiFont::Want(std::string_view text) {
         }
     }
     return added;
+}
+
+float UiFont::Width(std::string_view text, float size) const {
+    return font_->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
 }
 
 float UiFont::OutlineTexels(float outlineWidth, float fontSize) {

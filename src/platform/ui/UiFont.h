@@ -35,6 +35,8 @@ class UiFont {
     void Rebuild();
 
     ImFont* font() const { return font_; }
+    // The drawn width of one line of text `size` pixels high.
+    float Width(std::string_view text, float size) const;
     bool hasChineseGlyphs() const { return !fontData_.empty(); }
     const std::string& path() const { return path_; }
 

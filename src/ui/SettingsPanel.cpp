@@ -1,5 +1,6 @@
 #include "ui/SettingsPanel.h"
 
+#include "feedback/SoundManager.h"
 #include "flow/GameManager.h"
 #include "hero/GameFeel.h"
 #include "platform/audio/AudioListener.h"
@@ -7,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/StoreKeys.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
 
 namespace game {

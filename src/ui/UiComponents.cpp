@@ -1,10 +1,11 @@
 #include "ui/UiComponents.h"
 
 #include "enemies/Enemy.h"
+#include "feedback/AudioController.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
-#include "ui/AudioController.h"
 #include "ui/BossPortrait.h"
 #include "ui/LevelSlider.h"
 #include "ui/LevelsButton.h"
@@ -12,13 +13,13 @@
 #include "ui/MenuUnitClickHandler.h"
 #include "ui/ProgressPanel.h"
 #include "ui/RatePopupHandler.h"
+#include "ui/RewardedAdOverlay.h"
 #include "ui/ScaleAnimation.h"
 #include "ui/Score.h"
 #include "ui/SettingsPanel.h"
 #include "ui/ShineEffect.h"
 #include "ui/SlowRotateUI.h"
 #include "ui/SocialButton.h"
-#include "ui/SoundManager.h"
 #include "ui/SwitchToggle.h"
 #include "ui/Tutorial.h"
 #include "ui/TutorialHandler.h"
@@ -138,6 +139,9 @@ void RegisterUiComponents() {
         .Operation("ShowRewardedAd", &UI::ShowRewardedAd)
         .Operation("BossKilled", &UI::BossKilled)
         .Operation("Setting", &UI::Setting);
+    registry.Register<RewardedAdOverlay>(VexloMax::kRewardedAdOverlay)
+        .Field("secondsLeft", &RewardedAdOverlay::secondsLeft)
+        .Operation("Skip", &RewardedAdOverlay::Skip);
     registry.Register<SoundManager>("SoundManager")
         .Field("Steps", &SoundManager::Steps)
         .Field("BossLaught", &SoundManager::BossLaught)

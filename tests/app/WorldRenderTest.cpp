@@ -27,7 +27,6 @@ class WorldRenderTest : public ::testing::Test {
     static constexpr int kWidth = 270, kHeight = 480;  // half the default window
 
     WorldRenderTest() {
-        testing_support::ResetGameStatics();
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
@@ -177,7 +176,6 @@ TEST_F(WorldRenderTest, APlayedStartPicksItsQualityOnceAndKeepsItInTheUserSettin
     EXPECT_EQ(picked.value("supportMail", ""), "help@example.com");
     EXPECT_TRUE(engine::RenderQualityFromName(picked.value("renderQuality", ""))) << picked.dump();
 
-    testing_support::ResetGameStatics();
     WriteUserSettings({{"renderQuality", "low"}});
     run.frames = 20;
     ASSERT_EQ(app::RunGame(run), 0);

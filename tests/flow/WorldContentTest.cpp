@@ -27,7 +27,6 @@ using game::GameManager;
 class WorldContentTest : public testing_support::EngineFixture {
   protected:
     WorldContentTest() {
-        testing_support::ResetGameStatics();
         app::RegisterGameComponents(CONTENT_DIR);
         engine.AddSystem<engine::PhysicsWorld>();
     }

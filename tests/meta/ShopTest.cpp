@@ -11,10 +11,10 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameAnalyticsManager.h"
-#include "services/RewardedAdOverlay.h"
 #include "services/Settings.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
+#include "ui/RewardedAdOverlay.h"
 #include "ui/UI.h"
 #include "webs/Web.h"
 

@@ -17,6 +17,7 @@ Engine::Engine(EngineConfig config)
       playerWatches_(config.playerWatches.value_or(!config.headless)) {
     activeScene_ = &CreateScene("Untitled");
     persistentScene_ = &CreateScene("DontDestroyOnLoad");
+    live_.push_back(this);
 }
 
 Engine::~Engine() {
@@ -25,6 +26,9 @@ Engine::~Engine() {
     // Systems go after the scenes, so components could use them until their last hook.
     while (!systems_.empty())
         systems_.pop_back();
+    while (!states_.empty())
+        states_.pop_back();
+    std::erase(live_, this);
 }
 
 void Engine::DestroyEverything() {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -178,6 +180,16 @@ class Engine {
     template <class T>
     T* GetSystem() const;
 
+    // What a subsystem keeps for as long as this engine runs (the settings read at start, the
+    // remote values fetched, what the session counted): one T per engine, value-initialised on
+    // first use and destroyed with the engine, after its systems. So a second engine in the same
+    // process starts clean, and nothing of one run is left in a static for the next.
+    template <class T>
+    T& State();
+    // The newest engine alive, or none: where the game's services, whose operations take no
+    // engine, keep their state (CurrentEngineState). The game runs one engine at a time.
+    static Engine* Current() { return live_.empty() ? nullptr : live_.back(); }
+
     void Step();
     // Steps `frames` frames, or stops early when Quit is called.
     void Run(long frames);
@@ -265,6 +277,8 @@ class Engine {
     int heldCreationsUnderWay_ = 0;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states_;
+    static inline std::vector<Engine*> live_;
 };
 
 template <class T, class... Args>
@@ -273,6 +287,26 @@ T& Engine::AddSystem(Args&&... args) {
     T& added = *system;
     systems_.push_back(std::move(system));
     return added;
+}
+
+template <class T>
+T& Engine::State() {
+    for (const auto& [type, state] : states_) {
+        if (type == typeid(T)) return *static_cast<T*>(state.get());
+    }
+    auto state = std::make_shared<T>();
+    T& made = *state;
+    states_.emplace_back(typeid(T), std::move(state));
+    return made;
+}
+
+// The state of type T of the newest engine alive. Outside any engine (a fuzz target) there is
+// one process-wide T.
+template <class T>
+T& CurrentEngineState() {
+    if (Engine* engine = Engine::Current()) return engine->State<T>();
+    static T outsideAnyEngine;
+    return outsideAnyEngine;
 }
 
 template <class T>

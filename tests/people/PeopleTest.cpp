@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "enemies/EnemyFixture.h"
-#include "enemies/GirlPoint.h"
-#include "enemies/People.h"
+#include "people/GirlPoint.h"
+#include "people/People.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"

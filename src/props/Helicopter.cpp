@@ -1,4 +1,4 @@
-#include "enemies/Helicopter.h"
+#include "props/Helicopter.h"
 
 #include "platform/core/Engine.h"
 

@@ -1,6 +1,5 @@
-#include "enemies/Cannon.h"
+#include "weapons/Cannon.h"
 
-#include "enemies/Bullet.h"
 #include "enemies/Effects.h"
 #include "enemies/Enemy.h"
 #include "hero/Player.h"
@@ -9,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Interpolation.h"
 #include "platform/scene/SceneManager.h"
+#include "weapons/Bullet.h"
 
 namespace game {
 

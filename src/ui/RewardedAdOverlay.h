@@ -11,7 +11,8 @@ namespace game {
 
 // The local rewarded advert: a canvas over everything that blocks the game beneath, counts
 // down on the unscaled clock while the game's time stands still, and earns its reward when the
-// countdown ends. The skip button closes it early, without the reward.
+// countdown ends. The skip button closes it early, without the reward. VexloMax::ShowRewarded
+// makes it by its registered name and hands it the advert asked for as it is created.
 class RewardedAdOverlay : public engine::Component {
   public:
     static inline engine::Handle<RewardedAdOverlay> Showing;

@@ -1,4 +1,4 @@
-#include "enemies/People.h"
+#include "people/People.h"
 
 #include "enemies/Enemy.h"
 #include "flow/GameManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "enemies/EnemyFixture.h"
-#include "enemies/GirlPoint.h"
-#include "enemies/PeopleFall.h"
+#include "people/GirlPoint.h"
+#include "people/PeopleFall.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/KeyValueStore.h"

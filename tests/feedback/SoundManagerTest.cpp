@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "enemies/Enemy.h"
+#include "feedback/SoundManager.h"
 #include "hero/PathFollower.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

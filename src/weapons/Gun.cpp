@@ -1,10 +1,10 @@
-#include "enemies/Gun.h"
+#include "weapons/Gun.h"
 
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/Effects.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "weapons/Bomb.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "ui/SoundManager.h"
+#include "feedback/SoundManager.h"
 
 #include <optional>
 

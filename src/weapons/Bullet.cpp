@@ -1,4 +1,4 @@
-#include "enemies/Bullet.h"
+#include "weapons/Bullet.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,4 @@
-#include "enemies/Bomb.h"
+#include "weapons/Bomb.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>

@@ -1,4 +1,4 @@
-#include "ui/AudioController.h"
+#include "feedback/AudioController.h"
 
 #include "platform/audio/AudioListener.h"
 

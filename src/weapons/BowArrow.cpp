@@ -1,4 +1,4 @@
-#include "enemies/BowArrow.h"
+#include "weapons/BowArrow.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>

@@ -1,8 +1,8 @@
-#include "enemies/ShootElectroBalls.h"
+#include "weapons/ShootElectroBalls.h"
 
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "platform/core/Engine.h"
+#include "weapons/Bomb.h"
 
 namespace game {
 

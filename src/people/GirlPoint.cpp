@@ -1,7 +1,7 @@
-#include "enemies/GirlPoint.h"
+#include "people/GirlPoint.h"
 
-#include "enemies/People.h"
-#include "enemies/PeopleFall.h"
+#include "people/People.h"
+#include "people/PeopleFall.h"
 #include "platform/physics/Collider.h"
 #include "props/MyObject.h"
 #include "services/PhysicsLayers.h"

@@ -1,4 +1,4 @@
-#include "services/RewardedAdOverlay.h"
+#include "ui/RewardedAdOverlay.h"
 
 #include <cmath>
 #include <utility>
@@ -45,6 +45,12 @@ engine::Text& Label(engine::GameObject& object, std::string text, float size) {
 }  // namespace
 
 void RewardedAdOverlay::OnCreate() {
+    VexloMax::RewardedAdvert advert = VexloMax::TakeRewardedAdvert(*this);
+    result = std::move(advert.result);
+    placement = std::move(advert.placement);
+    value = advert.value;
+    secondsLeft = advert.secondsLeft;
+    Showing = this;
     engine::Scene& scene = gameObject().scene();
     gameObject().AddComponent<engine::Canvas>().sortingOrder = kAdvertSortingOrder;
 
@@ -105,11 +111,13 @@ void RewardedAdOverlay::Skip() {
 
 void RewardedAdOverlay::Close() {
     if (Showing == this) Showing = nullptr;
+    VexloMax::RewardedAdvertClosed(*this);
     engine().Destroy(gameObject());
 }
 
 void RewardedAdOverlay::OnDestroy() {
     if (Showing == this) Showing = nullptr;
+    VexloMax::RewardedAdvertClosed(*this);
     engine().time().SetTimeScale(pausedTimeScale_);
 }
 

@@ -1,4 +1,4 @@
-#include "enemies/PeopleFall.h"
+#include "people/PeopleFall.h"
 
 #include "daily/DailyChallengesHandler.h"
 #include "hero/Player.h"

@@ -9,6 +9,8 @@ namespace storeKeys {
 constexpr std::string_view kFX = "FX";          // sound-effect volume, 0..1
 constexpr std::string_view kMusic = "Music";    // music volume, 0..1
 constexpr std::string_view kToggle = "Toggle";  // 1 while vibration is on
+// 1 while every window run is recorded into the data folder's recordings/
+constexpr std::string_view kRecordRuns = "RecordRuns";
 }  // namespace storeKeys
 
 }  // namespace game

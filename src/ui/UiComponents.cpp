@@ -167,6 +167,7 @@ void RegisterUiComponents() {
         .Field("handleToggle", &SettingsPanel::handleToggle)
         .Field("toggle", &SettingsPanel::toggle)
         .Field("reducedMotionToggle", &SettingsPanel::reducedMotionToggle)
+        .Field("recordToggle", &SettingsPanel::recordToggle)
         .Field("toggleBackground", &SettingsPanel::toggleBackground)
         .Field("handleImage", &SettingsPanel::handleImage)
         .Field("backgroundOn", &SettingsPanel::backgroundOn)

@@ -13,7 +13,8 @@ Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
       random_(config.randomSeed),
       store_(std::make_unique<KeyValueStore>(config.storePath)),
-      headless_(config.headless) {
+      headless_(config.headless),
+      playerWatches_(config.playerWatches.value_or(!config.headless)) {
     activeScene_ = &CreateScene("Untitled");
     persistentScene_ = &CreateScene("DontDestroyOnLoad");
     live_.push_back(this);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -33,6 +34,9 @@ struct EngineConfig {
     std::string storePath;
     uint32_t randomSeed = 1;
     bool headless = true;
+    // A person watches the frames (a window, or the replay of a window's run): the effects for
+    // the eye that change timing (hit stops, slow motion) play. Unset: whenever not headless.
+    std::optional<bool> playerWatches;
 };
 
 // The engine instance: scenes and their objects, the frame loop, time, input, the random source,
@@ -67,6 +71,7 @@ class Engine {
     // "Now" in UTC for the daily features; set it to fix the date (tests, `--utc`).
     UtcClock& utc() { return utc_; }
     bool headless() const { return headless_; }
+    bool playerWatches() const { return playerWatches_; }
     // Frames on a fixed clock (headless runs, screenshots): everything must repeat exactly.
     bool repeatable() const { return clock_->repeatable(); }
 
@@ -233,6 +238,7 @@ class Engine {
     std::unique_ptr<KeyValueStore> store_;
     Scheduler scheduler_;
     bool headless_;
+    bool playerWatches_;
     bool quitRequested_ = false;
     bool endingFrame_ = false;
 

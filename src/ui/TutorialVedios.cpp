@@ -24,6 +24,7 @@ bool TutorialVedios::PanelShowing() {
 void TutorialVedios::OnCreate() {
     Instance = this;
     SetShown(videoPanel, false);
+    SetShown(clipStage, false);
     if (engine::GameObject* hand = engine().FindWithTag("hand")) _hand = hand;
     if (engine::Camera* camera = engine::Camera::Main(engine())) _cam = &camera->gameObject();
     if (engine::VideoPlayer* player = videoPlayer.Get()) {
@@ -106,6 +107,7 @@ void TutorialVedios::PlaceHand() {
 
 void TutorialVedios::show() {
     SetShown(videoPanel, true);
+    SetShown(clipStage, true);
     if (engine::VideoPlayer* player = videoPlayer.Get()) {
         player->SetFrame(0);
         player->Play();
@@ -119,6 +121,7 @@ void TutorialVedios::show() {
 
 void TutorialVedios::Close() {
     SetShown(videoPanel, false);
+    SetShown(clipStage, false);
     if (engine::VideoPlayer* player = videoPlayer.Get()) player->Stop();
     if (_enemiesNum == 2) {
         _object = true;

@@ -21,6 +21,9 @@ class TutorialVedios : public engine::Component {
     engine::Handle<engine::GameObject> videoPanel;
     bool _start = false;
     engine::Handle<engine::VideoPlayer> videoPlayer;
+    // The clip's staged scene, out of sight, whose camera draws into the panel's picture: in the
+    // world only while the panel shows.
+    engine::Handle<engine::GameObject> clipStage;
     engine::Handle<engine::GameObject> _hand;
     std::vector<engine::Handle<Enemy>> enemies;
     std::vector<engine::Handle<engine::GameObject>> handPoint;

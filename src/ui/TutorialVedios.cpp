@@ -3,10 +3,14 @@
 #include "enemies/Enemy.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/HandLook.h"
 #include "meta/Picture.h"
+#include "meta/SkinLocks.h"
+#include "meta/SkinMaterial.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace game {
 
@@ -108,6 +112,10 @@ void TutorialVedios::PlaceHand() {
 void TutorialVedios::show() {
     SetShown(videoPanel, true);
     SetShown(clipStage, true);
+    // The clip's hand wears the player's skin.
+    SkinMaterial* looks = SkinMaterial::Instance.Get();
+    HandLook* hand = clipStage ? clipStage->GetComponentInChildren<HandLook>() : nullptr;
+    if (looks && hand) looks->SkinsMaterial(SkinLocks::Selected(engine().store()), *hand, true);
     if (engine::VideoPlayer* player = videoPlayer.Get()) {
         player->SetFrame(0);
         player->Play();

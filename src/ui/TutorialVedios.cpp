@@ -25,6 +25,12 @@ bool TutorialVedios::PanelShowing() {
     return guide && guide->videoPanel && guide->videoPanel->activeInHierarchy();
 }
 
+bool TutorialVedios::BlocksShots() {
+    const TutorialVedios* guide = Instance.Get();
+    return PanelShowing() ||
+           (guide && guide->closedOnFrame_ == guide->engine().time().frameCount());
+}
+
 void TutorialVedios::OnCreate() {
     Instance = this;
     SetShown(videoPanel, false);
@@ -128,6 +134,7 @@ void TutorialVedios::show() {
 }
 
 void TutorialVedios::Close() {
+    if (PanelShowing()) closedOnFrame_ = engine().time().frameCount();
     SetShown(videoPanel, false);
     SetShown(clipStage, false);
     if (engine::VideoPlayer* player = videoPlayer.Get()) player->Stop();

@@ -45,6 +45,9 @@ class TutorialVedios : public engine::Component {
     void ShowText();
     // Whether a clip guide's panel is open now.
     static bool PanelShowing();
+    // Whether the hero may not shoot: the panel is open, or was closed this frame, so the tap on
+    // its close control fires nothing as it lifts.
+    static bool BlocksShots();
 
   protected:
     void OnCreate() override;
@@ -53,6 +56,8 @@ class TutorialVedios : public engine::Component {
   private:
     void Advance();
     void PlaceHand();
+
+    long closedOnFrame_ = -1;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/CaseName.h"
 #include "support/GlmExpect.h"
@@ -284,7 +285,7 @@ TEST_F(TutorialTest, TheClipPanelOpensAtTheStartPlaysFromItsFirstFrameAndBlocksS
 // The clip is a small stage out of sight, filmed by its own camera into the panel's picture: its
 // keyframes move the staged hand, rope and web on real time, so a paused game still plays it,
 // and the stage leaves the world with the panel.
-TEST_F(TutorialTest, TheClipMovesItsStagedSceneWhileTheGameIsPaused) {
+TEST_F(TutorialTest, TheClipPlaysItsStagedSceneWhilePausedAndClosingItFiresNothing) {
     OpenLevel("Level=2");
     game::TutorialVedios& guide = *game::TutorialVedios::Instance;
     ASSERT_TRUE(guide.clipStage && guide.videoPlayer);
@@ -322,8 +323,13 @@ TEST_F(TutorialTest, TheClipMovesItsStagedSceneWhileTheGameIsPaused) {
     }
     engine.time().SetTimeScale(1.0f);
 
-    guide.Close();
+    // 知道了, tapped as a player taps it, closes the panel and fires nothing as the finger lifts.
+    engine::GameObject& close = *guide.videoPanel->Find("Frame/Close Button");
+    Tap(close.GetComponent<engine::RectTransform>()->screenRect().center());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(game::TutorialVedios::PanelShowing());
     EXPECT_FALSE(stage.activeInHierarchy());
+    EXPECT_FALSE(game::Player::Instance->_hookRope || game::Player::Instance->_nullRope);
 }
 
 // World 1's second level teaches with the clip guide's hand: it follows the teaching order from

@@ -214,7 +214,7 @@ void Player::StopeCharging() {
 void Player::FirstShoot() {
     if (_inCarne) return;
     timeToShoot = 0.0f;
-    if (TutorialVedios::PanelShowing()) return;
+    if (TutorialVedios::BlocksShots()) return;
     _bomb = false;
     const engine::Camera* camera = _cam ? _cam->GetComponent<engine::Camera>() : nullptr;
     if (!camera) return;

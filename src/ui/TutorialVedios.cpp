@@ -3,10 +3,14 @@
 #include "enemies/Enemy.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/HandLook.h"
 #include "meta/Picture.h"
+#include "meta/SkinLocks.h"
+#include "meta/SkinMaterial.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/Camera.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace game {
 
@@ -21,9 +25,16 @@ bool TutorialVedios::PanelShowing() {
     return guide && guide->videoPanel && guide->videoPanel->activeInHierarchy();
 }
 
+bool TutorialVedios::BlocksShots() {
+    const TutorialVedios* guide = Instance.Get();
+    return PanelShowing() ||
+           (guide && guide->closedOnFrame_ == guide->engine().time().frameCount());
+}
+
 void TutorialVedios::OnCreate() {
     Instance = this;
     SetShown(videoPanel, false);
+    SetShown(clipStage, false);
     if (engine::GameObject* hand = engine().FindWithTag("hand")) _hand = hand;
     if (engine::Camera* camera = engine::Camera::Main(engine())) _cam = &camera->gameObject();
     if (engine::VideoPlayer* player = videoPlayer.Get()) {
@@ -106,6 +117,11 @@ void TutorialVedios::PlaceHand() {
 
 void TutorialVedios::show() {
     SetShown(videoPanel, true);
+    SetShown(clipStage, true);
+    // The clip's hand wears the player's skin.
+    SkinMaterial* looks = SkinMaterial::Instance.Get();
+    HandLook* hand = clipStage ? clipStage->GetComponentInChildren<HandLook>() : nullptr;
+    if (looks && hand) looks->SkinsMaterial(SkinLocks::Selected(engine().store()), *hand, true);
     if (engine::VideoPlayer* player = videoPlayer.Get()) {
         player->SetFrame(0);
         player->Play();
@@ -118,7 +134,9 @@ void TutorialVedios::show() {
 }
 
 void TutorialVedios::Close() {
+    if (PanelShowing()) closedOnFrame_ = engine().time().frameCount();
     SetShown(videoPanel, false);
+    SetShown(clipStage, false);
     if (engine::VideoPlayer* player = videoPlayer.Get()) player->Stop();
     if (_enemiesNum == 2) {
         _object = true;

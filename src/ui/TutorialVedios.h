@@ -21,6 +21,9 @@ class TutorialVedios : public engine::Component {
     engine::Handle<engine::GameObject> videoPanel;
     bool _start = false;
     engine::Handle<engine::VideoPlayer> videoPlayer;
+    // The clip's staged scene, out of sight, whose camera draws into the panel's picture: in the
+    // world only while the panel shows.
+    engine::Handle<engine::GameObject> clipStage;
     engine::Handle<engine::GameObject> _hand;
     std::vector<engine::Handle<Enemy>> enemies;
     std::vector<engine::Handle<engine::GameObject>> handPoint;
@@ -42,6 +45,9 @@ class TutorialVedios : public engine::Component {
     void ShowText();
     // Whether a clip guide's panel is open now.
     static bool PanelShowing();
+    // Whether the hero may not shoot: the panel is open, or was closed this frame, so the tap on
+    // its close control fires nothing as it lifts.
+    static bool BlocksShots();
 
   protected:
     void OnCreate() override;
@@ -50,6 +56,8 @@ class TutorialVedios : public engine::Component {
   private:
     void Advance();
     void PlaceHand();
+
+    long closedOnFrame_ = -1;
 };
 
 }  // namespace game

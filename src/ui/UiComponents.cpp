@@ -42,6 +42,7 @@ void RegisterGuidesAndWidgets(engine::ComponentRegistry& registry) {
     registry.Register<TutorialVedios>("TutorialVedios")
         .Field("videoPanel", &TutorialVedios::videoPanel)
         .Field("videoPlayer", &TutorialVedios::videoPlayer)
+        .Field("clipStage", &TutorialVedios::clipStage)
         .Field("enemies", &TutorialVedios::enemies)
         .Field("handPoint", &TutorialVedios::handPoint)
         .Field("holdtext", &TutorialVedios::holdtext)

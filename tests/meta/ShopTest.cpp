@@ -7,8 +7,10 @@
 #include "meta/SkinIcons.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
+#include "meta/SkinsScrollPanel.h"
 #include "meta/UnlockRandomSkinHandler.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/Settings.h"
@@ -114,6 +116,52 @@ TEST_F(ShopTest, TheWebPreviewShowsTheSkinShownAndThePicturesAreDrawnOnce) {
     engine.Run(5);
     EXPECT_FALSE(preview->gameObject().activeInHierarchy());
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The page arrows turn the pages as a player taps them; the cards of the pages out of view,
+// which lie under the arrows, never take a tap.
+TEST_F(ShopTest, ThePageArrowsTurnThePagesAndHiddenCardsTakeNoTap) {
+    OpenWorld();
+    OpenShop();
+    const std::string backdrop = "Canvas/Shop Panel/Shop View/Backdrop/";
+    const auto& pages =
+        *engine.Find(backdrop + "Pages Viewport")->GetComponent<game::SkinsScrollPanel>();
+    const engine::GameObject& left = *engine.Find(backdrop + "Left Button");
+    const engine::GameObject& right = *engine.Find(backdrop + "Right Button");
+    const auto slid = [&] {
+        return engine.Find(backdrop + "Pages Viewport/Pages")
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition.x;
+    };
+    ASSERT_EQ(pages.currentIndex, 1) << "the view opens on the second tier's page";
+    const int shown = shop()._skinSelected;
+    const auto tapArrow = [&](const engine::GameObject& arrow) {
+        ASSERT_TRUE(arrow.activeInHierarchy()) << arrow.name();
+        Tap(CentreOf(arrow));
+        engine.Run(30);  // the page slides
+    };
+    for (int page : {2, 3, 4, 5}) {
+        tapArrow(right);
+        EXPECT_EQ(pages.currentIndex, page);
+        EXPECT_NEAR(slid(), -440.0f * static_cast<float>(page), 0.5f);
+    }
+    EXPECT_FALSE(right.activeSelf()) << "no page after the last";
+    for (int page : {4, 3, 2, 1, 0}) {
+        tapArrow(left);
+        EXPECT_EQ(pages.currentIndex, page);
+    }
+    EXPECT_FALSE(left.activeSelf()) << "no page before the first";
+    EXPECT_NEAR(slid(), 0.0f, 0.5f);
+    EXPECT_EQ(shop()._skinSelected, shown) << "no card under an arrow took a tap";
+    // Out of the viewport nothing of the pages answers the pointer: the right arrow's place
+    // above and below it lies over page 2's cards.
+    const engine::Rect arrow = right.GetComponent<engine::RectTransform>()->screenRect();
+    for (const glm::vec2 at : {arrow.center(), arrow.center() + glm::vec2(0.0f, arrow.size().y)}) {
+        const engine::GameObject* hit =
+            engine.FindObjectOfType<engine::EventSystem>()->RaycastAt(at);
+        EXPECT_TRUE(!hit || !hit->IsChildOf(*engine.Find(backdrop + "Pages Viewport/Pages")))
+            << hit->name();
+    }
 }
 
 struct BuyCase {

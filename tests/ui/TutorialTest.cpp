@@ -10,6 +10,9 @@
 #include "hero/Player.h"
 #include "platform/animation/VideoPlayer.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/CaseName.h"
 #include "support/GlmExpect.h"
@@ -277,6 +280,56 @@ TEST_F(TutorialTest, TheClipPanelOpensAtTheStartPlaysFromItsFirstFrameAndBlocksS
     EXPECT_TRUE(game::TutorialVedios::PanelShowing());
     EXPECT_EQ(clip.frame(), 0);
     EXPECT_TRUE(clip.isPlaying());
+}
+
+// The clip is a small stage out of sight, filmed by its own camera into the panel's picture: its
+// keyframes move the staged hand, rope and web on real time, so a paused game still plays it,
+// and the stage leaves the world with the panel.
+TEST_F(TutorialTest, TheClipPlaysItsStagedSceneWhilePausedAndClosingItFiresNothing) {
+    OpenLevel("Level=2");
+    game::TutorialVedios& guide = *game::TutorialVedios::Instance;
+    ASSERT_TRUE(guide.clipStage && guide.videoPlayer);
+    engine::GameObject& stage = *guide.clipStage;
+    engine::VideoPlayer& clip = *guide.videoPlayer;
+    EXPECT_TRUE(stage.activeInHierarchy());
+    const auto* picture = clip.gameObject().GetComponent<engine::RawImage>();
+    const auto* camera = stage.GetComponentInChildren<engine::Camera>();
+    ASSERT_TRUE(picture && camera);
+    EXPECT_EQ(camera->targetTexture, picture->texture);
+    EXPECT_NE(engine::Camera::Main(engine), camera) << "the level is still seen by its own";
+
+    guide.show();
+    engine::GameObject& rope = *stage.Find("Rope");
+    engine::GameObject& web = *stage.Find("Enemy/Web");
+    EXPECT_FLOAT_EQ(rope.transform().localScale().y, 0.0f) << "the first frame: no rope yet";
+    EXPECT_FLOAT_EQ(web.transform().localScale().x, 0.0f);
+    const glm::vec3 handAtStart = stage.Find("Hand")->transform().localPosition();
+    engine.time().SetTimeScale(0.0f);
+    StepSeconds(1.6f);
+    EXPECT_GT(rope.transform().localScale().y, 1.0f) << "the rope reaches the enemy";
+    EXPECT_GT(web.transform().localScale().x, 0.5f) << "the web wraps him";
+    EXPECT_GT(glm::distance(stage.Find("Hand")->transform().localPosition(), handAtStart), 0.5f);
+    // Every staged object stands where its track puts it at the frame shown.
+    const float at = static_cast<float>(clip.frame()) / clip.frameRate;
+    for (const engine::TransformTrack& track : clip.clip->tracks) {
+        const engine::Transform& staged = stage.Find(track.path)->transform();
+        SCOPED_TRACE(track.path);
+        if (!track.position.empty())
+            testing_support::ExpectNear(staged.localPosition(),
+                                        engine::AnimationClip::Sample(track.position, at));
+        if (!track.scale.empty())
+            testing_support::ExpectNear(staged.localScale(),
+                                        engine::AnimationClip::Sample(track.scale, at));
+    }
+    engine.time().SetTimeScale(1.0f);
+
+    // 知道了, tapped as a player taps it, closes the panel and fires nothing as the finger lifts.
+    engine::GameObject& close = *guide.videoPanel->Find("Frame/Close Button");
+    Tap(close.GetComponent<engine::RectTransform>()->screenRect().center());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(game::TutorialVedios::PanelShowing());
+    EXPECT_FALSE(stage.activeInHierarchy());
+    EXPECT_FALSE(game::Player::Instance->_hookRope || game::Player::Instance->_nullRope);
 }
 
 // World 1's second level teaches with the clip guide's hand: it follows the teaching order from

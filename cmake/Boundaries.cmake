@@ -5,12 +5,14 @@
 #   - engine modules (src/platform/<module>) link engine modules only, never a game folder;
 #   - services, then remote: the bottom game subsystems, linking the engine and what is below;
 #   - feedback (sound and haptics): the bottom subsystems only; the gameplay layer plays it;
-#   - the gameplay subsystems (flow, hero, webs, enemies, weapons, people, props, ui, meta, daily)
+#   - daily (the daily challenges): the bottom subsystems only; the gameplay layer reports progress
+#     to it, and it tells the HUD of a paid reward by an event;
+#   - the gameplay subsystems (flow, hero, webs, enemies, weapons, people, props, ui, meta)
 #     form one layer over those: each sees the whole layer and what is below, and they link as one
 #     group, since they still call each other both ways;
 #   - app, over everything.
-# The order the gameplay layer is heading for, lowest first, is meta, daily -> webs -> props,
-# enemies, weapons, people -> hero -> flow, ui. A folder taken out of the layer goes to its place
+# The order the gameplay layer is heading for, lowest first, is meta -> webs -> props, enemies,
+# weapons, people -> hero -> flow, ui. A folder taken out of the layer goes to its place
 # in it, with an event where a lower folder used to call a higher one, and a probe here.
 # tests/boundaries proves the rule with includes that must not compile.
 

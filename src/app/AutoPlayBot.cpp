@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "daily/DailyChallengesHandler.h"
-#include "daily/DailyConnectionRewardsHandler.h"
 #include "enemies/Boss.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
@@ -14,6 +13,7 @@
 #include "hero/Player.h"
 #include "meta/BoxPanel.h"
 #include "meta/Card.h"
+#include "meta/DailyConnectionRewardsHandler.h"
 #include "meta/KeyFirstTimeManager.h"
 #include "meta/Skin.h"
 #include "meta/SkinPanel.h"

@@ -7,14 +7,13 @@
 #include <chrono>
 #include <limits>
 
-#include "meta/CoinAnimation.h"
-#include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "remote/ABTestHandler.h"
 #include "services/VexloMax.h"
+#include "services/Wallet.h"
 
 namespace game {
 
@@ -323,7 +322,7 @@ void DailyChallengesHandler::ClaimBigReward() {
 
 void DailyChallengesHandler::Pay(int coins) {
     Wallet::CreditCoins(engine().store(), coins, Wallet::Counter::Shift);
-    if (CoinAnimation* burst = CoinAnimation::Instance.Get()) burst->GetCoin();
+    engine().State<RewardPaid>().Raise();
     Invoke("HideCoin", 1.0f);
 }
 

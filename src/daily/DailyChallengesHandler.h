@@ -7,6 +7,7 @@
 #include "daily/DailyChallenge.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/UtcClock.h"
@@ -22,6 +23,10 @@ namespace game {
 class DailyChallengesHandler : public engine::Component {
   public:
     static inline engine::Handle<DailyChallengesHandler> Instance;
+
+    // Raised in the engine's state when a reward is paid, so the HUD's coins fly to the counter
+    // (CoinAnimation subscribes).
+    struct RewardPaid : engine::Event<> {};
 
     // How every part of the game reports progress: nothing happens unless the feature is
     // switched on and a handler lives.

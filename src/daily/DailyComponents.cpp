@@ -1,7 +1,6 @@
 #include "daily/DailyComponents.h"
 
 #include "daily/DailyChallengesHandler.h"
-#include "daily/DailyConnectionRewardsHandler.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace game {
@@ -59,24 +58,6 @@ void RegisterDailyComponents() {
         .Operation("EnableDCPanel", &DailyChallengesHandler::EnableDCPanel)
         .Operation("DisableDCPanel", &DailyChallengesHandler::DisableDCPanel)
         .Operation("HideCoin", &DailyChallengesHandler::HideCoin);
-    using Calendar = DailyConnectionRewardsHandler;
-    registry.Register<Calendar>("DailyConnectionRewardsHandler")
-        .Field("dcrButton", &Calendar::dcrButton)
-        .Field("popup", &Calendar::popup)
-        .Field("popupBack", &Calendar::popupBack)
-        .Field("buttonsRoot", &Calendar::buttonsRoot)
-        .Field("skinPanel", &Calendar::skinPanel)
-        .Field("claimedSprite", &Calendar::claimedSprite)
-        .Field("toBeClaimedSprite", &Calendar::toBeClaimedSprite)
-        .Field("disabledSprite", &Calendar::disabledSprite)
-        .Field("questionBoxInactiveSprite", &Calendar::questionBoxInactiveSprite)
-        .Field("coinActiveSprite", &Calendar::coinActiveSprite)
-        .Field("activeIndex", &Calendar::activeIndex)
-        .Operation("ClaimReward", &Calendar::ClaimReward)
-        .Operation("ShowPopup", &Calendar::ShowPopup)
-        .Operation("HidePopup", &Calendar::HidePopup)
-        .Operation("ShowPopupOnDelay", &Calendar::ShowPopupOnDelay)
-        .Operation("HideCoin", &Calendar::HideCoin);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/StoreKeys.h"
 #include "services/VexloRemoteConfig.h"
+#include "services/Wallet.h"
 #include "ui/TutorialHandler.h"
 #include "ui/TutorialVedios.h"
 #include "ui/UI.h"
@@ -61,6 +62,12 @@ void GameManager::OnCreate() {
     if (startScene) IsFirstInitiateLoaded = true;
     rest = 32;
     Instance = this;
+    engine().State<Wallet::CoinsChanged>().Subscribe(
+        *this, [this](Wallet::Counter counter, int balance, int change) {
+            coinWeHaveSaved = counter == Wallet::Counter::Reread
+                                  ? balance
+                                  : Saturated(int64_t{coinWeHaveSaved} + change);
+        });
     HapticFeedback::SetVibrationQuery([] {
         const GameManager* manager = Instance.Get();
         return manager && manager->vibration;

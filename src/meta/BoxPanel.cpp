@@ -9,13 +9,13 @@
 #include "meta/CoinAnimation.h"
 #include "meta/Shop.h"
 #include "meta/SkinMaterial.h"
-#include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/VexloMax.h"
+#include "services/Wallet.h"
 #include "ui/UI.h"
 
 namespace game {

@@ -10,13 +10,13 @@
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
 #include "meta/SkinPanel.h"
-#include "meta/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "services/Wallet.h"
 #include "ui/UI.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "daily/DailyChallengesHandler.h"
 #include "meta/FlyToCounter.h"
+#include "platform/core/Engine.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ class CoinAnimation : public FlyToCounter {
   protected:
     void OnCreate() override {
         Instance = this;
+        engine().State<DailyChallengesHandler::RewardPaid>().Subscribe(*this,
+                                                                       [this] { GetCoin(); });
         FlyToCounter::OnCreate();
     }
 };

@@ -6,6 +6,7 @@
 #include "meta/BoxPanel.h"
 #include "meta/Card.h"
 #include "meta/CoinAnimation.h"
+#include "meta/DailyConnectionRewardsHandler.h"
 #include "meta/HandLook.h"
 #include "meta/KeyAnimation.h"
 #include "meta/KeyFirstTimeManager.h"
@@ -280,6 +281,29 @@ void RegisterBonusGames() {
         .Operation("Continue", &BoxPanel::Continue);
 }
 
+// The login calendar pays coins and skins.
+void RegisterCalendar() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    using Calendar = DailyConnectionRewardsHandler;
+    registry.Register<Calendar>("DailyConnectionRewardsHandler")
+        .Field("dcrButton", &Calendar::dcrButton)
+        .Field("popup", &Calendar::popup)
+        .Field("popupBack", &Calendar::popupBack)
+        .Field("buttonsRoot", &Calendar::buttonsRoot)
+        .Field("skinPanel", &Calendar::skinPanel)
+        .Field("claimedSprite", &Calendar::claimedSprite)
+        .Field("toBeClaimedSprite", &Calendar::toBeClaimedSprite)
+        .Field("disabledSprite", &Calendar::disabledSprite)
+        .Field("questionBoxInactiveSprite", &Calendar::questionBoxInactiveSprite)
+        .Field("coinActiveSprite", &Calendar::coinActiveSprite)
+        .Field("activeIndex", &Calendar::activeIndex)
+        .Operation("ClaimReward", &Calendar::ClaimReward)
+        .Operation("ShowPopup", &Calendar::ShowPopup)
+        .Operation("HidePopup", &Calendar::HidePopup)
+        .Operation("ShowPopupOnDelay", &Calendar::ShowPopupOnDelay)
+        .Operation("HideCoin", &Calendar::HideCoin);
+}
+
 }  // namespace
 
 void RegisterMetaComponents() {
@@ -287,6 +311,7 @@ void RegisterMetaComponents() {
     RegisterShop();
     RegisterRewards();
     RegisterBonusGames();
+    RegisterCalendar();
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "meta/HandLook.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
-#include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -18,6 +17,7 @@
 #include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/VexloMax.h"
+#include "services/Wallet.h"
 #include "ui/UI.h"
 #include "webs/Web.h"
 

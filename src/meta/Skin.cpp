@@ -11,7 +11,6 @@
 #include "meta/Picture.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
-#include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -20,6 +19,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/Wallet.h"
 #include "ui/UI.h"
 
 namespace game {

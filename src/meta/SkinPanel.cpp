@@ -7,10 +7,10 @@
 #include "meta/Shop.h"
 #include "meta/SkinMaterial.h"
 #include "meta/SkinSlider.h"
-#include "meta/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
+#include "services/Wallet.h"
 #include "ui/UI.h"
 
 namespace game {

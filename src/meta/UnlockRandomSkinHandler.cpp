@@ -8,10 +8,10 @@
 #include "meta/Shop.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinsScrollPanel.h"
-#include "meta/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "services/Wallet.h"
 
 namespace game {
 

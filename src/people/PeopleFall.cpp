@@ -3,7 +3,6 @@
 #include "daily/DailyChallengesHandler.h"
 #include "hero/Player.h"
 #include "meta/CoinAnimation.h"
-#include "meta/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/scene/SceneManager.h"
+#include "services/Wallet.h"
 #include "ui/UI.h"
 
 namespace game {

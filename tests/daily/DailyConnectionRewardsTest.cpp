@@ -7,7 +7,8 @@
 
 #include "daily/DailyComponents.h"
 #include "daily/DailyConnectionReward.h"
-#include "daily/DailyConnectionRewardsHandler.h"
+#include "meta/DailyConnectionRewardsHandler.h"
+#include "meta/MetaComponents.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinsScrollPanel.h"
 #include "platform/store/KeyValueStore.h"
@@ -45,6 +46,7 @@ class CalendarTest : public testing_support::UiFixture {
   protected:
     CalendarTest() {
         game::RegisterDailyComponents();
+        game::RegisterMetaComponents();  // the calendar
         engine.utc().Set(kCalendarStart);
     }
 

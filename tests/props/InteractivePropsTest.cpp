@@ -5,6 +5,7 @@
 
 #include "enemies/EnemyFixture.h"
 #include "meta/Skin.h"
+#include "people/PeopleFall.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Event.h"
+
 namespace engine {
 class KeyValueStore;
 }
@@ -8,8 +10,9 @@ namespace game {
 
 // The coin and key balances, kept in the persistent store as "Coin" and "Key". There is no wallet
 // object: every payment goes through these functions, which read, change and write the stored
-// value in one step and then bring the HUD's coin counter (GameManager::coinWeHaveSaved) up to
-// date. Coins saturate at the largest 32-bit value and never wrap.
+// value in one step and then tell the HUD's coin counter (GameManager::coinWeHaveSaved, which
+// subscribes to `CoinsChanged`) to follow. Coins saturate at the largest 32-bit value and never
+// wrap.
 //
 //   Wallet::CreditCoins(engine().store(), 200, Wallet::Counter::Shift);
 //   if (Wallet::SpendCoins(engine().store(), price, Wallet::Counter::Reread)) Unlock(skin);
@@ -21,6 +24,10 @@ class Wallet {
     // How the HUD counter's target follows a change: read again from the store, or moved by the
     // amount changed (so a counter still running keeps its own pace).
     enum class Counter { Reread, Shift };
+
+    // Raised, in the state of the newest engine, after every change of the coin balance: the
+    // rule the counter follows, the new balance and the change.
+    struct CoinsChanged : engine::Event<Counter, int, int> {};
 
     static int Coins(const engine::KeyValueStore& store);
     static int Keys(const engine::KeyValueStore& store);

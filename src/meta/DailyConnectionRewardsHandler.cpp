@@ -1,4 +1,4 @@
-#include "daily/DailyConnectionRewardsHandler.h"
+#include "meta/DailyConnectionRewardsHandler.h"
 
 #include <chrono>
 #include <string>
@@ -8,7 +8,6 @@
 #include "meta/Shop.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
-#include "meta/Wallet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/Wallet.h"
 #include "ui/UI.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "meta/CoinAnimation.h"
 #include "meta/KeyAnimation.h"
 #include "meta/KeyFirstTimeManager.h"
-#include "meta/Wallet.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
+#include "services/Wallet.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
 

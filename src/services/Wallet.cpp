@@ -1,10 +1,10 @@
-#include "meta/Wallet.h"
+#include "services/Wallet.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "flow/GameManager.h"
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -21,11 +21,7 @@ int Saturated(int64_t value) {
 }
 
 void UpdateCounter(const engine::KeyValueStore& store, Wallet::Counter counter, int change) {
-    GameManager* manager = GameManager::Instance.Get();
-    if (!manager) return;
-    manager->coinWeHaveSaved = counter == Wallet::Counter::Reread
-                                   ? Wallet::Coins(store)
-                                   : Saturated(int64_t{manager->coinWeHaveSaved} + change);
+    engine::CurrentEngineState<Wallet::CoinsChanged>().Raise(counter, Wallet::Coins(store), change);
 }
 
 }  // namespace

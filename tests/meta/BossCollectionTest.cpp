@@ -27,7 +27,7 @@ using game::BossScrollPanel;
 // The collection of a world scene of the game's content, opened on its start menu.
 class BossCollectionTest : public testing_support::PlayedWorldFixture {
   protected:
-    static constexpr glm::vec2 kOpenButton{460, 574};
+    static constexpr glm::vec2 kOpenButton{460, 439};
 
     BossScrollPanel& OpenCollection(const std::string& scene, std::vector<std::string> seeds = {}) {
         Open(scene, std::move(seeds), {}, false);

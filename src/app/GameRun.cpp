@@ -25,11 +25,13 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/TextTable.h"
 #include "platform/ui/UiOverlay.h"
 #include "platform/window/Window.h"
 #include "services/EventLog.h"
 #include "services/RemoteValuesSource.h"
 #include "services/Settings.h"
+#include "ui/AccessibilityPanel.h"
 
 namespace app {
 
@@ -188,6 +190,8 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
         SeedStoreValue(engine, seed);
     for (const std::string& seed : run.remoteSeeds)
         SeedRemoteValue(seed);
+    engine.AddSystem<engine::TextTable>(run.contentDir + "/texts.json");
+    game::AccessibilityPanel::ApplyTextChoices(engine);
     return OpenFirstScene(engine, run.scene);
 }
 

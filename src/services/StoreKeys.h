@@ -6,9 +6,10 @@ namespace game {
 
 // Keys of the persistent store that more than one subsystem reads or writes.
 namespace storeKeys {
-constexpr std::string_view kFX = "FX";          // sound-effect volume, 0..1
-constexpr std::string_view kMusic = "Music";    // music volume, 0..1
-constexpr std::string_view kToggle = "Toggle";  // 1 while vibration is on
+constexpr std::string_view kFX = "FX";                      // sound-effect volume, 0..1
+constexpr std::string_view kMusic = "Music";                // music volume, 0..1
+constexpr std::string_view kToggle = "Toggle";              // 1 while vibration is on
+constexpr std::string_view kEnglishTexts = "EnglishTexts";  // 1 shows the UI's texts in English
 }  // namespace storeKeys
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
+#include "ui/AccessibilityPanel.h"
 #include "ui/AudioController.h"
 #include "ui/LevelSlider.h"
 #include "ui/LevelsButton.h"
@@ -169,6 +170,10 @@ void RegisterUiComponents() {
         .Field("handleOn", &SettingsPanel::handleOn)
         .Field("handleOff", &SettingsPanel::handleOff)
         .Operation("Quit", &SettingsPanel::Quit);
+    registry.Register<AccessibilityPanel>("Accessibility")
+        .Field("englishToggle", &AccessibilityPanel::englishToggle)
+        .Operation("Open", &AccessibilityPanel::Open)
+        .Operation("Close", &AccessibilityPanel::Close);
     registry.Register<SwitchToggle>("SwitchToggle")
         .Field("uiHandleRectTransform", &SwitchToggle::uiHandleRectTransform)
         .Field("backgroundActiveColor", &SwitchToggle::backgroundActiveColor)

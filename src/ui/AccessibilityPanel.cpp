@@ -1,0 +1,58 @@
+#include "ui/AccessibilityPanel.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/TextTable.h"
+#include "services/StoreKeys.h"
+#include "ui/UI.h"
+
+namespace game {
+namespace {
+
+void ShowSettings(bool shown) {
+    if (UI* ui = UI::Instance.Get())
+        if (engine::GameObject* settings = ui->settingPanel.Get()) settings->SetActive(shown);
+}
+
+}  // namespace
+
+void AccessibilityPanel::OnStart() {
+    Bind(englishToggle.Get(), storeKeys::kEnglishTexts);
+}
+
+void AccessibilityPanel::Bind(engine::Toggle* toggle, std::string_view key) {
+    if (!toggle) return;
+    if (engine().store().GetInt(std::string(key), 0) == 1) toggle->SetIsOn(true);
+    toggle->onValueChanged.AddListener(*this, [this, key = std::string(key)](bool on) {
+        engine().store().SetInt(key, on ? 1 : 0);
+        Apply();
+    });
+}
+
+void AccessibilityPanel::Apply() {
+    ApplyTextChoices(engine());
+}
+
+void AccessibilityPanel::ApplyTextChoices(engine::Engine& engine) {
+    engine::TextTable* texts = engine.GetSystem<engine::TextTable>();
+    if (!texts) return;
+    const engine::KeyValueStore& store = engine.store();
+    texts->language = store.GetInt(std::string(storeKeys::kEnglishTexts), 0) == 1
+                          ? engine::TextTable::Language::English
+                          : engine::TextTable::Language::Chinese;
+}
+
+void AccessibilityPanel::Open() {
+    ShowSettings(false);
+    gameObject().SetActive(true);
+}
+
+void AccessibilityPanel::Close() {
+    gameObject().SetActive(false);
+    ShowSettings(true);
+}
+
+}  // namespace game

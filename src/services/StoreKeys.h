@@ -10,6 +10,7 @@ constexpr std::string_view kFX = "FX";                      // sound-effect volu
 constexpr std::string_view kMusic = "Music";                // music volume, 0..1
 constexpr std::string_view kToggle = "Toggle";              // 1 while vibration is on
 constexpr std::string_view kEnglishTexts = "EnglishTexts";  // 1 shows the UI's texts in English
+constexpr std::string_view kLargeText = "LargeText";        // 1 draws the UI's texts larger
 }  // namespace storeKeys
 
 }  // namespace game

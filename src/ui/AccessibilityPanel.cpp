@@ -21,6 +21,7 @@ void ShowSettings(bool shown) {
 
 void AccessibilityPanel::OnStart() {
     Bind(englishToggle.Get(), storeKeys::kEnglishTexts);
+    Bind(largeTextToggle.Get(), storeKeys::kLargeText);
 }
 
 void AccessibilityPanel::Bind(engine::Toggle* toggle, std::string_view key) {
@@ -43,6 +44,7 @@ void AccessibilityPanel::ApplyTextChoices(engine::Engine& engine) {
     texts->language = store.GetInt(std::string(storeKeys::kEnglishTexts), 0) == 1
                           ? engine::TextTable::Language::English
                           : engine::TextTable::Language::Chinese;
+    texts->textScale = store.GetInt(storeKeys::kLargeText, 0) == 1 ? kLargeTextScale : 1.0f;
 }
 
 void AccessibilityPanel::Open() {

@@ -17,14 +17,17 @@ namespace game {
 // once.
 class AccessibilityPanel : public engine::Component {
   public:
-    engine::Handle<engine::Toggle> englishToggle;
+    // Large text draws texts this much higher, as far as they fit their rects.
+    static constexpr float kLargeTextScale = 1.3f;
+
+    engine::Handle<engine::Toggle> englishToggle, largeTextToggle;
 
     // From the settings panel, which it hides.
     void Open();
     // Back to the settings panel.
     void Close();
 
-    // The stored text choices (language) put on the engine's text table, if it has one.
+    // The stored text choices (language, size) put on the engine's text table, if it has one.
     static void ApplyTextChoices(engine::Engine& engine);
 
   protected:

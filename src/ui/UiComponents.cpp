@@ -172,6 +172,7 @@ void RegisterUiComponents() {
         .Operation("Quit", &SettingsPanel::Quit);
     registry.Register<AccessibilityPanel>("Accessibility")
         .Field("englishToggle", &AccessibilityPanel::englishToggle)
+        .Field("largeTextToggle", &AccessibilityPanel::largeTextToggle)
         .Operation("Open", &AccessibilityPanel::Open)
         .Operation("Close", &AccessibilityPanel::Close);
     registry.Register<SwitchToggle>("SwitchToggle")

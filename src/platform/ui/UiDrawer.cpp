@@ -14,9 +14,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LineBreaker.h"
 #include "platform/ui/RoundedRectFiller.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFitter.h"
 #include "platform/ui/TextOutliner.h"
 #include "platform/ui/TextTable.h"
 #include "platform/ui/UiFont.h"
@@ -225,12 +225,10 @@ void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& 
     const std::string_view shown = Shown(text);
     if (shown.empty()) return;
     ImFont* face = font->font();
-    const float size = text.fontSize * node.space.scale.y;
-    if (size <= 0.0f) return;
-    const bool wrap = text.horizontalOverflow == Text::Overflow::Wrap;
-    LineBreaker::Break(
-        shown, wrap ? node.screenRect.width() : 0.0f,
-        [this, size](std::string_view piece) { return font->Width(piece, size); }, lines);
+    if (text.fontSize * node.space.scale.y <= 0.0f) return;
+    const float size = TextFitter::Fit(
+        text, shown, node.screenRect, node.space.scale.y, texts ? texts->textScale : 1.0f,
+        [this](std::string_view piece, float at) { return font->Width(piece, at); }, lines);
     const float blockHeight = size * static_cast<float>(lines.size());
     const float blockTop = text.AlignedCorner(node.screenRect, {0.0f, blockHeight}).y + blockHeight;
     const Color drawn = text.DrawnColor(node.alpha);

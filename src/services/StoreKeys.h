@@ -11,6 +11,7 @@ constexpr std::string_view kMusic = "Music";                // music volume, 0..
 constexpr std::string_view kToggle = "Toggle";              // 1 while vibration is on
 constexpr std::string_view kEnglishTexts = "EnglishTexts";  // 1 shows the UI's texts in English
 constexpr std::string_view kLargeText = "LargeText";        // 1 draws the UI's texts larger
+constexpr std::string_view kLeftHanded = "LeftHanded";      // 1 mirrors the HUD's corners
 }  // namespace storeKeys
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextTable.h"
 #include "services/StoreKeys.h"
+#include "ui/HandedLayout.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void ShowSettings(bool shown) {
 void AccessibilityPanel::OnStart() {
     Bind(englishToggle.Get(), storeKeys::kEnglishTexts);
     Bind(largeTextToggle.Get(), storeKeys::kLargeText);
+    Bind(leftHandedToggle.Get(), storeKeys::kLeftHanded);
 }
 
 void AccessibilityPanel::Bind(engine::Toggle* toggle, std::string_view key) {
@@ -35,6 +37,8 @@ void AccessibilityPanel::Bind(engine::Toggle* toggle, std::string_view key) {
 
 void AccessibilityPanel::Apply() {
     ApplyTextChoices(engine());
+    if (HandedLayout* layout = HandedLayout::Instance.Get())
+        layout->SetLeftHanded(engine().store().GetInt(storeKeys::kLeftHanded, 0) == 1);
 }
 
 void AccessibilityPanel::ApplyTextChoices(engine::Engine& engine) {

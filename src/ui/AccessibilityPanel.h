@@ -20,7 +20,7 @@ class AccessibilityPanel : public engine::Component {
     // Large text draws texts this much higher, as far as they fit their rects.
     static constexpr float kLargeTextScale = 1.3f;
 
-    engine::Handle<engine::Toggle> englishToggle, largeTextToggle;
+    engine::Handle<engine::Toggle> englishToggle, largeTextToggle, leftHandedToggle;
 
     // From the settings panel, which it hides.
     void Open();

@@ -6,6 +6,7 @@
 #include "services/HapticController.h"
 #include "ui/AccessibilityPanel.h"
 #include "ui/AudioController.h"
+#include "ui/HandedLayout.h"
 #include "ui/LevelSlider.h"
 #include "ui/LevelsButton.h"
 #include "ui/LinkTMP.h"
@@ -170,9 +171,11 @@ void RegisterUiComponents() {
         .Field("handleOn", &SettingsPanel::handleOn)
         .Field("handleOff", &SettingsPanel::handleOff)
         .Operation("Quit", &SettingsPanel::Quit);
+    registry.Register<HandedLayout>("HandedLayout");
     registry.Register<AccessibilityPanel>("Accessibility")
         .Field("englishToggle", &AccessibilityPanel::englishToggle)
         .Field("largeTextToggle", &AccessibilityPanel::largeTextToggle)
+        .Field("leftHandedToggle", &AccessibilityPanel::leftHandedToggle)
         .Operation("Open", &AccessibilityPanel::Open)
         .Operation("Close", &AccessibilityPanel::Close);
     registry.Register<SwitchToggle>("SwitchToggle")

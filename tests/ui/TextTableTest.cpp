@@ -16,6 +16,7 @@
 #include "support/PlayedWorld.h"
 #include "support/TempFolder.h"
 #include "ui/AccessibilityPanel.h"
+#include "ui/UI.h"
 
 namespace text_table_test {
 

@@ -191,7 +191,7 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     for (const std::string& seed : run.remoteSeeds)
         SeedRemoteValue(seed);
     engine.AddSystem<engine::TextTable>(run.contentDir + "/texts.json");
-    game::AccessibilityPanel::ApplyTextChoices(engine);
+    game::AccessibilityPanel::ApplyStoredChoices(engine);
     return OpenFirstScene(engine, run.scene);
 }
 

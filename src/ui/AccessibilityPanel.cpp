@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/TextTable.h"
 #include "services/StoreKeys.h"
@@ -24,6 +25,7 @@ void AccessibilityPanel::OnStart() {
     Bind(englishToggle.Get(), storeKeys::kEnglishTexts);
     Bind(largeTextToggle.Get(), storeKeys::kLargeText);
     Bind(leftHandedToggle.Get(), storeKeys::kLeftHanded);
+    Bind(colourSafeToggle.Get(), storeKeys::kColourSafe);
 }
 
 void AccessibilityPanel::Bind(engine::Toggle* toggle, std::string_view key) {
@@ -36,15 +38,25 @@ void AccessibilityPanel::Bind(engine::Toggle* toggle, std::string_view key) {
 }
 
 void AccessibilityPanel::Apply() {
-    ApplyTextChoices(engine());
+    ApplyStoredChoices(engine());
     if (HandedLayout* layout = HandedLayout::Instance.Get())
         layout->SetLeftHanded(engine().store().GetInt(storeKeys::kLeftHanded, 0) == 1);
 }
 
-void AccessibilityPanel::ApplyTextChoices(engine::Engine& engine) {
+void AccessibilityPanel::ApplyStoredChoices(engine::Engine& engine) {
+    const engine::KeyValueStore& store = engine.store();
+    // Without hue, enemies and what can be grabbed stand out from the street and the walls by a
+    // wide white outline.
+    if (engine::RenderSystem* renderer = engine.GetSystem<engine::RenderSystem>()) {
+        const bool safe = store.GetInt(storeKeys::kColourSafe, 0) == 1;
+        renderer->SetOutlines(safe);
+        renderer->outlineWidth =
+            engine::RenderSystem::kOutlineWidth * (safe ? kColourSafeOutlineScale : 1.0f);
+        renderer->outlineColor =
+            safe ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : engine::RenderSystem::kOutlineColor;
+    }
     engine::TextTable* texts = engine.GetSystem<engine::TextTable>();
     if (!texts) return;
-    const engine::KeyValueStore& store = engine.store();
     texts->language = store.GetInt(std::string(storeKeys::kEnglishTexts), 0) == 1
                           ? engine::TextTable::Language::English
                           : engine::TextTable::Language::Chinese;

@@ -20,15 +20,20 @@ class AccessibilityPanel : public engine::Component {
     // Large text draws texts this much higher, as far as they fit their rects.
     static constexpr float kLargeTextScale = 1.3f;
 
-    engine::Handle<engine::Toggle> englishToggle, largeTextToggle, leftHandedToggle;
+    engine::Handle<engine::Toggle> englishToggle, largeTextToggle, leftHandedToggle,
+        colourSafeToggle;
 
     // From the settings panel, which it hides.
     void Open();
     // Back to the settings panel.
     void Close();
 
-    // The stored text choices (language, size) put on the engine's text table, if it has one.
-    static void ApplyTextChoices(engine::Engine& engine);
+    // Colour-safe outlines are white, and this much wider than the renderer's own.
+    static constexpr float kColourSafeOutlineScale = 4.0f;
+
+    // The stored choices put to work on the engine's systems: the texts' language and size on
+    // its text table, the colour-safe outlines on its renderer (each when the engine has one).
+    static void ApplyStoredChoices(engine::Engine& engine);
 
   protected:
     void OnStart() override;

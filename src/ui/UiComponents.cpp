@@ -176,6 +176,7 @@ void RegisterUiComponents() {
         .Field("englishToggle", &AccessibilityPanel::englishToggle)
         .Field("largeTextToggle", &AccessibilityPanel::largeTextToggle)
         .Field("leftHandedToggle", &AccessibilityPanel::leftHandedToggle)
+        .Field("colourSafeToggle", &AccessibilityPanel::colourSafeToggle)
         .Operation("Open", &AccessibilityPanel::Open)
         .Operation("Close", &AccessibilityPanel::Close);
     registry.Register<SwitchToggle>("SwitchToggle")

@@ -170,7 +170,7 @@ TEST_F(AccessibilityPanelTest, TheEnglishSwitchShowsEnglishAtOnceAndIsKeptForThe
     EXPECT_TRUE(ui.settingPanel->activeSelf()) << "back to the settings panel";
 
     table.language = TextTable::Language::Chinese;
-    game::AccessibilityPanel::ApplyTextChoices(engine);
+    game::AccessibilityPanel::ApplyStoredChoices(engine);
     EXPECT_EQ(table.language, TextTable::Language::English) << "the stored choice, at start";
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameRun.h"
@@ -46,14 +47,34 @@ float Linear(uint8_t channel) {
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
+// A pixel's linear RGB as the vision sees it.
+std::array<float, 3> Seen(const engine::Texture& image, std::size_t pixel, const Matrix& m) {
+    const uint8_t* p = &image.pixels[pixel * 4];
+    const float r = Linear(p[0]), g = Linear(p[1]), b = Linear(p[2]);
+    std::array<float, 3> seen;
+    for (int i = 0; i < 3; ++i)
+        seen[i] = std::clamp(m[i * 3] * r + m[i * 3 + 1] * g + m[i * 3 + 2] * b, 0.0f, 1.0f);
+    return seen;
+}
+
+// The picture as the vision sees it, to look at.
+engine::Texture Simulated(const engine::Texture& image, const Matrix& m) {
+    engine::Texture seen = image;
+    for (std::size_t i = 0; i < seen.pixels.size() / 4; ++i) {
+        const std::array<float, 3> rgb = Seen(image, i, m);
+        for (int c = 0; c < 3; ++c) {
+            const float v = rgb[c] <= 0.0031308f ? 12.92f * rgb[c]
+                                                 : 1.055f * std::pow(rgb[c], 1 / 2.4f) - 0.055f;
+            seen.pixels[i * 4 + c] = uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        }
+    }
+    return seen;
+}
+
 // The relative luminance of a pixel as the vision sees it.
 float Luminance(const engine::Texture& image, int x, int y, const Matrix& m) {
-    const uint8_t* p = &image.pixels[(std::size_t(y) * image.width + x) * 4];
-    const float r = Linear(p[0]), g = Linear(p[1]), b = Linear(p[2]);
-    auto row = [&](int i) {
-        return std::clamp(m[i * 3] * r + m[i * 3 + 1] * g + m[i * 3 + 2] * b, 0.0f, 1.0f);
-    };
-    return 0.2126f * row(0) + 0.7152f * row(1) + 0.0722f * row(2);
+    const std::array<float, 3> rgb = Seen(image, std::size_t(y) * image.width + x, m);
+    return 0.2126f * rgb[0] + 0.7152f * rgb[1] + 0.0722f * rgb[2];
 }
 
 // World 1's first level in a window on the offscreen driver through the real start-up; its
@@ -153,6 +174,12 @@ TEST_F(ColourSafeRenderTest, TheTargetsStandOutFromTheirBackgroundWithoutHue) {
             if (!mask[i])
                 drawn.pixels[i * 4] = drawn.pixels[i * 4 + 1] = drawn.pixels[i * 4 + 2] = 0;
         engine::WritePng(std::string(folder) + "/colour-safe-targets.png", drawn);
+        for (const Vision& vision : kVisions) {
+            for (const auto& [picture, name] : {std::pair{&safe, "on"}, std::pair{&plain, "off"}})
+                engine::WritePng(
+                    std::string(folder) + "/colour-safe-" + name + "-" + vision.name + ".png",
+                    Simulated(*picture, vision.simulation));
+        }
     }
     for (const Vision& vision : kVisions) {
         SCOPED_TRACE(vision.name);

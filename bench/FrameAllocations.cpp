@@ -11,6 +11,7 @@
 
 #include "app/GameStart.h"
 #include "enemies/ScriptActivationRange.h"
+#include "feedback/SoundManager.h"
 #include "flow/GameManager.h"
 #include "hero/HandAnimationManager.h"
 #include "hero/Player.h"
@@ -23,7 +24,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GameBench.h"
-#include "enemies/PeopleFall.h"
+#include "people/PeopleFall.h"
 #include "props/FallingManager.h"
 #include "props/Windows.h"
 #include "props/WindowsParts.h"

@@ -6,9 +6,6 @@
 #include <string>
 
 #include "app/GameStart.h"
-#include "enemies/Bomb.h"
-#include "enemies/BowArrow.h"
-#include "enemies/Bullet.h"
 #include "enemies/Enemy.h"
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
@@ -16,6 +13,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "weapons/Bomb.h"
+#include "weapons/BowArrow.h"
+#include "weapons/Bullet.h"
 
 namespace {
 

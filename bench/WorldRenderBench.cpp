@@ -32,6 +32,7 @@
 #include "hero/Player.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiOverlay.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -220,5 +221,51 @@ BENCHMARK(BM_WorldBusiestStopFrame)
     ->Iterations(60)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The shop opened over world 1 at medium quality: on its first frames the skins' pictures are
+// drawn, one a frame. "pictures ms" is the slowest of those frames and
+// "pictures mean ms" their mean, "shop ms" a frame of the
+// open shop after them, "reopened ms" the slowest of the first frames of the shop opened again,
+// its pictures kept; each frame waited for on the GPU.
+void BM_ShopOpening(benchmark::State& state) {
+    const auto engine = bench::WindowedEngine();
+    engine::RenderSystem* renderer = OpenWindow(*engine, false, engine::RenderQuality::Medium);
+    if (!renderer) return state.SkipWithError("no window");
+    const StartedWorld world(*engine, "World1V1", {});
+    if (!world.started()) return state.SkipWithError("world 1 did not open");
+    engine->Run(30);
+    game::UI* ui = game::UI::Instance.Get();
+    if (!ui) return state.SkipWithError("no HUD");
+    const auto frameMilliseconds = [&engine] {
+        const auto start = std::chrono::steady_clock::now();
+        engine->Step();
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    for (auto _ : state) {
+        ui->ShopPanel();
+        double pictures = 0.0, picturesMean = 0.0;
+        for (int frame = 0; frame < 24; ++frame) {  // 22 pictures, and the camera put away
+            const double taken = frameMilliseconds();
+            pictures = std::max(pictures, taken);
+            picturesMean += taken / 24.0;
+        }
+        double shop = 0.0;
+        for (int frame = 0; frame < 10; ++frame)
+            shop += frameMilliseconds() / 10.0;
+        ui->ShopPanel();
+        engine->Run(10);
+        ui->ShopPanel();
+        double reopened = 0.0;
+        for (int frame = 0; frame < 24; ++frame)
+            reopened = std::max(reopened, frameMilliseconds());
+        state.counters["pictures ms"] = pictures;
+        state.counters["pictures mean ms"] = picturesMean;
+        state.counters["reopened ms"] = reopened;
+        state.counters["shop ms"] = shop;
+    }
+}
+BENCHMARK(BM_ShopOpening)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -6,13 +6,9 @@
 
 #include "daily/DailyChallengesHandler.h"
 #include "daily/DailyConnectionRewardsHandler.h"
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
-#include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
-#include "enemies/GirlPoint.h"
-#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/PathFollower.h"
 #include "hero/Player.h"
@@ -21,6 +17,8 @@
 #include "meta/KeyFirstTimeManager.h"
 #include "meta/Skin.h"
 #include "meta/SkinPanel.h"
+#include "people/GirlPoint.h"
+#include "people/PeopleFall.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
@@ -31,6 +29,9 @@
 #include "ui/RatePopupHandler.h"
 #include "ui/TutorialVedios.h"
 #include "ui/UI.h"
+#include "weapons/Bomb.h"
+#include "weapons/BowArrow.h"
+#include "weapons/Cannon.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/WebRope.h"
@@ -84,6 +85,42 @@ std::optional<glm::vec2> AutoPlayBot::ConsentButton() const {
     return consent && Shown(consent->panel) ? ButtonIn(consent->panel) : std::nullopt;
 }
 
+std::optional<glm::vec2> AutoPlayBot::GuideCloseButton() const {
+    // The clip's panel is closed, as most players do; first, as it draws over the HUD's panels:
+    // the rating prompt of a second start can open beneath it, out of a tap's reach.
+    if (const game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
+        guide && Shown(guide->videoPanel))
+        return ButtonIn(guide->videoPanel);
+    // The first key's guidance freezes the game until it is closed.
+    if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
+        guidance && Shown(guidance->panel))
+        return ButtonIn(guidance->panel);
+    // The rating prompt is turned down, as most players do.
+    if (const game::RatePopupHandler* prompt = game::RatePopupHandler::Instance.Get();
+        prompt && Shown(prompt->popup))
+        return ButtonIn(prompt->popup, "Cancel Button");
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::MenuPopupCloseButton() const {
+    // The daily challenges open by themselves once after a first completion: closed.
+    if (const game::DailyChallengesHandler* challenges =
+            game::DailyChallengesHandler::Instance.Get();
+        challenges && Shown(challenges->dcPanel))
+        return ButtonIn(challenges->dcPanel, "Card/Close Button");
+    // The login calendar opens over the start menu: closed unclaimed.
+    if (const game::DailyConnectionRewardsHandler* calendar =
+            game::DailyConnectionRewardsHandler::Instance.Get();
+        calendar && Shown(calendar->popup))
+        return ButtonIn(calendar->popup, "Card/Close Button");
+    return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::PopupCloseButton() const {
+    if (const auto guide = GuideCloseButton()) return guide;
+    return MenuPopupCloseButton();
+}
+
 std::optional<glm::vec2> AutoPlayBot::NextEnemyHead() const {
     const game::Player* player = game::Player::Instance.Get();
     return player ? EnemyHead(*player) : std::nullopt;
@@ -127,17 +164,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     if (!ui) return std::nullopt;
     // A first start asks for consent over the world: the bot agrees, as most players do.
     if (const auto consent = ConsentButton()) return consent;
-    // The first key's guidance freezes the game until it is closed.
-    if (const game::KeyFirstTimeManager* guidance = game::KeyFirstTimeManager::Instance.Get();
-        guidance && Shown(guidance->panel))
-        return ButtonIn(guidance->panel);
-    // The rating prompt is turned down and the clip's panel closed, as most players do.
-    if (const game::RatePopupHandler* prompt = game::RatePopupHandler::Instance.Get();
-        prompt && Shown(prompt->popup))
-        return ButtonIn(prompt->popup, "Cancel Button");
-    if (const game::TutorialVedios* guide = game::TutorialVedios::Instance.Get();
-        guide && Shown(guide->videoPanel))
-        return ButtonIn(guide->videoPanel);
+    if (const auto guide = GuideCloseButton()) return guide;
     if (Shown(ui->winPanel)) {
         if (!finished_) {
             Finish(true);
@@ -164,16 +191,7 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         const bool again = lossesInARow_ <= retries_ && Shown(ui->gameOverPanel);
         return again ? ButtonIn(ui->gameOverPanel, "Restart Button") : std::nullopt;
     }
-    // The daily challenges open by themselves once after a first completion: closed.
-    if (const game::DailyChallengesHandler* challenges =
-            game::DailyChallengesHandler::Instance.Get();
-        challenges && Shown(challenges->dcPanel))
-        return ButtonIn(challenges->dcPanel, "Card/Close Button");
-    // The login calendar opens over the start menu: closed unclaimed.
-    if (const game::DailyConnectionRewardsHandler* calendar =
-            game::DailyConnectionRewardsHandler::Instance.Get();
-        calendar && Shown(calendar->popup))
-        return ButtonIn(calendar->popup, "Card/Close Button");
+    if (const auto menu = MenuPopupCloseButton()) return menu;
     if (Shown(ui->startPanel)) return ButtonIn(ui->startPanel);
     // A hook rope holding its first target is not in the way: the next tap ties it to the next
     // target. One still flying is.
@@ -191,7 +209,8 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (jump < 0 || jump >= static_cast<int>(player.webTargets.size())) return std::nullopt;
         const engine::GameObject* anchors = player.webTargets[jump].Get();
         if (!anchors || anchor >= anchors->childCount()) return std::nullopt;
-        return OnScreen(anchors->child(anchor)->transform().position());
+        // An anchor beyond the web's reach would take a missed strand: it is waited for.
+        return InReach(player, anchors->child(anchor)->transform().position());
     }
     if (manager.bonus) return steady ? BonusTarget(player) : std::nullopt;
     // A head is small: it is aimed at only while the hero stands and the camera holds still.
@@ -316,6 +335,8 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
     const glm::vec3 hero = player.transform().position();
     std::optional<glm::vec2> aim;
     float nearest = player.maxDistance;
+    // A firing cannon stops only when the enemy working it falls: that head comes first.
+    bool aimsAtGunner = false;
     // The head part as it stands in the enemy's animation, the nearest one in reach.
     for (const game::EnemyPart* part :
          player.enemies[stop]->GetComponentsInChildren<game::EnemyPart>()) {
@@ -328,12 +349,16 @@ std::optional<glm::vec2> AutoPlayBot::EnemyHead(const game::Player& player) cons
             enemy && part->part == game::bodyParts::kHead && !enemy->killed && !hidden;
         const bool bossHead = boss && part->part == game::bodyParts::kBossHead && !boss->killed;
         if (!enemyHead && !bossHead) continue;
+        const game::Cannon* cannon = enemyHead ? enemy->cannon.Get() : nullptr;
+        const bool gunner = cannon && cannon->_shoot && !cannon->_die;
+        if (aimsAtGunner && !gunner) continue;
         const glm::vec3 head = part->transform().position();
         const float distance = glm::distance(head, hero);
-        if (distance > nearest) continue;
+        if (distance > (gunner && !aimsAtGunner ? player.maxDistance : nearest)) continue;
         if (const auto onScreen = OnScreen(head)) {
             aim = onScreen;
             nearest = distance;
+            aimsAtGunner = gunner;
         }
     }
     if (aim) return aim;

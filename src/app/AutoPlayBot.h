@@ -53,6 +53,10 @@ class AutoPlayBot : public engine::EngineSystem {
     std::optional<glm::vec2> StartButton() const;
     // The consent panel's first button (同意), while a first start asks for consent.
     std::optional<glm::vec2> ConsentButton() const;
+    // The button that closes a popup over the game (the clip's or a guidance panel, the rating
+    // prompt, the daily challenges, the login calendar) as most players close it, while one
+    // shows.
+    std::optional<glm::vec2> PopupCloseButton() const;
     std::optional<glm::vec2> NextEnemyHead() const;
     int EnemiesStanding() const;
     // The start scene is still up, its loading bar over the world.
@@ -85,6 +89,10 @@ class AutoPlayBot : public engine::EngineSystem {
     std::optional<glm::vec2> BonusGame() const;
     // A bomb, bullet, box or arrow flying at the hero, to web out of the air.
     std::optional<glm::vec2> IncomingProjectile(const game::Player& player) const;
+    // The guidance panels and the rating prompt, which freeze the game; the menu's daily
+    // popups.
+    std::optional<glm::vec2> GuideCloseButton() const;
+    std::optional<glm::vec2> MenuPopupCloseButton() const;
     void Tap(glm::vec2 at);
     void Finish(bool won);
 

@@ -8,14 +8,17 @@
 
 #include "app/AutoPlayBot.h"
 #include "app/GameStart.h"
+#include "app/RunRecorder.h"
 #include "app/Scenario.h"
 #include "app/StateDump.h"
+#include "app/SteppedClock.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebPage.h"
 #endif
 #include "enemies/EnemyLayers.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/file/FileReading.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
@@ -31,6 +34,7 @@
 #include "services/EventLog.h"
 #include "services/RemoteValuesSource.h"
 #include "services/Settings.h"
+#include "services/StoreKeys.h"
 #include "ui/AccessibilityPanel.h"
 
 namespace app {
@@ -158,12 +162,52 @@ float RemoteValuesTimeout() {
 // The offline stand-ins of the outside services that live with the engine: the event log and
 // the remote values' file and URL, both in or named by the data folder's files; and the
 // renderer's switchable features.
-void AddServicesSystems(engine::Engine& engine, const std::string& dataDir) {
-    engine.AddSystem<game::EventLog>(dataDir + "/events.jsonl");
-    engine.AddSystem<game::RemoteValuesSource>(engine, dataDir + "/remote-values.json",
-                                               game::Settings::Get("remoteValuesUrl"),
-                                               RemoteValuesTimeout());
+// A replay takes its remote values from the recording alone.
+void AddServicesSystems(engine::Engine& engine, const GameRun& run) {
+    engine.AddSystem<game::EventLog>(run.dataDir + "/events.jsonl");
+    const bool replay = !run.replayPath.empty();
+    engine.AddSystem<game::RemoteValuesSource>(
+        engine, replay ? std::string() : RemoteValuesFile(run.dataDir),
+        game::Settings::Get("remoteValuesUrl"), RemoteValuesTimeout());
     engine.AddSystem<engine::RenderFeatures>();
+}
+
+// The settings that change what happens in play (adverts, consent, the services' start), which
+// a recording keeps; never an address, a key or a token.
+constexpr std::string_view kPlaySettings[] = {"rewardedAdAvailable", "rewardedAdSeconds",
+                                              "preBiddingAvailable", "consentState",
+                                              "usePublisherGdpr",    "useMax"};
+
+// What a replay takes from its recording where the command line leaves it open.
+void TakeRecordedStart(GameRun& run, const Scenario& scenario) {
+    const Scenario::Start& start = scenario.start();
+    if (!run.seed) run.seed = start.seed;
+    if (run.utc.empty()) run.utc = start.utc;
+    if (run.scene.empty()) run.scene = start.scene;
+    if (start.window)
+        run.windowSize =
+            std::to_string(start.window->width) + "x" + std::to_string(start.window->height);
+    if (!run.replayPath.empty()) {
+        run.offline = true;
+        if (run.frames < 0) run.frames = std::max(scenario.lastFrame(), 1L);
+    }
+}
+
+void SeedStoreValues(engine::Engine& engine, const Scenario::StoreValues& values) {
+    for (const auto& [key, value] : values) {
+        std::visit(
+            [&, &key = key](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    engine.store().SetInt(key, held);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    engine.store().SetFloat(key, held);
+                } else {
+                    engine.store().SetString(key, held);
+                }
+            },
+            value);
+    }
 }
 
 }  // namespace
@@ -176,15 +220,30 @@ RunLog::~RunLog() {
     Log::CloseFile();
 }
 
+std::string RemoteValuesFile(const std::string& dataDir) {
+    return dataDir + "/remote-values.json";
+}
+
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     game::Settings::Load(run.contentDir + "/settings.json", run.dataDir + "/settings.json");
+    const Scenario::Start& start = scenario.start();
+    for (const auto& [key, value] : start.settings)
+        game::Settings::Set(key, value);
+    if (run.offline) {
+        game::Settings::Set("remoteValuesUrl", "");
+        game::Settings::Set("geolocationUrl", "");
+    }
     if (auto now = engine::UtcClock::Parse(run.utc)) engine.utc().Set(*now);
+    if (start.window && engine.headless()) engine.screen() = *start.window;
     engine.AddSystem<engine::TweenSystem>(engine);
     engine.AddSystem<engine::HttpClient>();
-    AddServicesSystems(engine, run.dataDir);
+    AddServicesSystems(engine, run);
     game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());
     RegisterGameComponents(run.contentDir);
     engine.AddSystem<engine::SceneManager>(engine, run.contentDir);
+    if (start.store) SeedStoreValues(engine, *start.store);
+    for (const auto& [key, value] : start.remote)
+        game::VexloRemoteConfig::SetFetchedValue(key, value);
     engine.AddSystem<Scenario>(std::move(scenario)).Attach(engine);
     for (const std::string& seed : run.storeSeeds)
         SeedStoreValue(engine, seed);
@@ -195,18 +254,31 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
     return OpenFirstScene(engine, run.scene);
 }
 
-PlayingRun::PlayingRun(const GameRun& run) : run_(run), log_(run.dataDir), engine_(Config(run)) {}
+PlayingRun::PlayingRun(const GameRun& run, const Scenario& scenario)
+    : run_(run), log_(run.dataDir), engine_(Config(scenario)) {}
 
-engine::EngineConfig PlayingRun::Config(const GameRun& run) {
+engine::EngineConfig PlayingRun::Config(const Scenario& scenario) {
+    GameRun& run = run_;
     engine::EngineConfig config;
-    config.storePath = run.dataDir + "/store.db";
+    const bool replay = !run.replayPath.empty();
+    // A replay starts on the recording's store and leaves the saved progress alone.
+    if (!replay) config.storePath = run.dataDir + "/store.db";
     config.headless = run.headless;
+    if (replay) config.playerWatches = scenario.start().window.has_value();
     // The page's bot keeps the fixed clock, so its levels play frame for frame as headless ones.
-    const bool fixedClock = run.fixedClock || !run.screenshot.empty() || (kWebPage && run.bot);
+    const bool fixedClock =
+        run.fixedClock || !run.screenshot.empty() || (kWebPage && run.bot) || replay;
     const bool playedWindow = !run.headless && !fixedClock;
-    if (playedWindow) config.clock = std::make_unique<engine::RealClock>();
+    // A played window's frame steps are kept for a recording; a replay plays them again.
+    if (playedWindow)
+        config.clock = kWebPage
+                           ? std::unique_ptr<engine::Clock>(std::make_unique<engine::RealClock>())
+                           : SteppedClock::OnWallClock();
+    else if (!scenario.clockSteps().empty())
+        config.clock = SteppedClock::Replaying(scenario.clockSteps());
     // A played window draws differently each start; the fixed clock repeats exactly.
     config.randomSeed = run.seed.value_or(playedWindow ? SeedFromClock() : 1u);
+    run.seed = config.randomSeed;
     Log::Info("Random seed {} (--seed {} plays it again)", config.randomSeed, config.randomSeed);
     return config;
 }
@@ -217,6 +289,10 @@ int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOpti
     if (renderer_)
         renderer_->screenshotFolder =
             run_.screenshotFolder.empty() ? run_.dataDir + "/screenshots" : run_.screenshotFolder;
+    // A run recorded from its start asks no URL, so that its replay is exact.
+    const bool switchOn = engine_.store().GetInt(game::storeKeys::kRecordRuns, 0) == 1;
+    if (run_.replayPath.empty() && (!run_.recordPath.empty() || (RecordsWindow() && switchOn)))
+        run_.offline = true;
     if (!StartGame(engine_, run_, std::move(scenario))) {
         const auto* scenes = engine_.GetSystem<engine::SceneManager>();
         const bool unknownName = !run_.scene.empty() && !scenes->FindBuildScene(run_.scene);
@@ -227,7 +303,58 @@ int PlayingRun::Start(Scenario scenario, const engine::WindowOptions& windowOpti
     if (run_.bot)
         bot_ = &engine_.AddSystem<AutoPlayBot>(engine_, run_.botLevels, run_.botRetries,
                                                run_.botTakesBossOffer);
+    if (auto* window = engine_.GetSystem<engine::Window>())
+        window->playerInput = run_.replayPath.empty();
+    AddRecorder();
     return 0;
+}
+
+bool PlayingRun::RecordsWindow() const {
+    return !run_.headless && run_.screenshot.empty() && run_.replayPath.empty() && !kWebPage;
+}
+
+void PlayingRun::AddRecorder() {
+    if (!run_.replayPath.empty() || (run_.recordPath.empty() && !RecordsWindow())) return;
+    // "Now" runs on with the frames from here, so the replay sees the same moments.
+    if (!engine_.utc().isSet()) engine_.utc().Set(engine_.utc().Now());
+    Scenario::Start start;
+    start.seed = run_.seed;
+    start.utc = engine::UtcClock::Format(engine_.utc().Now());
+    start.scene = run_.scene;
+    if (!run_.headless) start.window = engine_.screen();
+    start.store =
+        Scenario::StoreValues(engine_.store().values().begin(), engine_.store().values().end());
+    // The remote values in force before the fetch: the data folder's file, then the seeds.
+    std::string error;
+    if (auto text = engine::ReadRegularFile(RemoteValuesFile(run_.dataDir), error,
+                                            game::RemoteValuesSource::kMaxBytes))
+        start.remote = game::RemoteValuesSource::Parse(*text, "remote-values.json");
+    for (const std::string& seed : run_.remoteSeeds)
+        if (auto value = ParseRemoteSeed(seed)) start.remote[value->first] = value->second;
+    for (const std::string_view key : kPlaySettings)
+        if (std::string value = game::Settings::Get(key); !value.empty())
+            start.settings[std::string(key)] = value;
+    if (!run_.offline && (!game::Settings::Get("remoteValuesUrl").empty() ||
+                          !game::Settings::Get("geolocationUrl").empty()))
+        Log::Warning(
+            "Recording: this run asks the remote values or geolocation URL, whose answer comes "
+            "at a frame a replay cannot repeat; record from the start (--record, or the settings "
+            "panel's switch) for an exact replay");
+    Scenario& played = *engine_.GetSystem<Scenario>();
+    // A recording names the objects its dumps show; a run that names none shows the level and
+    // the hero.
+    if (played.dumpedObjects().empty()) {
+        played.AddDumpedObject("GameManager");
+        played.AddDumpedObject("Player");
+    }
+    const auto* clock = dynamic_cast<const SteppedClock*>(&engine_.clock());
+    recorder_ =
+        &engine_.AddSystem<RunRecorder>(engine_, std::move(start), played.dumpedObjects(), clock);
+    if (!run_.recordPath.empty()) {
+        recorder_->Save(run_.recordPath);
+    } else {
+        recorder_->windowFolder = run_.dataDir + "/recordings";
+    }
 }
 
 void PlayingRun::Play() {
@@ -263,6 +390,7 @@ int PlayingRun::Finish() {
         Log::Error("--screenshot {}: the picture could not be written", run_.screenshot);
         return 1;
     }
+    if (recorder_) recorder_->Stop();
     const Scenario& played = *engine_.GetSystem<Scenario>();
     if (!run_.dumpPath.empty() && !WriteStateDump(engine_, played.dumpedObjects(), run_.dumpPath))
         return 1;
@@ -273,19 +401,28 @@ int PlayingRun::Finish() {
     return bot_ && !bot_->wonAll() ? 1 : 0;
 }
 
-int RunGame(const GameRun& run) {
+int RunGame(const GameRun& given) {
+    GameRun run = given;
+    const bool replay = !run.replayPath.empty();
+    if (replay && (!run.scriptPath.empty() || run.bot || !run.recordPath.empty())) {
+        Log::Error("--replay plays the recorded pointer: it takes no --script, --bot or --record");
+        return kUsageError;
+    }
+    std::optional<Scenario> scenario =
+        replay ? Scenario::Load(run.replayPath, true)
+               : (run.scriptPath.empty() ? Scenario() : Scenario::Load(run.scriptPath));
+    if (!scenario) return kUsageError;
+    TakeRecordedStart(run, *scenario);
     engine::WindowOptions windowOptions;
     if (!Usable(run, windowOptions)) return kUsageError;
-    std::optional<Scenario> scenario =
-        run.scriptPath.empty() ? Scenario() : Scenario::Load(run.scriptPath);
-    if (!scenario) return kUsageError;
+    if (!run.recordPath.empty() && !CanWrite("--record", run.recordPath)) return kUsageError;
     if (run.contentDir.empty()) {
         Log::Error(
             "--content: no content beside the executable nor in its installed share folder; "
             "name the folder with --content");
         return 1;
     }
-    auto playing = std::make_unique<PlayingRun>(run);
+    auto playing = std::make_unique<PlayingRun>(run, *scenario);
     if (const int failed = playing->Start(std::move(*scenario), windowOptions)) return failed;
 #ifdef __EMSCRIPTEN__
     // The page's animation frames run the frames from here on.

@@ -30,6 +30,8 @@ struct GameRun {
     std::string screenshotFolder;  // where F12 puts pictures; empty: the data folder's screenshots/
     std::string scene;             // empty: the world the saved progress names
     std::string scriptPath, dumpPath;
+    std::string recordPath;  // the run is written down here (--record)
+    std::string replayPath;  // a recording played again (--replay)
     std::vector<std::string> storeSeeds, remoteSeeds;
     std::string utc;                     // "now", as 2027-01-03T12:00:00Z; empty: the system clock
     std::string windowSize = "540x960";  // WxH
@@ -41,6 +43,9 @@ struct GameRun {
     int botRetries = 0;                  // times a lost level is played again before it gives up
     bool botTakesBossOffer = false;      // it takes the special-world offer after a boss
     bool pinCores = false;               // the software rasterizer's threads each keep to a core
+    // The remote values and geolocation URLs are not asked: their answers come at frames a
+    // replay cannot repeat (a run recorded from its start, or a replay).
+    bool offline = false;
 };
 
 // The set-up both modes share, on an engine that has its window systems (if any) already:
@@ -48,6 +53,8 @@ struct GameRun {
 // (`run.scriptPath` read already) and the first scene, loaded at the end of the next frame. False,
 // logged, when that scene cannot be opened.
 bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario = {});
+// The data folder's file of remote values.
+std::string RemoteValuesFile(const std::string& dataDir);
 
 // The log file of one run in the data folder, beside those of the runs before.
 class RunLog {
@@ -60,6 +67,7 @@ class RunLog {
 };
 
 class AutoPlayBot;
+class RunRecorder;
 
 #ifdef __EMSCRIPTEN__
 inline constexpr bool kWebPage = true;
@@ -71,7 +79,8 @@ inline constexpr bool kWebPage = false;
 // the bot. A program plays it through (Play); a page steps it once an animation frame instead.
 class PlayingRun {
   public:
-    explicit PlayingRun(const GameRun& run);
+    // `scenario` gives a replay its clock and its start.
+    PlayingRun(const GameRun& run, const Scenario& scenario);
     PlayingRun(const PlayingRun&) = delete;
     PlayingRun& operator=(const PlayingRun&) = delete;
 
@@ -89,7 +98,14 @@ class PlayingRun {
     const AutoPlayBot* bot() const { return bot_; }
 
   private:
-    static engine::EngineConfig Config(const GameRun& run);
+    // The engine's set-up; settles the run's seed.
+    engine::EngineConfig Config(const Scenario& scenario);
+    // Keeps the run for --record, F9 and the settings panel's switch; no recorder for a replay,
+    // a screenshot or the page.
+    void AddRecorder();
+    // A played window (not a replay, a screenshot or the page) keeps its run for F9 and the
+    // settings panel's switch.
+    bool RecordsWindow() const;
 
     // Start-up, from which the first frame drawn is timed.
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
@@ -98,6 +114,7 @@ class PlayingRun {
     engine::Engine engine_;
     engine::RenderSystem* renderer_ = nullptr;
     AutoPlayBot* bot_ = nullptr;
+    RunRecorder* recorder_ = nullptr;
     bool pictureWritten_ = false;
 };
 

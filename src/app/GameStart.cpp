@@ -5,6 +5,7 @@
 #include "flow/FlowComponents.h"
 #include "hero/HeroComponents.h"
 #include "meta/MetaComponents.h"
+#include "people/PeopleComponents.h"
 #include "platform/Registration.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "remote/RemoteComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
+#include "weapons/WeaponsComponents.h"
 #include "webs/WebsComponents.h"
 
 namespace app {
@@ -37,6 +39,8 @@ void RegisterGameComponents(const std::string& contentDirectory) {
     game::RegisterHeroComponents();
     game::RegisterWebsComponents();
     game::RegisterEnemiesComponents();
+    game::RegisterWeaponsComponents();
+    game::RegisterPeopleComponents();
     game::RegisterPropsComponents();
     game::RegisterUiComponents();
     game::RegisterMetaComponents();

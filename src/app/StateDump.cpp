@@ -80,7 +80,7 @@ json RatePromptFields(const game::RatePopupHandler& prompt) {
             {"popupDisplayCount", prompt.popupDisplayCount},
             {"hasRated", prompt.hasRated},
             {"currentRating", prompt.currentRating},
-            {"scenesLoadedCount", game::RatePopupHandler::scenesLoadedCount},
+            {"scenesLoadedCount", game::RatePopupHandler::scenesLoadedCount()},
             {"popupShown", prompt.popup && prompt.popup->activeSelf()}};
 }
 

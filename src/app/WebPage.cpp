@@ -79,6 +79,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webhero_dump() {
     dump["loading"] = eyes.Loading();
     dump["consentButton"] = app::Point(eyes.ConsentButton());
     dump["startButton"] = app::Point(eyes.StartButton());
+    dump["popupButton"] = app::Point(eyes.PopupCloseButton());
     dump["enemyHead"] = app::Point(eyes.NextEnemyHead());
     dump["enemiesStanding"] = eyes.EnemiesStanding();
     text = dump.dump();

@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
                    "scene to open by name (default: the start scene, then the saved world)");
     cli.add_option("--script", run.scriptPath, "scenario of pointer events (see README.md)");
     cli.add_option("--dump", run.dumpPath, "write the end state as JSON to this file");
+    cli.add_option("--record", run.recordPath,
+                   "write the run down as a scenario that --replay plays again");
+    cli.add_option("--replay", run.replayPath,
+                   "play a recorded run again on its own clock, to its recorded end");
     cli.add_option("--set", run.storeSeeds, "seed a store key: KEY=VALUE (int, float or text)");
     cli.add_option("--remote", run.remoteSeeds, "seed a remote value: KEY=VALUE");
     cli.add_option("--utc", run.utc,
@@ -98,8 +102,9 @@ int main(int argc, char** argv) {
 
     // Headless runs and screenshots stop after a number of frames; a window plays until closed.
     // The bot plays until its levels are done, unless given a number of frames.
-    const bool counted =
-        (run.headless && !run.bot) || framesOption->count() || !run.screenshot.empty();
+    // A replay plays to its recorded end.
+    const bool counted = (run.headless && !run.bot && run.replayPath.empty()) ||
+                         framesOption->count() || !run.screenshot.empty();
     run.frames = counted ? frames : -1;
     return app::RunGame(run);
 }

@@ -1,8 +1,8 @@
 #include "enemies/ArmBoss.h"
 
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "platform/animation/Animator.h"
+#include "weapons/Bomb.h"
 
 namespace game {
 

@@ -150,6 +150,9 @@ class Boss : public engine::Component {
     void OnUpdate() override;
 
   private:
+    // How long a web or a hit stuns the boss.
+    static constexpr float kStunSeconds = 1.2f;
+
     void RunStep();
     void SideJumpStep();
     void GlideStep();

@@ -2,12 +2,7 @@
 
 #include "enemies/ArmBoss.h"
 #include "enemies/Armor.h"
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
-#include "enemies/Bow.h"
-#include "enemies/BowArrow.h"
-#include "enemies/Bullet.h"
-#include "enemies/Cannon.h"
 #include "enemies/CheckBoss.h"
 #include "enemies/Clone.h"
 #include "enemies/EnemiesEventsAnimation.h"
@@ -15,23 +10,22 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimationManager.h"
 #include "enemies/EnemyPart.h"
-#include "enemies/GirlPoint.h"
-#include "enemies/Gun.h"
-#include "enemies/Helicopter.h"
 #include "enemies/IronArm.h"
 #include "enemies/MiniIronArm.h"
-#include "enemies/People.h"
-#include "enemies/PeopleFall.h"
 #include "enemies/RagDoll.h"
 #include "enemies/ScriptActivationRange.h"
 #include "enemies/Shield.h"
-#include "enemies/ShootElectroBalls.h"
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
+#include "weapons/Bomb.h"
+#include "weapons/Bow.h"
+#include "weapons/Cannon.h"
+#include "weapons/Gun.h"
 
 namespace game {
 
@@ -162,101 +156,6 @@ void RegisterEventsAnimation(engine::ComponentRegistry& registry) {
         .Operation("Kill", &EnemiesEventsAnimation::Kill);
 }
 
-// The weapons that enemies and bosses fire, and their projectiles.
-void RegisterWeapons(engine::ComponentRegistry& registry) {
-    registry.Enum<Bomb::angel>(
-        {{"x", Bomb::angel::x}, {"y", Bomb::angel::y}, {"z", Bomb::angel::z}});
-    registry.Register<Bomb>("Bomb")
-        .Field("bulletSpeed", &Bomb::bulletSpeed)
-        .Field("rotateSpeed", &Bomb::rotateSpeed)
-        .Field("height", &Bomb::height)
-        .Field("randomRotate", &Bomb::randomRotate)
-        .Field("copy", &Bomb::copy)
-        .Field("rotationAngel", &Bomb::rotationAngel)
-        .Field("hit", &Bomb::hit)
-        .Field("b_inHand", &Bomb::b_inHand)
-        .Field("smoke", &Bomb::smoke)
-        .Field("_oneExplosion", &Bomb::_oneExplosion)
-        .Operation("Shoot", &Bomb::Shoot);
-    registry.Register<BowArrow>("BowArrow")
-        .Field("test", &BowArrow::test)
-        .Field("speed", &BowArrow::speed)
-        .Field("_rb", &BowArrow::_rb)
-        .Field("distanceToKill", &BowArrow::distanceToKill)
-        .Field("randomRotate", &BowArrow::randomRotate)
-        .Field("myEnemy", &BowArrow::myEnemy)
-        .Field("maxHeight", &BowArrow::maxHeight);
-    registry.Register<Bullet>("Bullet")
-        .Field("speed", &Bullet::speed)
-        .Field("rotateSpeed", &Bullet::rotateSpeed)
-        .Field("_cancel", &Bullet::_cancel)
-        .Field("exp", &Bullet::exp);
-    registry.Register<Cannon>("Cannon")
-        .Field("timeToShoot", &Cannon::timeToShoot)
-        .Field("myEnemy", &Cannon::myEnemy)
-        .Field("anim", &Cannon::anim)
-        .Field("shootPoint", &Cannon::shootPoint)
-        .Field("vfx", &Cannon::vfx)
-        .Field("bullet", &Cannon::bullet)
-        .Field("_shoot", &Cannon::_shoot)
-        .Field("_die", &Cannon::_die)
-        .Operation("GameStarted", &Cannon::GameStarted)
-        .Operation("Cancel", &Cannon::Cancel);
-    registry.Register<Gun>("Gun")
-        .Field("boss", &Gun::boss)
-        .Field("rightPoint", &Gun::rightPoint)
-        .Field("leftPoint", &Gun::leftPoint)
-        .Field("smoke", &Gun::smoke)
-        .Field("shootCount", &Gun::shootCount)
-        .Field("anim", &Gun::anim)
-        .Field("rightGun", &Gun::rightGun)
-        .Field("letGun", &Gun::letGun)
-        .Field("gun", &Gun::gun)
-        .Field("bullet", &Gun::bullet)
-        .Field("IsGunThrowed", &Gun::IsGunThrowed)
-        .Operation("GunShoot", &Gun::GunShoot)
-        .Operation("ThrowGun", &Gun::ThrowGun);
-    registry.Register<Bow>("Bow")
-        .Field("myEnemy", &Bow::myEnemy)
-        .Field("arrow", &Bow::arrow)
-        .Field("shootPoint", &Bow::shootPoint)
-        .Field("line", &Bow::line)
-        .Field("bowPoints", &Bow::bowPoints)
-        .Field("handPoint", &Bow::handPoint)
-        .Field("anim", &Bow::anim);
-    registry.Register<ShootElectroBalls>("ShootElectroBalls")
-        .Field("boss", &ShootElectroBalls::boss)
-        .Field("electroBall", &ShootElectroBalls::electroBall)
-        .Field("ballPoint", &ShootElectroBalls::ballPoint)
-        .Field("timeToHit", &ShootElectroBalls::timeToHit)
-        .Field("timeToShoot", &ShootElectroBalls::timeToShoot)
-        .Operation("ShootBall", &ShootElectroBalls::ShootBall);
-    registry.Register<MiniIronArm>("MiniIronArm")
-        .Field("boxPoint", &MiniIronArm::boxPoint)
-        .Field("box", &MiniIronArm::box)
-        .Field("autoShoot", &MiniIronArm::autoShoot)
-        .Field("parent", &MiniIronArm::parent)
-        .Field("otherArm", &MiniIronArm::otherArm)
-        .Field("shootNum", &MiniIronArm::shootNum)
-        .Operation("StartShooting", &MiniIronArm::StartShooting)
-        .Operation("BoxShow", &MiniIronArm::BoxShow)
-        .Operation("BoxShoot", &MiniIronArm::BoxShoot)
-        .Operation("Kill", &MiniIronArm::Kill);
-    registry.Register<ArmBoss>("ArmBoss")
-        .Field("boss", &ArmBoss::boss)
-        .Field("rightPoint", &ArmBoss::rightPoint)
-        .Field("leftPoint", &ArmBoss::leftPoint)
-        .Field("box", &ArmBoss::box)
-        .Field("_done", &ArmBoss::_done)
-        .Operation("RightShow", &ArmBoss::RightShow)
-        .Operation("RightShoot", &ArmBoss::RightShoot)
-        .Operation("LeftShow", &ArmBoss::LeftShow)
-        .Operation("LeftShoot", &ArmBoss::LeftShoot)
-        .Operation("walk", &ArmBoss::walk)
-        .Operation("NormalBossWalk", &ArmBoss::NormalBossWalk)
-        .Operation("StopGunner", &ArmBoss::StopGunner);
-}
-
 // The boss of a boss level and its helpers.
 void RegisterBoss(engine::ComponentRegistry& registry) {
     registry.Register<Boss>("Boss")
@@ -330,6 +229,30 @@ void RegisterBoss(engine::ComponentRegistry& registry) {
     registry.Register<Clone>("Clone")
         .Field("smoke", &Clone::smoke)
         .Operation("Smoke", &Clone::Smoke);
+    registry.Register<MiniIronArm>("MiniIronArm")
+        .Field("boxPoint", &MiniIronArm::boxPoint)
+        .Field("box", &MiniIronArm::box)
+        .Field("autoShoot", &MiniIronArm::autoShoot)
+        .Field("parent", &MiniIronArm::parent)
+        .Field("otherArm", &MiniIronArm::otherArm)
+        .Field("shootNum", &MiniIronArm::shootNum)
+        .Operation("StartShooting", &MiniIronArm::StartShooting)
+        .Operation("BoxShow", &MiniIronArm::BoxShow)
+        .Operation("BoxShoot", &MiniIronArm::BoxShoot)
+        .Operation("Kill", &MiniIronArm::Kill);
+    registry.Register<ArmBoss>("ArmBoss")
+        .Field("boss", &ArmBoss::boss)
+        .Field("rightPoint", &ArmBoss::rightPoint)
+        .Field("leftPoint", &ArmBoss::leftPoint)
+        .Field("box", &ArmBoss::box)
+        .Field("_done", &ArmBoss::_done)
+        .Operation("RightShow", &ArmBoss::RightShow)
+        .Operation("RightShoot", &ArmBoss::RightShoot)
+        .Operation("LeftShow", &ArmBoss::LeftShow)
+        .Operation("LeftShoot", &ArmBoss::LeftShoot)
+        .Operation("walk", &ArmBoss::walk)
+        .Operation("NormalBossWalk", &ArmBoss::NormalBossWalk)
+        .Operation("StopGunner", &ArmBoss::StopGunner);
 }
 
 }  // namespace
@@ -338,11 +261,6 @@ void RegisterEnemiesComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
     registry.Register<Enemy>("Enemy").Field("jump", &Enemy::jump).Field("head", &Enemy::head);
     registry.Register<EnemiesParent>("EnemiesParent").Field("num", &EnemiesParent::num);
-    registry.Register<Helicopter>("Helicopter")
-        .Field("move", &Helicopter::move)
-        .Field("speed", &Helicopter::speed)
-        .Field("topFan", &Helicopter::topFan)
-        .Field("backFan", &Helicopter::backFan);
     RegisterEnemy(registry);
     registry.Register<EnemiesParent>("EnemiesParent")
         .Field("num", &EnemiesParent::num)
@@ -379,43 +297,7 @@ void RegisterEnemiesComponents() {
         .Field("ActivateRange", &ScriptActivationRange::ActivateRange)
         .Field("CheckRate", &ScriptActivationRange::CheckRate)
         .Field("player", &ScriptActivationRange::player);
-    registry.Register<People>("People")
-        .Field("_anim", &People::_anim)
-        .Field("ragdoll", &People::ragdoll)
-        .Field("mesh", &People::mesh)
-        .Field("_kill", &People::_kill)
-        .Field("help", &People::help)
-        .Field("_cam", &People::_cam)
-        .Field("emoji", &People::emoji)
-        .Field("_free", &People::_free)
-        .Operation("Free", &People::Free)
-        .Operation("Kill", &People::Kill);
-    registry.Register<GirlPoint>("GirlPoint")
-        .Field("_rigidbody", &GirlPoint::_rigidbody)
-        .Field("girl", &GirlPoint::girl)
-        .Field("girlFall", &GirlPoint::girlFall)
-        .Field("_oneTime", &GirlPoint::_oneTime)
-        .Operation("Kill", &GirlPoint::Kill);
-    registry.Register<PeopleFall>("PeopleFall")
-        .Field("rotateSpeed", &PeopleFall::rotateSpeed)
-        .Field("_rb", &PeopleFall::_rb)
-        .Field("ragdoll", &PeopleFall::ragdoll)
-        .Field("_anim", &PeopleFall::_anim)
-        .Field("_stoped", &PeopleFall::_stoped)
-        .Field("_makeWeb", &PeopleFall::_makeWeb)
-        .Field("falling", &PeopleFall::falling)
-        .Field("hold", &PeopleFall::hold)
-        .Field("getHit", &PeopleFall::getHit)
-        .Field("saved", &PeopleFall::saved)
-        .Field("mask", &PeopleFall::mask)
-        .Field("web", &PeopleFall::web)
-        .Field("_wallWeb", &PeopleFall::_wallWeb)
-        .Field("_wallPoint", &PeopleFall::_wallPoint)
-        .Operation("Fall", &PeopleFall::Fall)
-        .Operation("Catchable", &PeopleFall::Catchable)
-        .Operation("HideCoinsAnimation", &PeopleFall::HideCoinsAnimation);
     RegisterBoss(registry);
-    RegisterWeapons(registry);
     RegisterEventsAnimation(registry);
 }
 

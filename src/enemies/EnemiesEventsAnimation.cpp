@@ -1,10 +1,10 @@
 #include "enemies/EnemiesEventsAnimation.h"
 
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
-#include "enemies/Bow.h"
 #include "enemies/Enemy.h"
 #include "platform/animation/Animator.h"
+#include "weapons/Bomb.h"
+#include "weapons/Bow.h"
 
 namespace game {
 

@@ -192,6 +192,8 @@ class Enemy : public ScriptRange, public engine::CollisionListener {
     void OnDestroy() override;
 
   private:
+    // Ends the hero's shot at this enemy.
+    static void EndHeroShot();
     void Attack();
     void HitPlayer();
     void Free();

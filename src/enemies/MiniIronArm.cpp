@@ -1,12 +1,12 @@
 #include "enemies/MiniIronArm.h"
 
-#include "enemies/BowArrow.h"
 #include "enemies/Enemy.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tween.h"
+#include "weapons/BowArrow.h"
 
 namespace game {
 

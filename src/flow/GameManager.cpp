@@ -6,6 +6,7 @@
 
 #include "enemies/Boss.h"
 #include "enemies/Enemy.h"
+#include "feedback/HapticFeedback.h"
 #include "flow/ScriptsSequenceOrder.h"
 #include "hero/Player.h"
 #include "platform/audio/AudioListener.h"
@@ -60,6 +61,10 @@ void GameManager::OnCreate() {
     if (startScene) IsFirstInitiateLoaded = true;
     rest = 32;
     Instance = this;
+    HapticFeedback::SetVibrationQuery([] {
+        const GameManager* manager = Instance.Get();
+        return manager && manager->vibration;
+    });
 
     secondRound = store.GetInt("secondRound", 0) == 1;
     const int endless = store.GetInt(MaxKey(), 0);

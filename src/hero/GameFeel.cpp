@@ -30,8 +30,8 @@ void GameFeel::Kill(bool lastOfTheLevel) {
 
 void GameFeel::SlowTime(float scale, float seconds) {
     // Headless runs (the bot, the tests) keep the rules' own timing: the time effects are for a
-    // player watching.
-    if (engine().headless()) return;
+    // player watching (or the replay of what one watched).
+    if (!engine().playerWatches()) return;
     engine::Time& time = engine().time();
     if (_timeLeft <= 0.0f) {
         if (time.timeScale() == 0.0f) return;  // paused: nothing to slow

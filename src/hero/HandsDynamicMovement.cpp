@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "feedback/SoundManager.h"
 #include "hero/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -9,7 +10,6 @@
 #include "platform/math/Interpolation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "ui/SoundManager.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "hero/HeroComponents.h"
 
 #include "enemies/Enemy.h"
+#include "hero/AimCue.h"
 #include "hero/Billboard.h"
 #include "hero/CameraRotation.h"
 #include "hero/Circle.h"
@@ -120,6 +121,10 @@ void RegisterHeroComponents() {
         .Field("slowMotionScale", &GameFeel::slowMotionScale)
         .Field("flashSeconds", &GameFeel::flashSeconds)
         .Field("flashColor", &GameFeel::flashColor);
+    registry.Register<AimCue>("AimCue")
+        .Field("marker", &AimCue::marker)
+        .Field("screenSize", &AimCue::screenSize)
+        .Field("hoverSeconds", &AimCue::hoverSeconds);
     registry.Enum<engine::EndOfPathInstruction>({{"Loop", engine::EndOfPathInstruction::Loop},
                                                  {"Reverse", engine::EndOfPathInstruction::Reverse},
                                                  {"Stop", engine::EndOfPathInstruction::Stop}});

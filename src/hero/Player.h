@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "hero/AutoAimRay.h"
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/LayerMask.h"
+#include "platform/core/Ray.h"
 #include "platform/physics/CollisionListener.h"
 #include "platform/scene/TemplateRef.h"
 
@@ -131,6 +133,7 @@ class Player : public engine::Component, public engine::CollisionListener {
     bool jump = false;
     float _originalSpeed = 0.0f;
     bool _startjumping = false, _inCarne = false, _endJump = false;
+    float _takeOffHeight = 0.0f;  // the hero's height where the current jump began
     bool sendEvent = false;
     bool _oneTime = false;
     float v_LinearRobe = 0.0f;
@@ -173,6 +176,10 @@ class Player : public engine::Component, public engine::CollisionListener {
 
     // Shots: the first shot aims and launches a rope; the ropes report back.
     void FirstShoot();
+    // What the forgiving aim picks for a touch along `ray`: an enemy first, else scenery.
+    std::optional<AimResult> TouchAim(const engine::Ray& ray) const;
+    // The pause button's corner, where a release shoots nothing.
+    bool InTopLeftCorner(glm::vec2 position) const;
     void AutoShoot();
     void OnFirstShootReachedDst(glm::vec3 hitPosition, glm::vec3 hitNormal,
                                 engine::GameObject* objectGet);
@@ -261,7 +268,6 @@ class Player : public engine::Component, public engine::CollisionListener {
     void Throw();
     void EaseRopeCurves();
     void ChargeHaptics();
-    bool InTopLeftCorner(glm::vec2 position) const;
     void StartShot(std::string_view name, void (Player::*operation)());
     void SetAnimatorBool(std::string_view name, bool value);
     void SetAnimatorTrigger(std::string_view name);

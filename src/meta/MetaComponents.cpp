@@ -13,6 +13,7 @@
 #include "meta/Shop.h"
 #include "meta/Skin.h"
 #include "meta/SkinFirstTimeHandler.h"
+#include "meta/SkinIcons.h"
 #include "meta/SkinMaterial.h"
 #include "meta/SkinPanel.h"
 #include "meta/SkinSlider.h"
@@ -83,6 +84,7 @@ void RegisterShop() {
         .Field("previewHand", &Shop::previewHand)
         .Field("web", &Shop::web)
         .Field("webShop", &Shop::webShop)
+        .Field("webPreview", &Shop::webPreview)
         .Field("specialSkinImage", &Shop::specialSkinImage)
         .Operation("Skins", &Shop::Skins)
         .Operation("ChangeMaterial", &Shop::ChangeMaterial)
@@ -92,6 +94,12 @@ void RegisterShop() {
         .Operation("RemoveMask", &Shop::RemoveMask)
         .Operation("CloseShop", &Shop::CloseShop)
         .Operation("Play", &Shop::Play);
+    registry.Register<SkinIcons>("SkinIcons")
+        .Field("camera", &SkinIcons::camera)
+        .Field("hand", &SkinIcons::hand)
+        .Field("handPosition", &SkinIcons::handPosition)
+        .Field("stage", &SkinIcons::stage)
+        .Field("textureName", &SkinIcons::textureName);
     registry.Register<SkinsScrollPanel>("SkinsScrollPanel")
         .Field("skinsScrollPanel", &SkinsScrollPanel::skinsScrollPanel)
         .Field("legendaryBlocked", &SkinsScrollPanel::legendaryBlocked)

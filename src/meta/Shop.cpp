@@ -19,6 +19,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/VexloMax.h"
 #include "ui/UI.h"
+#include "webs/Web.h"
 
 namespace game {
 
@@ -73,15 +74,32 @@ void Shop::OnStart() {
 void Shop::BuildPreview() {
     engine::SceneManager* scenes = engine().GetSystem<engine::SceneManager>();
     engine::Camera* camera = engine::Camera::Main(engine());
-    if (handMesh || !previewHand || !scenes || !camera) return;
-    if (engine::GameObject* hand = scenes->Instantiate(previewHand, &camera->gameObject())) {
-        handMesh = hand->GetComponent<HandLook>();
-        hand->SetActive(false);
+    if (!scenes) return;
+    if (!handMesh && previewHand && camera) {
+        if (engine::GameObject* hand = scenes->Instantiate(previewHand, &camera->gameObject())) {
+            handMesh = hand->GetComponent<HandLook>();
+            hand->SetActive(false);
+        }
+    }
+    if (!webPreview_ && webPreview) {
+        if (engine::GameObject* rig = scenes->Instantiate(webPreview)) {
+            webPreview_ = rig->GetComponent<Web>();
+            rig->SetActive(false);
+        }
+    }
+}
+
+void Shop::ShowPreviews(bool shown) {
+    if (handMesh && handMesh->gameObject().activeSelf() != shown)
+        handMesh->gameObject().SetActive(shown);
+    if (webPreview_ && webPreview_->gameObject().activeSelf() != shown) {
+        webPreview_->gameObject().SetActive(shown);
+        if (shown) webPreview_->ShowSkin(_skinSelected);
     }
 }
 
 void Shop::OnDisable() {
-    if (handMesh) handMesh->gameObject().SetActive(false);
+    ShowPreviews(false);
 }
 
 bool Shop::Previewing() const {
@@ -107,8 +125,7 @@ void Shop::RemoveMask() {
 
 void Shop::OnUpdate() {
     const bool previewing = Previewing();
-    if (handMesh && handMesh->gameObject().activeSelf() != previewing)
-        handMesh->gameObject().SetActive(previewing);
+    ShowPreviews(previewing);
     if (!previewing) return;
     if (SkinMaterial* looks = SkinMaterial::Instance.Get(); looks && handMesh) {
         looks->SkinsMaterial(_skinSelected, *handMesh, true);
@@ -188,6 +205,7 @@ void Shop::Skins(int whatSkin) {
         return;
     }
     _skinSelected = whatSkin;
+    if (webPreview_) webPreview_->ShowSkin(whatSkin);
     if (SkinLocks::IsUnlocked(engine().store(), whatSkin)) {
         SetShown(buyButton, false);
         ChangeMaterial(whatSkin);

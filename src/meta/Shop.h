@@ -15,6 +15,7 @@
 namespace game {
 
 class HandLook;
+class Web;
 
 // The skin shop: 22 skin buttons page by page, a preview of the skin shown, and a buy button
 // that takes coins for the first skins and a rewarded advert for the rest. Other panels unlock
@@ -39,6 +40,9 @@ class Shop : public engine::Component {
     engine::Handle<HandLook> handMesh;  // the preview's hands
     // Built in front of the main camera when no preview is set, seen above the shop's panel.
     engine::TemplateRef previewHand;
+    // The web preview drawn off stage for the view's picture of it (a Web with its camera),
+    // built where the template stands; it shows the skin shown.
+    engine::TemplateRef webPreview;
     // Parents of per-skin decorations: child i + 1 belongs to skin i.
     engine::Handle<engine::GameObject> web, webShop;
     engine::Handle<engine::Image> specialSkinImage;  // skin 9's picture, dark in world 1
@@ -75,7 +79,10 @@ class Shop : public engine::Component {
     void BuildPreview();
     // The price of the shown skin; 0, with one warning, when the price list is short.
     int PriceOf(int skin);
+    // Shows or hides what the view shows in 3D: the preview hand and the web preview.
+    void ShowPreviews(bool shown);
     bool priceWarned_ = false;
+    engine::Handle<Web> webPreview_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "meta/Skin.h"
 
 #include "daily/DailyChallengesHandler.h"
+#include "feedback/HapticFeedback.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "meta/CoinAnimation.h"
@@ -19,7 +20,6 @@
 #include "platform/store/KeyValueStore.h"
 #include "remote/ABTestHandler.h"
 #include "services/GameAnalyticsManager.h"
-#include "ui/Haptics.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -39,7 +39,7 @@ const ABTestHandler* Switches() {
 
 void LightHaptic() {
     const GameManager* manager = GameManager::Instance.Get();
-    if (manager && manager->vibration) Haptics::Play(HapticType::LightImpact);
+    if (manager && manager->vibration) HapticFeedback::Play(HapticType::LightImpact);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "meta/Worlds.h"
 
 #include "enemies/Enemy.h"
-#include "enemies/People.h"
 #include "flow/GameManager.h"
+#include "people/People.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"

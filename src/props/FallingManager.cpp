@@ -1,8 +1,8 @@
 #include "props/FallingManager.h"
 
-#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "people/PeopleFall.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,11 +1,11 @@
 #include "props/GlassBoxHandler.h"
 
+#include "feedback/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "props/BonusProps.h"
-#include "ui/SoundManager.h"
 
 namespace game {
 

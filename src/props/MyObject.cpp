@@ -6,9 +6,9 @@
 #include <array>
 
 #include "daily/DailyChallengesHandler.h"
-#include "enemies/Bomb.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
+#include "feedback/HapticFeedback.h"
 #include "flow/GameManager.h"
 #include "hero/GameFeel.h"
 #include "hero/Player.h"
@@ -22,7 +22,7 @@
 #include "props/Debris.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
-#include "ui/Haptics.h"
+#include "weapons/Bomb.h"
 #include "webs/HookRope.h"
 #include "webs/Rope.h"
 
@@ -146,7 +146,7 @@ void MyObject::DestroyMe() {
     if (_oneTime3) return;
     _oneTime3 = true;
     onDestroyed.Raise(*this);
-    Haptics::PlayBreak();
+    HapticFeedback::PlayBreak();
     ShowDebris();
     const glm::vec3 velocity = _rb ? _rb->velocity : glm::vec3(0.0f);
     for (const auto& body : _cracksRigidbody) {

@@ -1,6 +1,6 @@
 #include "props/PropsComponents.h"
 
-#include "enemies/PeopleFall.h"
+#include "people/PeopleFall.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
@@ -13,6 +13,7 @@
 #include "props/Fan.h"
 #include "props/GateHandler.h"
 #include "props/GlassBoxHandler.h"
+#include "props/Helicopter.h"
 #include "props/LeverHandler.h"
 #include "props/MyObject.h"
 #include "props/Windows.h"
@@ -22,6 +23,11 @@ namespace game {
 
 void RegisterPropsComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    registry.Register<Helicopter>("Helicopter")
+        .Field("move", &Helicopter::move)
+        .Field("speed", &Helicopter::speed)
+        .Field("topFan", &Helicopter::topFan)
+        .Field("backFan", &Helicopter::backFan);
     registry.Register<MyObject>("MyObject")
         .Field("destroyed", &MyObject::destroyed)
         .Field("exp", &MyObject::exp)

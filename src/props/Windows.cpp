@@ -1,5 +1,6 @@
 #include "props/Windows.h"
 
+#include "feedback/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -7,7 +8,6 @@
 #include "platform/scene/SceneManager.h"
 #include "props/WindowsParts.h"
 #include "services/PhysicsLayers.h"
-#include "ui/SoundManager.h"
 
 namespace game {
 

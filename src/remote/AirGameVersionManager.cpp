@@ -58,7 +58,7 @@ void AirGameVersionManager::OnCreate() {
 }
 
 void AirGameVersionManager::PrepareScenes(const engine::Engine& engine) {
-    GameVersionsScenes.clear();
+    GameVersionsScenes().clear();
     // Walked in build order, so each list comes out sorted.
     std::vector<int> versionA{0}, versionB{0};
     if (const auto* scenes = engine.GetSystem<engine::SceneManager>()) {
@@ -75,14 +75,14 @@ void AirGameVersionManager::PrepareScenes(const engine::Engine& engine) {
             }
         }
     }
-    GameVersionsScenes.push_back(std::move(versionA));
-    GameVersionsScenes.push_back(std::move(versionB));
-    OnCache = true;
+    GameVersionsScenes().push_back(std::move(versionA));
+    GameVersionsScenes().push_back(std::move(versionB));
+    OnCache() = true;
 }
 
 const std::vector<int>& AirGameVersionManager::CurrentList(const engine::Engine& engine) {
-    if (!OnCache) PrepareScenes(engine);
-    return GameVersionsScenes[gameVersion()];
+    if (!OnCache()) PrepareScenes(engine);
+    return GameVersionsScenes()[gameVersion()];
 }
 
 int AirGameVersionManager::currentGameVersionScenesCount(const engine::Engine& engine) {
@@ -98,7 +98,7 @@ int AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(const engine::
 
 void AirGameVersionManager::onFetcheValueReturn(const RemoteValue&) {
     // The fetched version is not applied: version 0 stays in force.
-    GameVersion = 0;
+    GameVersion() = 0;
 }
 
 }  // namespace game

@@ -17,15 +17,20 @@ namespace game {
 class AirGameVersionManager : public engine::Component {
   public:
     static inline engine::Handle<AirGameVersionManager> Instance;
-    static inline int GameVersion = 0;
-    static inline std::vector<std::vector<int>> GameVersionsScenes;
-    static inline bool OnCache = false;
+    // The version in force and the scene lists, kept by the engine for as long as it runs.
+    static int& GameVersion() { return versions().GameVersion; }
+    static std::vector<std::vector<int>>& GameVersionsScenes() {
+        return versions().GameVersionsScenes;
+    }
+    static bool& OnCache() { return versions().OnCache; }
     static inline engine::Event<> onAirGameVersionManagerFinishFetching;
 
     std::string ValueName = "Game Version";
     int defaultValue = 0;
 
-    static int gameVersion() { return GameVersion < 0 ? 0 : (GameVersion > 1 ? 1 : GameVersion); }
+    static int gameVersion() {
+        return GameVersion() < 0 ? 0 : (GameVersion() > 1 ? 1 : GameVersion());
+    }
     // The look-ups build the lists from the engine's scene list when they are not built yet.
     static int currentGameVersionScenesCount(const engine::Engine& engine);
     static int GetIndexCurrentGameVersionSceneByIndex(const engine::Engine& engine, int index);
@@ -37,6 +42,12 @@ class AirGameVersionManager : public engine::Component {
     void OnCreate() override;
 
   private:
+    struct Versions {
+        int GameVersion = 0;
+        std::vector<std::vector<int>> GameVersionsScenes;
+        bool OnCache = false;
+    };
+    static Versions& versions() { return engine::CurrentEngineState<Versions>(); }
     static const std::vector<int>& CurrentList(const engine::Engine& engine);
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "services/Settings.h"
 #include "services/VexloAnalytics.h"
@@ -9,13 +10,27 @@
 
 namespace game {
 
+namespace {
+struct TrackedEvents {
+    std::vector<std::string> settings;
+};
+}  // namespace
+
+const std::vector<std::string>& Attribution::trackedEvents() {
+    return engine::CurrentEngineState<TrackedEvents>().settings;
+}
+
+void Attribution::Clear() {
+    engine::CurrentEngineState<TrackedEvents>().settings.clear();
+}
+
 void Attribution::TrackEvent(engine::Engine& engine, std::string_view tokenSetting) {
     if (Settings::Get(tokenSetting).empty()) {
         engine::Log::Warning("Attribution: the setting {} holds no token; the event is not tracked",
                              tokenSetting);
         return;
     }
-    tracked_.emplace_back(tokenSetting);
+    engine::CurrentEngineState<TrackedEvents>().settings.emplace_back(tokenSetting);
     VexloAnalytics::NewServiceEvent(engine, "attribution", tokenSetting);
 }
 

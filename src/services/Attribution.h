@@ -19,11 +19,9 @@ class Attribution {
     // Tracks the event whose token the setting `tokenSetting` holds; an unset one is not tracked.
     static void TrackEvent(engine::Engine& engine, std::string_view tokenSetting);
     static void TrackRevenue(engine::Engine& engine, const AdRevenue& revenue);
-    static const std::vector<std::string>& trackedEvents() { return tracked_; }
-    static void Clear() { tracked_.clear(); }
-
-  private:
-    static inline std::vector<std::string> tracked_;
+    // The events tracked while the engine runs.
+    static const std::vector<std::string>& trackedEvents();
+    static void Clear();
 };
 
 }  // namespace game

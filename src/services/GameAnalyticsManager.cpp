@@ -11,7 +11,7 @@ namespace game {
 using engine::Log;
 
 void GameAnalyticsManager::AddProgression(LevelProgression progression) {
-    v_LevelsProgressions.push_back(std::move(progression));
+    v_LevelsProgressions().push_back(std::move(progression));
 }
 
 void GameAnalyticsManager::OnCreate() {
@@ -43,7 +43,7 @@ void GameAnalyticsManager::OnUpdate() {
 void GameAnalyticsManager::FireAllEvents() {
     static const char* const kStatus[] = {"Start", "Complete", "Fail"};
     // Taken first: a record queued while these are sent waits for the next flush.
-    const std::vector<LevelProgression> queued = std::exchange(v_LevelsProgressions, {});
+    const std::vector<LevelProgression> queued = std::exchange(v_LevelsProgressions(), {});
     for (const LevelProgression& progression : queued) {
         if (progression.state < 0 || progression.state > 2) continue;
         VexloAnalytics::NewProgressionEvent(engine(), kStatus[progression.state],

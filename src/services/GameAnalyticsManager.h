@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "services/LevelProgression.h"
 
@@ -20,8 +21,11 @@ enum class AdType { RewardedVideo = 2 };
 class GameAnalyticsManager : public engine::Component {
   public:
     static inline engine::Handle<GameAnalyticsManager> Instance;
-    // Outlives scenes: records queued before the manager exists are sent by its first flush.
-    static inline std::vector<LevelProgression> v_LevelsProgressions;
+    // Outlives scenes (the engine keeps it for as long as it runs): records queued before the
+    // manager exists are sent by its first flush.
+    static std::vector<LevelProgression>& v_LevelsProgressions() {
+        return engine::CurrentEngineState<std::vector<LevelProgression>>();
+    }
 
     std::string startTheGameEvent = "startTheGame";
     std::string CompletedEvent = "Completed";

@@ -19,18 +19,20 @@ struct ReviewOperation {
 };
 
 // The store's in-app review prompt. Without a store on this platform a local prompt stands in:
-// requests are answered at once and each launch is counted.
+// requests are answered at once and each launch is counted (while the engine runs).
 class InAppReview {
   public:
     static std::shared_ptr<ReviewOperation> RequestReviewFlow();
     static std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info);
 
-    static int launched() { return launched_; }
-    static void Reset() { launched_ = 0; }
+    static int launched();
 
   private:
-    static inline int launched_ = 0;
-    static inline int nextId_ = 1;
+    struct Prompts {
+        int launched = 0;
+        int nextId = 1;
+    };
+    static Prompts& prompts();
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "services/GA_ButtonHandler.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/InMenuAdUnit.h"
-#include "services/RewardedAdOverlay.h"
 #include "services/VexloAdjustMaxEvent.h"
 #include "services/VexloFirebaseMaxEvent.h"
 #include "services/VexloGdpr.h"
@@ -42,9 +41,6 @@ void RegisterServicesComponents() {
         .Field("ValueEvent", &GA_ButtonHandler::ValueEvent);
     registry.Register<GA_ButtonAdHandler>("GA_ButtonAdHandler")
         .Field("gAAdType", &GA_ButtonAdHandler::gAAdType);
-    registry.Register<RewardedAdOverlay>("RewardedAdOverlay")
-        .Field("secondsLeft", &RewardedAdOverlay::secondsLeft)
-        .Operation("Skip", &RewardedAdOverlay::Skip);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/file/FileReading.h"
 #include "platform/file/FileWriting.h"
 #include "platform/log/Log.h"
@@ -11,7 +12,9 @@ namespace game {
 
 using engine::Log;
 
-std::map<std::string, std::string, std::less<>> Settings::values_;
+Settings::Values& Settings::values() {
+    return engine::CurrentEngineState<Values>();
+}
 
 void Settings::Load(const std::string& shippedPath, const std::string& overridePath) {
     Merge(shippedPath);
@@ -31,7 +34,7 @@ void Settings::Merge(const std::string& path) {
     }
     for (const auto& [key, value] : settings->items()) {
         if (value.is_string()) {
-            values_[key] = value.get<std::string>();
+            values()[key] = value.get<std::string>();
         } else {
             Log::Error("Settings: {} gives {} a value that is not a text; it is ignored", path,
                        key);
@@ -40,8 +43,8 @@ void Settings::Merge(const std::string& path) {
 }
 
 std::string Settings::Get(std::string_view key) {
-    auto found = values_.find(key);
-    return found == values_.end() ? std::string() : found->second;
+    auto found = values().find(key);
+    return found == values().end() ? std::string() : found->second;
 }
 
 float Settings::GetNumberBetween(std::string_view key, float low, float high, float fallback) {
@@ -58,7 +61,7 @@ float Settings::GetNumberBetween(std::string_view key, float low, float high, fl
 }
 
 void Settings::Set(std::string key, std::string value) {
-    values_[std::move(key)] = std::move(value);
+    values()[std::move(key)] = std::move(value);
 }
 
 void Settings::Store(const std::string& overridePath, std::string key, std::string value) {
@@ -87,7 +90,7 @@ void Settings::Store(const std::string& overridePath, std::string key, std::stri
 }
 
 void Settings::Clear() {
-    values_.clear();
+    values().clear();
 }
 
 }  // namespace game

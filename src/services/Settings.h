@@ -7,7 +7,7 @@
 namespace game {
 
 // Endpoints, keys and identifiers of outside services: the shipped settings file with the
-// user's override file on top. Values are never logged.
+// user's override file on top, kept by the engine for as long as it runs. Values are never logged.
 class Settings {
   public:
     // A missing file is skipped; a malformed one is reported and skipped.
@@ -24,9 +24,9 @@ class Settings {
     static void Clear();
 
   private:
+    using Values = std::map<std::string, std::string, std::less<>>;
     static void Merge(const std::string& path);
-
-    static std::map<std::string, std::string, std::less<>> values_;
+    static Values& values();
 };
 
 }  // namespace game

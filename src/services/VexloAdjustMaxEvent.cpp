@@ -36,7 +36,8 @@ void VexloAdjustMaxEvent::OnCreate() {
         return;
     }
     engine::KeyValueStore& store = engine().store();
-    const auto now = std::chrono::system_clock::now();
+    // The engine's "now", so that a run with a set moment (--utc, a replay) counts the same days.
+    const std::chrono::system_clock::time_point now = engine().utc().Now();
     const std::string nowText = DateText(now);
 
     if (const auto first = StoredDate(store, "dateFirstCo")) {

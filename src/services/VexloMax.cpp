@@ -1,9 +1,11 @@
 #include "services/VexloMax.h"
 
+#include <utility>
+
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "services/GameAnalyticsManager.h"
-#include "services/RewardedAdOverlay.h"
 #include "services/Settings.h"
 #include "services/VexloAnalytics.h"
 
@@ -50,26 +52,34 @@ void VexloMax::StartMediation() {
 }
 
 void VexloMax::SetHasUserConsent(engine::Engine& engine, bool consent) {
-    hasUserConsent_ = consent;
+    startUp().hasUserConsent = consent;
     VexloAnalytics::NewServiceEvent(engine, "consent", consent ? "given" : "refused",
                                     {{"ageRestricted", "0"}, {"doNotSell", "1"}});
 }
 
 void VexloMax::InitializeAds(engine::Engine& engine, bool preBidding) {
-    adsInitialized_ = true;
+    startUp().adsInitialized = true;
     Log::Info("VexloMax : adverts start ({} pre-bidding)", preBidding ? "with" : "without");
     VexloAnalytics::NewServiceEvent(engine, "mediation", "InitializeAds",
                                     {{"preBidding", preBidding ? "1" : "0"}});
 }
 
-void VexloMax::Reset() {
-    hasUserConsent_ = false;
-    adsInitialized_ = false;
+VexloMax::RewardedAdvert VexloMax::TakeRewardedAdvert(engine::Component& overlay) {
+    startUp().showing = &overlay;
+    return std::exchange(startUp().asked, {});
+}
+
+void VexloMax::RewardedAdvertClosed(const engine::Component& overlay) {
+    if (startUp().showing == &overlay) startUp().showing = nullptr;
+}
+
+VexloMax::StartUp& VexloMax::startUp() {
+    return engine::CurrentEngineState<StartUp>();
 }
 
 bool VexloMax::IsRewardedReady() {
     // Unset means the shipped offline advert, which is always there.
-    return Settings::Get("rewardedAdAvailable") != "0" && !RewardedAdOverlay::Showing;
+    return Settings::Get("rewardedAdAvailable") != "0" && !startUp().showing;
 }
 
 void VexloMax::ShowRewarded(engine::Engine& engine, ResultAction result,
@@ -79,13 +89,16 @@ void VexloMax::ShowRewarded(engine::Engine& engine, ResultAction result,
         SendDesignEvent(engine, "RewardedNoAd" + placement, "NoAdReady");
         return;
     }
+    const engine::ComponentType* overlay =
+        engine::ComponentRegistry::Global().Find(kRewardedAdOverlay);
+    if (!overlay) {
+        Log::Error("VexloMax : no {} is registered; the advert is not shown", kRewardedAdOverlay);
+        if (result) result("fail", placement, value);
+        return;
+    }
+    startUp().asked = RewardedAdvert{result, placement, value, AdvertSeconds()};
     engine::GameObject& object = engine.activeScene().CreateObject("Rewarded Advert");
-    RewardedAdOverlay& advert = object.AddComponent<RewardedAdOverlay>();
-    advert.result = result;
-    advert.placement = placement;
-    advert.value = value;
-    advert.secondsLeft = AdvertSeconds();
-    RewardedAdOverlay::Showing = &advert;
+    startUp().showing = &overlay->AddTo(object);
     SendDesignEvent(engine, "Rewarded" + placement, "succeeded");
     if (result) result("succeeded", placement, value);
 }

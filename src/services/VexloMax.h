@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace engine {
 class Engine;
@@ -42,11 +44,11 @@ class VexloMax {
     static void StartMediation();
     // What the player chose; adverts shown without consent are not personalised.
     static void SetHasUserConsent(engine::Engine& engine, bool consent);
-    static bool hasUserConsent() { return hasUserConsent_; }
+    static bool hasUserConsent() { return startUp().hasUserConsent; }
     // Starts the adverts once consent is settled; `preBidding` is whether the pre-bidding
     // service is ready.
     static void InitializeAds(engine::Engine& engine, bool preBidding);
-    static bool adsInitialized() { return adsInitialized_; }
+    static bool adsInitialized() { return startUp().adsInitialized; }
 
     // A ready advert starts: "succeeded" at once, then "success" once it has been watched to the
     // end (a skipped one never answers again). Without a ready advert: "fail" at once.
@@ -55,12 +57,27 @@ class VexloMax {
     // An advert is ready: the availability setting allows it and none is showing.
     static bool IsRewardedReady();
 
-    // Forgets consent and start-up (a fresh run).
-    static void Reset();
+    // The rewarded advert asked for: the overlay that shows it (the UI's component registered as
+    // kRewardedAdOverlay) takes it as it is created, and says when it closes.
+    static constexpr const char* kRewardedAdOverlay = "RewardedAdOverlay";
+    struct RewardedAdvert {
+        ResultAction result;
+        std::string placement;
+        int value = 0;
+        float secondsLeft = 5.0f;
+    };
+    static RewardedAdvert TakeRewardedAdvert(engine::Component& overlay);
+    static void RewardedAdvertClosed(const engine::Component& overlay);
 
   private:
-    static inline bool hasUserConsent_ = false;
-    static inline bool adsInitialized_ = false;
+    // Consent and start-up, kept by the engine for as long as it runs.
+    struct StartUp {
+        bool hasUserConsent = false;
+        bool adsInitialized = false;
+        RewardedAdvert asked;
+        engine::Handle<engine::Component> showing;
+    };
+    static StartUp& startUp();
 };
 
 }  // namespace game

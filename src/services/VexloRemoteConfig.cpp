@@ -7,15 +7,24 @@
 
 namespace game {
 
+VexloRemoteConfig::Layers& VexloRemoteConfig::layers() {
+    return engine::CurrentEngineState<Layers>();
+}
+
+bool VexloRemoteConfig::HasFetched() {
+    return layers().hasFetched;
+}
+
 void VexloRemoteConfig::SetDefaultValues(const Values& defaults) {
     for (const auto& [key, value] : defaults)
-        defaults_[key] = value;
+        layers().defaults[key] = value;
 }
 
 void VexloRemoteConfig::FetchValues(engine::Engine& engine, std::function<void()> onFetched) {
-    auto delivered = [onFetched = std::move(onFetched)](Values values) {
-        fetched_ = std::move(values);
-        hasFetched_ = true;
+    // The source is one of the engine's systems, which go before its state.
+    auto delivered = [&layers = layers(), onFetched = std::move(onFetched)](Values values) {
+        layers.fetched = std::move(values);
+        layers.hasFetched = true;
         if (onFetched) onFetched();
     };
     if (RemoteValuesSource* source = engine.GetSystem<RemoteValuesSource>()) {
@@ -26,8 +35,9 @@ void VexloRemoteConfig::FetchValues(engine::Engine& engine, std::function<void()
 }
 
 VexloRemoteConfig::Values VexloRemoteConfig::GetValuesDictionary() {
-    Values inForce = defaults_;
-    for (const Values* layer : {&fetched_, &seeded_}) {
+    const Layers& state = layers();
+    Values inForce = state.defaults;
+    for (const Values* layer : {&state.fetched, &state.seeded}) {
         for (const auto& [key, value] : *layer)
             inForce[key] = value;
     }
@@ -35,21 +45,19 @@ VexloRemoteConfig::Values VexloRemoteConfig::GetValuesDictionary() {
 }
 
 RemoteValue VexloRemoteConfig::GetValueByKey(std::string_view key) {
-    for (const Values* layer : {&seeded_, &fetched_, &defaults_}) {
+    const Layers& state = layers();
+    for (const Values* layer : {&state.seeded, &state.fetched, &state.defaults}) {
         if (auto found = layer->find(key); found != layer->end()) return found->second;
     }
     return {};
 }
 
 void VexloRemoteConfig::SetFetchedValue(std::string key, RemoteValue value) {
-    seeded_[std::move(key)] = std::move(value);
+    layers().seeded[std::move(key)] = std::move(value);
 }
 
 void VexloRemoteConfig::Clear() {
-    defaults_.clear();
-    fetched_.clear();
-    seeded_.clear();
-    hasFetched_ = false;
+    layers() = {};
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 // The remote-value side of the services facade. Values in force are, from the weakest: the
 // registered defaults, the values the last fetch delivered, and values seeded for this run (the
 // command line's). A fetch asks the engine's RemoteValuesSource (without one it delivers
-// nothing new).
+// nothing new). The engine keeps them for as long as it runs.
 class VexloRemoteConfig {
   public:
     using Values = std::map<std::string, RemoteValue, std::less<>>;
@@ -26,7 +26,7 @@ class VexloRemoteConfig {
     // value is in force.
     static void FetchValues(engine::Engine& engine, std::function<void()> onFetched);
     // Whether a fetch has ended this run.
-    static bool HasFetched() { return hasFetched_; }
+    static bool HasFetched();
     static Values GetValuesDictionary();
     // A key never registered nor fetched answers an empty value.
     static RemoteValue GetValueByKey(std::string_view key);
@@ -39,8 +39,11 @@ class VexloRemoteConfig {
     static void Clear();
 
   private:
-    static inline Values defaults_, fetched_, seeded_;
-    static inline bool hasFetched_ = false;
+    struct Layers {
+        Values defaults, fetched, seeded;
+        bool hasFetched = false;
+    };
+    static Layers& layers();
 };
 
 }  // namespace game

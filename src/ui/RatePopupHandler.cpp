@@ -27,18 +27,18 @@ void ShowPopup(const RatePopupHandler& prompt, bool shown) {
 
 void RatePopupHandler::OnStart() {
     Instance = this;
-    ++scenesLoadedCount;
+    ++scenesLoadedCount();
     engine::KeyValueStore& store = engine().store();
     hasRated = store.GetInt("HasRated", 0) == 1;
     popupDisplayCount = store.GetInt("PopupDisplayCount", 0);
-    if (!isSessionSet) {
+    if (!isSessionSet()) {
         sessionNumber = store.GetInt("SessionNumber", 0) + 1;
         store.SetInt("SessionNumber", sessionNumber);
-        isSessionSet = true;
+        isSessionSet() = true;
     } else {
         sessionNumber = store.GetInt("SessionNumber", 0);
     }
-    if (IsPromptRun(sessionNumber) && !hasRated && scenesLoadedCount == 2)
+    if (IsPromptRun(sessionNumber) && !hasRated && scenesLoadedCount() == 2)
         Invoke("DisplayRatePopup", kPopupDelay);
 }
 

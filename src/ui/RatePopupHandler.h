@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Sprite.h"
@@ -14,9 +15,10 @@ namespace game {
 class RatePopupHandler : public engine::Component {
   public:
     static inline engine::Handle<RatePopupHandler> Instance;
-    // Per app run: whether this run has been counted, and the scenes loaded with a prompt in them.
-    static inline bool isSessionSet = false;
-    static inline int scenesLoadedCount = 0;
+    // Per app run (the engine keeps them while it runs): whether this run has been counted, and
+    // the scenes loaded with a prompt in them.
+    static bool& isSessionSet() { return session().isSessionSet; }
+    static int& scenesLoadedCount() { return session().scenesLoadedCount; }
 
     engine::Handle<engine::GameObject> popup, popupBack;
     int popupDisplayCount = 0;
@@ -35,6 +37,13 @@ class RatePopupHandler : public engine::Component {
 
   protected:
     void OnStart() override;
+
+  private:
+    struct Session {
+        bool isSessionSet = false;
+        int scenesLoadedCount = 0;
+    };
+    static Session& session() { return engine::CurrentEngineState<Session>(); }
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "ui/SettingsPanel.h"
 
+#include "feedback/SoundManager.h"
 #include "flow/GameManager.h"
 #include "hero/GameFeel.h"
 #include "platform/audio/AudioListener.h"
@@ -7,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/StoreKeys.h"
-#include "ui/SoundManager.h"
 #include "ui/UI.h"
 
 namespace game {
@@ -37,12 +37,15 @@ void SettingsPanel::OnStart() {
     SwitchToggle(on);
     // Raised, so an animated switch on the same control follows.
     if (on && toggle) toggle->SetIsOn(true);
-    if (engine::Toggle* motion = reducedMotionToggle.Get()) {
-        const std::string key(GameFeel::kReducedMotionKey);
-        if (store.GetInt(key, 0) == 1) motion->SetIsOn(true);
-        motion->onValueChanged.AddListener(
-            *this, [this, key](bool reduced) { engine().store().SetInt(key, reduced ? 1 : 0); });
-    }
+    BindStoredSwitch(reducedMotionToggle.Get(), std::string(GameFeel::kReducedMotionKey));
+    BindStoredSwitch(recordToggle.Get(), std::string(storeKeys::kRecordRuns));
+}
+
+void SettingsPanel::BindStoredSwitch(engine::Toggle* control, std::string key) {
+    if (!control) return;
+    if (engine().store().GetInt(key, 0) == 1) control->SetIsOn(true);
+    control->onValueChanged.AddListener(
+        *this, [this, key](bool on) { engine().store().SetInt(key, on ? 1 : 0); });
 }
 
 void SettingsPanel::SwitchToggle(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -13,10 +14,10 @@
 namespace game {
 
 // The settings panel, named "Settings" in scene files: the effects and music volumes and the
-// vibration switch, and the reduced-motion switch that keeps the view from shaking. While it is
-// open the effects volume and the vibration take effect at once and the music slider sets the
-// music's volume; those three are stored only when it is closed. Reduced motion is stored as it
-// is switched.
+// vibration switch, the reduced-motion switch that keeps the view from shaking and the switch
+// that records every run played in the window. While it is open the effects volume and the
+// vibration take effect at once and the music slider sets the music's volume; those three are
+// stored only when it is closed. The last two switches are stored as they are switched.
 class SettingsPanel : public engine::Component {
   public:
     engine::Handle<engine::Slider> fxSlider, musicSlider;
@@ -24,6 +25,7 @@ class SettingsPanel : public engine::Component {
     engine::Handle<engine::RectTransform> handleToggle;
     engine::Handle<engine::Toggle> toggle;
     engine::Handle<engine::Toggle> reducedMotionToggle;
+    engine::Handle<engine::Toggle> recordToggle;
     glm::vec2 _handlePosition{0.0f};
     engine::Handle<engine::Image> toggleBackground, handleImage;
     engine::Sprite backgroundOn, backgroundOff, handleOn, handleOff;
@@ -35,6 +37,8 @@ class SettingsPanel : public engine::Component {
 
   protected:
     void OnStart() override;
+    // Shows the stored switch `key` (1 for on) on `control` and stores each change.
+    void BindStoredSwitch(engine::Toggle* control, std::string key);
     void OnUpdate() override;
 };
 

@@ -1,11 +1,13 @@
 #include "ui/UiComponents.h"
 
 #include "enemies/Enemy.h"
+#include "feedback/AudioController.h"
+#include "feedback/SoundManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
 #include "ui/AccessibilityPanel.h"
-#include "ui/AudioController.h"
+#include "ui/BossPortrait.h"
 #include "ui/HandedLayout.h"
 #include "ui/LevelSlider.h"
 #include "ui/LevelsButton.h"
@@ -13,13 +15,13 @@
 #include "ui/MenuUnitClickHandler.h"
 #include "ui/ProgressPanel.h"
 #include "ui/RatePopupHandler.h"
+#include "ui/RewardedAdOverlay.h"
 #include "ui/ScaleAnimation.h"
 #include "ui/Score.h"
 #include "ui/SettingsPanel.h"
 #include "ui/ShineEffect.h"
 #include "ui/SlowRotateUI.h"
 #include "ui/SocialButton.h"
-#include "ui/SoundManager.h"
 #include "ui/SwitchToggle.h"
 #include "ui/Tutorial.h"
 #include "ui/TutorialHandler.h"
@@ -139,6 +141,9 @@ void RegisterUiComponents() {
         .Operation("ShowRewardedAd", &UI::ShowRewardedAd)
         .Operation("BossKilled", &UI::BossKilled)
         .Operation("Setting", &UI::Setting);
+    registry.Register<RewardedAdOverlay>(VexloMax::kRewardedAdOverlay)
+        .Field("secondsLeft", &RewardedAdOverlay::secondsLeft)
+        .Operation("Skip", &RewardedAdOverlay::Skip);
     registry.Register<SoundManager>("SoundManager")
         .Field("Steps", &SoundManager::Steps)
         .Field("BossLaught", &SoundManager::BossLaught)
@@ -164,6 +169,7 @@ void RegisterUiComponents() {
         .Field("handleToggle", &SettingsPanel::handleToggle)
         .Field("toggle", &SettingsPanel::toggle)
         .Field("reducedMotionToggle", &SettingsPanel::reducedMotionToggle)
+        .Field("recordToggle", &SettingsPanel::recordToggle)
         .Field("toggleBackground", &SettingsPanel::toggleBackground)
         .Field("handleImage", &SettingsPanel::handleImage)
         .Field("backgroundOn", &SettingsPanel::backgroundOn)
@@ -192,6 +198,10 @@ void RegisterUiComponents() {
         .Field("linear", &ScaleAnimation::linear)
         .Field("scaleSpeed", &ScaleAnimation::scaleSpeed);
     registry.Register<Score>("Score").Field("starts", &Score::starts);
+    registry.Register<BossPortrait>("BossPortrait")
+        .Field("camera", &BossPortrait::camera)
+        .Field("distance", &BossPortrait::distance)
+        .Field("rise", &BossPortrait::rise);
     registry.Register<VsBar>("VsBar")
         .Field("playerIcon", &VsBar::playerIcon)
         .Field("playerSkins", &VsBar::playerSkins)

@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 
 namespace engine {
+class Camera;
 class LineRenderer;
 class Material;
 class Renderer;
@@ -30,7 +31,8 @@ class Web : public engine::Component {
     engine::Handle<engine::Renderer> mesh;
     engine::Handle<engine::GameObject> webHide, webShow;
     float time = 0.0f;
-    // The strand's and the hand's material of each skin, until the shop's skin table gives them.
+    engine::Handle<engine::Camera> view;
+    // The strand's and the hand's material of each skin where the scene has no skin table.
     std::vector<std::shared_ptr<engine::Material>> lineMaterials, meshMaterials;
     // The shop's decorations of each skin: child i + 1 is skin i's.
     engine::Handle<engine::GameObject> webShop;
@@ -40,6 +42,10 @@ class Web : public engine::Component {
 
   protected:
     void OnStart() override;
+
+  private:
+    // The strand, found on the object when asked for before the first frame.
+    engine::LineRenderer* Strand();
 };
 
 }  // namespace game

@@ -5,16 +5,14 @@
 #include <glm/geometric.hpp>
 
 #include "daily/DailyChallengesHandler.h"
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
-#include "enemies/BowArrow.h"
 #include "enemies/Clone.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
-#include "enemies/GirlPoint.h"
-#include "enemies/PeopleFall.h"
 #include "enemies/Shield.h"
 #include "hero/AutoAimRay.h"
+#include "people/GirlPoint.h"
+#include "people/PeopleFall.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Interpolation.h"
@@ -30,6 +28,8 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/PhysicsLayers.h"
 #include "ui/ScaleAnimation.h"
+#include "weapons/Bomb.h"
+#include "weapons/BowArrow.h"
 
 namespace game {
 

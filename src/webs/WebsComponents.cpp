@@ -3,7 +3,9 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyPart.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/Camera.h"
 #include "webs/GrappedObject.h"
+#include "webs/HeldRope.h"
 #include "webs/HookRope.h"
 #include "webs/NullRope.h"
 #include "webs/Rope.h"
@@ -114,6 +116,7 @@ void RegisterWebsComponents() {
         .Field("mesh", &Web::mesh)
         .Field("webHide", &Web::webHide)
         .Field("webShow", &Web::webShow)
+        .Field("view", &Web::view)
         .Field("time", &Web::time)
         .Field("lineMaterials", &Web::lineMaterials)
         .Field("meshMaterials", &Web::meshMaterials)
@@ -136,6 +139,11 @@ void RegisterWebsComponents() {
         .Field("springConnectedMassScale", &HookRope::springConnectedMassScale)
         .Operation("MaximaseSpring", &HookRope::MaximaseSpring)
         .Operation("LoweringSpring", &HookRope::LoweringSpring);
+    registry.Register<HeldRope>("HeldRope")
+        .Field("knot", &HeldRope::knot)
+        .Field("heldColor", &HeldRope::heldColor)
+        .Field("pulseHertz", &HeldRope::pulseHertz)
+        .Field("knotScreenSize", &HeldRope::knotScreenSize);
     WithRopeFields(registry.Register<NullRope>("NullRope"))
         .Field("RopeTravellDistance", &NullRope::RopeTravellDistance)
         .Field("RopeTravellVelocitySpeed", &NullRope::RopeTravellVelocitySpeed)

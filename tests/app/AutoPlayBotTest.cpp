@@ -79,6 +79,14 @@ TEST(AutoPlayBotTest, TheBotWinsWorldOnesOrdinaryFirstLevel) {
     EXPECT_NE(run.printed.find("bot: world 1 level 1 won"), std::string::npos) << run.printed;
 }
 
+// A second start's rating prompt opens beneath the clip guide of world 1's second level, out of
+// a tap's reach: the bot closes the clip's panel first, then the prompt, and plays on.
+TEST(AutoPlayBotTest, TheBotClosesTheClipGuideOverASecondStartsRatingPrompt) {
+    const BotRun run = RunBot("rating-prompt", "--levels 2 --set SessionNumber=1");
+    EXPECT_EQ(run.status, 0) << run.printed;
+    EXPECT_NE(run.printed.find("bot: world 1 level 2 won"), std::string::npos) << run.printed;
+}
+
 // The run ended well, with `level` ("world 4 level 4") among the levels won.
 void ExpectWon(const BotRun& run, const std::string& level) {
     EXPECT_EQ(run.status, 0) << run.printed;
@@ -129,13 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Worlds, FreshBossFightBotTest,
                                            BossFight{"World7", 7}, BossFight{"World8", 8}),
                          testing_support::CaseName{});
 
-// Reached the way the campaign reaches it, from the world's third level: world 5's flyer then
-// hovers where its shots come down behind the pause button. The third level's second jump is
-// missed now and then from a fresh start; the restart plays it again.
+// Reached the way the campaign reaches it, through the title screen from the world's third
+// level, the mesa, won at the first try: its second jump swings both anchors, and the camera
+// faces the cannon's stop on landing. World 5's flyer then hovers where its shots come down
+// behind the pause button.
 TEST(AutoPlayBotTest, TheBotBeatsWorldFivesBossAfterItsThirdLevel) {
-    const BotRun run = RunBot("world-5-campaign",
-                              "--set World=5 --set \"My World=5\" --set Level=3 --levels 2 "
-                              "--retries 1");
+    const BotRun run =
+        RunBot("world-5-campaign", "--set World=5 --set \"My World=5\" --set Level=3 --levels 2");
+    ExpectWon(run, "world 5 level 3");
     ExpectWon(run, "world 5 level 4");
 }
 
@@ -143,8 +152,8 @@ TEST(AutoPlayBotTest, TheBotBeatsWorldFivesBossAfterItsThirdLevel) {
 // of boss fights through its bonus level, and comes back to world 2, the next of its own.
 TEST(AutoPlayBotTest, TheBotTakesTheBossOfferPlaysTheSpecialWorldAndComesBack) {
     const BotRun run = RunBot("boss-offer", "--set Level=4 --bot-boss-offer --levels 6");
-    for (const char* level : {"world 1 level 4", "world 9 level 1", "world 9 level 5",
-                              "world 2 level 1"})
+    for (const char* level :
+         {"world 1 level 4", "world 9 level 1", "world 9 level 5", "world 2 level 1"})
         ExpectWon(run, level);
 }
 

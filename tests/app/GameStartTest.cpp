@@ -16,8 +16,6 @@ using engine::Physics;
 // and what its scene authors for physics is live.
 class GameStartTest : public testing_support::EngineFixture {
   protected:
-    GameStartTest() { testing_support::ResetGameStatics(); }
-
     void Start(const std::string& scene) {
         app::GameRun run;
         run.headless = true;

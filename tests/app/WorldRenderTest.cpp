@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -26,7 +27,6 @@ class WorldRenderTest : public ::testing::Test {
     static constexpr int kWidth = 270, kHeight = 480;  // half the default window
 
     WorldRenderTest() {
-        testing_support::ResetGameStatics();
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         listener_ = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
@@ -81,6 +81,31 @@ class WorldRenderTest : public ::testing::Test {
     }
 
     std::vector<std::string> errors;
+
+    // A run of the default 540 x 960 window on world 1 that plays the script `lines` (the
+    // frame, then what happens), screenshot at `frames`.
+    engine::Texture PlayScript(const std::string& lines, long frames,
+                               std::vector<std::string> storeSeeds = {}) {
+        app::GameRun run = Run();
+        run.windowSize = "540x960";
+        run.scene = "World1V1";
+        run.storeSeeds = std::move(storeSeeds);
+        run.scriptPath = (directory_ / "script.txt").string();
+        std::ofstream(run.scriptPath) << lines;
+        run.screenshot = (directory_ / "shot.png").string();
+        run.frames = frames;
+        EXPECT_EQ(app::RunGame(run), 0);
+        return engine::ReadPng(run.screenshot);
+    }
+    // How many pixels of a window rectangle stand out from `ground` (the sum of the channels'
+    // differences over 90).
+    static int StandingOut(const engine::Texture& image, int x0, int y0, int x1, int y1,
+                           Rgb ground) {
+        return Count(image, x0, y0, x1, y1, [ground](Rgb p) {
+            return std::abs(p.r - ground.r) + std::abs(p.g - ground.g) + std::abs(p.b - ground.b) >
+                   90;
+        });
+    }
 
   private:
     std::filesystem::path directory_ = std::filesystem::path(testing::TempDir()) /
@@ -151,11 +176,36 @@ TEST_F(WorldRenderTest, APlayedStartPicksItsQualityOnceAndKeepsItInTheUserSettin
     EXPECT_EQ(picked.value("supportMail", ""), "help@example.com");
     EXPECT_TRUE(engine::RenderQualityFromName(picked.value("renderQuality", ""))) << picked.dump();
 
-    testing_support::ResetGameStatics();
     WriteUserSettings({{"renderQuality", "low"}});
     run.frames = 20;
     ASSERT_EQ(app::RunGame(run), 0);
     EXPECT_EQ(UserSettings().value("renderQuality", ""), "low");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Each skin button of the shop shows that skin drawn by the game on the preview hand: on the
+// page the shop opens on, a hand stands out from each button's colour where the picture is.
+TEST_F(WorldRenderTest, TheShopsSkinButtonsShowTheirSkinsDrawnOnTheHand) {
+    const engine::Texture shop = PlayScript("10 press 270 330\n12 release 270 330\n", 90);
+    // The buttons of skins 4 to 7, by their middles.
+    for (const auto& [x, y] : {std::pair{164, 595}, {376, 595}, {164, 739}, {376, 739}}) {
+        SCOPED_TRACE(testing::Message() << "the button at " << x << ", " << y);
+        const Rgb button = At(shop, x + 90, y + 60);  // a corner the picture leaves alone
+        EXPECT_GT(StandingOut(shop, x - 95, y - 40, x - 10, y + 60, button), 800);
+        EXPECT_LT(StandingOut(shop, x - 95, y - 40, x - 10, y + 60, button), 6000)
+            << "a hand on the button, not a picture over all of it";
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The versus intro of world 1's boss level shows the boss's face beside its name: warm skin
+// tones where the bar behind is a cold slate.
+TEST_F(WorldRenderTest, TheVersusIntroShowsTheBossPortrait) {
+    const engine::Texture intro =
+        PlayScript("10 press 270 200\n12 release 270 200\n", 70, {"Level=4"});
+    const int face =
+        Count(intro, 420, 425, 525, 535, [](Rgb p) { return p.r > 150 && p.r > p.b + 40; });
+    EXPECT_GT(face, 400);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

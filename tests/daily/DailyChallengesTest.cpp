@@ -17,6 +17,7 @@
 #include "services/Settings.h"
 #include "support/EngineFixture.h"
 #include "support/PlayedWorld.h"
+#include "ui/UiComponents.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ class DailyChallengesTest : public testing_support::EngineFixture {
   protected:
     DailyChallengesTest() {
         game::RegisterDailyComponents();
+        game::RegisterUiComponents();  // the rewarded advert's overlay
         engine.utc().Set(kFirstDay);
     }
 

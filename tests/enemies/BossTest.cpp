@@ -6,12 +6,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "enemies/Bomb.h"
 #include "enemies/Boss.h"
 #include "enemies/CheckBoss.h"
 #include "enemies/Clone.h"
 #include "enemies/EnemyFixture.h"
-#include "enemies/Gun.h"
+#include "feedback/SoundManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,7 +22,8 @@
 #include "remote/ABTestHandler.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
-#include "ui/SoundManager.h"
+#include "weapons/Bomb.h"
+#include "weapons/Gun.h"
 
 namespace {
 

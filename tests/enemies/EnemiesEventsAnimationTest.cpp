@@ -6,12 +6,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "enemies/Bomb.h"
 #include "enemies/EnemiesEventsAnimation.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyFixture.h"
 #include "enemies/MiniIronArm.h"
 #include "platform/animation/Animator.h"
+#include "weapons/Bomb.h"
 
 namespace {
 

@@ -34,7 +34,6 @@ namespace enemies_test {
 class EnemyFixture : public testing_support::EngineFixture {
   protected:
     EnemyFixture() {
-        testing_support::ResetGameStatics();
         app::RegisterGameComponents(CONTENT_DIR);
         engine.AddSystem<engine::TweenSystem>(engine);
         game::IgnoreLiveEnemyPartCollisions(engine.AddSystem<engine::PhysicsWorld>());

@@ -2,8 +2,8 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyFixture.h"
-#include "enemies/People.h"
 #include "enemies/RagDoll.h"
+#include "people/People.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -12,6 +12,10 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Camera.h"
 #include "platform/store/KeyValueStore.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/InAppReview.h"
+#include "services/Settings.h"
+#include "services/VexloRemoteConfig.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
@@ -55,9 +59,9 @@ TEST_F(GameManagerTest, FreshInstallInWorldThreePlaysItsFirstLevel) {
     EXPECT_EQ(manager.coinWeHave, 120);
     EXPECT_EQ(manager.coinWeHaveSaved, 120);
     EXPECT_EQ(manager.coin, game::UI::Instance->coinText);
-    ASSERT_EQ(game::GameAnalyticsManager::v_LevelsProgressions.size(), 1u);
-    EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions[0].state, 0);
-    EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions[0].v_LevelName, "Level 91");
+    ASSERT_EQ(game::GameAnalyticsManager::v_LevelsProgressions().size(), 1u);
+    EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions()[0].state, 0);
+    EXPECT_EQ(game::GameAnalyticsManager::v_LevelsProgressions()[0].v_LevelName, "Level 91");
     EXPECT_TRUE(errors.empty());
 
     // 0.1 s after creation the controller knows the enemies of the level it kept.

@@ -7,10 +7,13 @@
 #include "enemies/EnemiesParent.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "meta/Skin.h"
+#include "people/PeopleFall.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "props/ButtonHandler.h"
+#include "props/FallingManager.h"
 #include "props/GlassBoxHandler.h"
 #include "props/LeverHandler.h"
 #include "remote/AirGameVersionManager.h"
@@ -22,12 +25,29 @@ namespace {
 
 using game::GameManager;
 
+// A bonus level is won by a chest pulled in, or by the end of its civilians' run: the burning
+// building's once its last civilian has fallen, the falling level's once every drifting one is
+// caught.
+bool HasAWayToWin(const engine::GameObject& root) {
+    for (const game::Skin* pickup : root.GetComponentsInChildren<game::Skin>(true))
+        if (pickup->chest) return true;
+    for (const game::FallingManager* run :
+         root.GetComponentsInChildren<game::FallingManager>(true)) {
+        const bool drifting = run->falling && run->peoplePoints &&
+                              run->peoplePoints->childCount() > 0 && !run->people.empty();
+        const bool burning =
+            !run->falling &&
+            !run->gameObject().GetComponentsInChildren<game::PeopleFall>(true).empty();
+        if (drifting || burning) return true;
+    }
+    return false;
+}
+
 // The game's own world scenes, as the build lists them, in an engine with the physics world the
 // game starts with (the scenes author colliders).
 class WorldContentTest : public testing_support::EngineFixture {
   protected:
     WorldContentTest() {
-        testing_support::ResetGameStatics();
         app::RegisterGameComponents(CONTENT_DIR);
         engine.AddSystem<engine::PhysicsWorld>();
     }
@@ -91,7 +111,8 @@ class WorldSwitchesTest : public WorldContentTest, public testing::WithParamInte
 
 // Every level of every world, under each setting of the switches, loads without a logged error
 // (a dangling reference or a missing template is one), numbers its stops 1, 2, 3 ... without a
-// gap, and, where it is a fight, has enemies to fight and a helicopter to win it by.
+// gap, and, where it is a fight, has enemies to fight and a helicopter to win it by; a bonus
+// level has a way to win.
 TEST_P(WorldSwitchesTest, EveryLevelLoadsWholeWithItsStopsAndItsWayOut) {
     game::VexloRemoteConfig::SetFetchedValue("FTUE", GetParam().ftue);
     game::VexloRemoteConfig::SetFetchedValue("BonusLevels", GetParam().bonusLevels);
@@ -116,7 +137,10 @@ TEST_P(WorldSwitchesTest, EveryLevelLoadsWholeWithItsStopsAndItsWayOut) {
             std::sort(stops.begin(), stops.end());
             for (size_t i = 0; i < stops.size(); ++i)
                 EXPECT_EQ(stops[i], int(i) + 1) << "stop numbers run from 1 without a gap";
-            if (manager.bonus) continue;
+            if (manager.bonus) {
+                EXPECT_TRUE(HasAWayToWin(*root)) << "a bonus level needs a way to win";
+                continue;
+            }
             EXPECT_FALSE(stops.empty()) << "a fight needs a stop";
             const auto helicopters = engine.FindGameObjectsWithTag("Helicopter");
             EXPECT_TRUE(std::any_of(
@@ -135,6 +159,22 @@ INSTANTIATE_TEST_SUITE_P(, WorldSwitchesTest,
                          [](const testing::TestParamInfo<Switches>& info) {
                              return std::string(info.param.name);
                          });
+
+// The check above tells a bonus level with a way to win from one without: the world's shared
+// burning building and falling level have one, a plain street root (a fixture with neither a chest
+// nor civilians) has none.
+TEST_F(WorldContentTest, ABonusLevelWithoutAWayToWinIsTold) {
+    scenes.LoadScene("World1V1");
+    engine.Run(3);
+    for (const char* name : {"BonusLevel", "FallingBonusLevel", "Level"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        engine::GameObject* root =
+            scenes.Instantiate(engine::TemplateRef(name, scenes.content().Template(name, error)));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(HasAWayToWin(*root), std::string(name) != "Level");
+    }
+}
 
 // A bonus level's camera is framed by one of its props for its world; two would fight over it,
 // the last to start winning. Each bonus level, either way the switch stands, has at most one.

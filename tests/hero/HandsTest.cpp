@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "feedback/SoundManager.h"
 #include "hero/HandAnimationManager.h"
 #include "hero/HandsDynamicMovement.h"
 #include "hero/Player.h"
@@ -19,7 +20,6 @@
 #include "support/EngineFixture.h"
 #include "support/PlayedWorld.h"
 #include "support/SettableClock.h"
-#include "ui/SoundManager.h"
 
 namespace {
 

@@ -129,6 +129,30 @@ TEST_F(PathTest, InAJumpTheCameraLooksAtEachAnchorInTurn) {
     EXPECT_LT(aimedAt(1), aimedAt(0));
 }
 
+// Each jump lets go of its swing at the top of its own arc, so the next anchor can be swung
+// from: the second jump of a level as much as the first, on world 5's mesa, whose second jump
+// takes off higher than the level's start.
+TEST_F(PathTest, EveryJumpLetsGoOfItsSwingAtTheTopOfItsArc) {
+    Player& player = Open("World5V1", {"Level=3"});
+    ASSERT_EQ(player.webTargets.size(), 2u);
+    for (int jump = 1; jump <= 2; ++jump) {
+        SCOPED_TRACE("jump " + std::to_string(jump));
+        ASSERT_TRUE(ClearGroup());
+        for (int frame = 0; frame < 10 * 60 && !player.jump; ++frame)
+            engine.Step();
+        ASSERT_TRUE(player.jump);
+        player.Fast();  // the first swing rope took hold at take-off
+        bool letGo = false;
+        for (int frame = 0; frame < 20 * 60 && player.jump; ++frame) {
+            engine.Step();
+            letGo = letGo || (player.jump && !player.fast);
+        }
+        EXPECT_TRUE(letGo) << "the swing ends at the top of its arc";
+        EXPECT_FALSE(player.jump) << "landed";
+        EXPECT_EQ(player._whatCrane, jump) << "the next jump takes the next anchors";
+    }
+}
+
 TEST_F(PathTest, TheAimPointHoldsStillForASecondAfterAnEnemyDies) {
     Player& player = Open("World1V1");
     const glm::vec3 before = player.FindClosestEnemy();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "feedback/HapticFeedback.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "meta/Skin.h"
@@ -14,7 +15,6 @@
 #include "services/VexloRemoteConfig.h"
 #include "support/CaseName.h"
 #include "support/WorldScenes.h"
-#include "ui/Haptics.h"
 #include "ui/UI.h"
 #include "webs/HookRope.h"
 #include "webs/WebBall.h"
@@ -272,8 +272,8 @@ TEST_F(PlayerTest, AFullChargePlaysHeavyHapticsWithTheImprovedHapticsSwitch) {
     engine.pointer().Press(kMiddle);
     // The ball reaches its size at its first after-frame step, a frame after the charge starts.
     StepSeconds(0.5f + 1.0f / 60.0f + 0.35f);
-    EXPECT_EQ(game::Haptics::played(game::HapticType::HeavyImpact), 3);
-    EXPECT_EQ(game::Haptics::played(game::HapticType::MediumImpact), 0);
+    EXPECT_EQ(game::HapticFeedback::played(game::HapticType::HeavyImpact), 3);
+    EXPECT_EQ(game::HapticFeedback::played(game::HapticType::MediumImpact), 0);
 }
 
 TEST_F(PlayerTest, AHeroWithoutAuthoredReferencesStillRuns) {

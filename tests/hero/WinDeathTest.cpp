@@ -3,11 +3,11 @@
 #include <climits>
 
 #include "enemies/EnemiesParent.h"
-#include "enemies/Helicopter.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/KeyValueStore.h"
+#include "props/Helicopter.h"
 #include "services/Attribution.h"
 #include "services/GameAnalyticsManager.h"
 #include "support/PlayedWorld.h"
@@ -31,7 +31,7 @@ class WinDeathTest : public testing_support::PlayedWorldFixture {
     }
     int FailRecords() const {
         int fails = 0;
-        for (const auto& record : game::GameAnalyticsManager::v_LevelsProgressions)
+        for (const auto& record : game::GameAnalyticsManager::v_LevelsProgressions())
             fails += record.state == 2;
         return fails;
     }

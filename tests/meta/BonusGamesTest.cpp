@@ -12,10 +12,10 @@
 #include "meta/SkinPanel.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
-#include "services/RewardedAdOverlay.h"
 #include "services/Settings.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
+#include "ui/RewardedAdOverlay.h"
 #include "ui/UI.h"
 
 namespace {

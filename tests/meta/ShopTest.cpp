@@ -4,17 +4,19 @@
 #include "meta/HandLook.h"
 #include "meta/Shop.h"
 #include "meta/SkinFirstTimeHandler.h"
+#include "meta/SkinIcons.h"
 #include "meta/SkinLocks.h"
 #include "meta/SkinMaterial.h"
 #include "meta/UnlockRandomSkinHandler.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "services/GameAnalyticsManager.h"
-#include "services/RewardedAdOverlay.h"
 #include "services/Settings.h"
 #include "support/CaseName.h"
 #include "support/PlayedWorld.h"
+#include "ui/RewardedAdOverlay.h"
 #include "ui/UI.h"
+#include "webs/Web.h"
 
 namespace {
 
@@ -80,6 +82,38 @@ TEST_F(ShopTest, TappingASkinButtonShowsThatSkinAndWearsItWhenUnlocked) {
     EXPECT_TRUE(shop().playButton->gameObject().activeSelf());
     EXPECT_FALSE(mint.child(1)->activeSelf());
     EXPECT_EQ(mint.child(2)->GetComponent<engine::Image>()->color, shop().aLock.color);
+}
+
+// The view's web preview, drawn off stage, shows the skin shown, locked or not, and is out of
+// the world while the view is closed; the skins' pictures are drawn once, on the first opening.
+TEST_F(ShopTest, TheWebPreviewShowsTheSkinShownAndThePicturesAreDrawnOnce) {
+    OpenWorld();
+    game::Web* preview = game::Web::Instance.Get();
+    EXPECT_EQ(preview, nullptr) << "built with the shop, first shown with its view";
+    auto* pictures = engine.FindObjectOfType<game::SkinIcons>();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_FALSE(pictures->drawn());
+
+    OpenShop();
+    preview = game::Web::Instance.Get();
+    ASSERT_NE(preview, nullptr);
+    const auto strand = [&] { return preview->line->sharedMaterials().at(0)->name; };
+    EXPECT_EQ(strand(), "Skin 4 Line") << "the skin worn";
+    EXPECT_TRUE(pictures->drawn()) << "22 pictures, one a frame, within the 30 frames";
+    for (const engine::Camera* camera : engine.FindObjectsOfType<engine::Camera>(true)) {
+        if (camera->gameObject().name() != "Skin Icon Camera") continue;
+        EXPECT_EQ(camera->targetTexture, "Skin Icon 21") << "the last one drawn";
+        EXPECT_FALSE(camera->gameObject().activeSelf()) << "put away once drawn";
+    }
+
+    for (int skin : {5, 6, 4}) {  // locked, locked, worn: the page the view opens on
+        Tap(CentreOf(shop().skinButtons.at(skin)->gameObject()));
+        EXPECT_EQ(strand(), "Skin " + std::to_string(skin) + " Line") << skin;
+    }
+    Tap(CentreOf(*engine.Find("Canvas/Shop Panel/Shop View/Back Button")));
+    engine.Run(5);
+    EXPECT_FALSE(preview->gameObject().activeInHierarchy());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 struct BuyCase {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "enemies/GirlPoint.h"
-#include "enemies/PeopleFall.h"
 #include "flow/GameManager.h"
 #include "hero/Player.h"
+#include "people/GirlPoint.h"
+#include "people/PeopleFall.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/KeyValueStore.h"

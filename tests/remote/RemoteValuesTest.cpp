@@ -5,6 +5,7 @@
 
 #include "remote/AirGameVersionManager.h"
 #include "remote/RemoteConfigueManager.h"
+#include "services/VexloRemoteConfig.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 #include "support/WorldScenes.h"
@@ -58,7 +59,6 @@ TEST_F(RemoteValuesTest, ASecondRegistrationOfAKeyIsRefused) {
 class SceneListTest : public testing_support::EngineFixture {
   protected:
     SceneListTest() {
-        testing_support::ResetGameStatics();
         std::ofstream(folder / "scenes.json") << R"({ "scenes": [
             { "buildIndex": 3, "name": "DesertV1" }, { "buildIndex": 0, "name": "Start" },
             { "buildIndex": 1, "name": "Forest V1" }, { "buildIndex": 2, "name": "Forest V2" },
@@ -71,7 +71,7 @@ class SceneListTest : public testing_support::EngineFixture {
 TEST_F(SceneListTest, SceneListsFollowTheVersionSuffixes) {
     // The look-ups build the lists on demand, before any manager exists.
     EXPECT_EQ(AirGameVersionManager::currentGameVersionScenesCount(engine), 3);
-    EXPECT_EQ(AirGameVersionManager::GameVersionsScenes,
+    EXPECT_EQ(AirGameVersionManager::GameVersionsScenes(),
               (std::vector<std::vector<int>>{{0, 1, 3}, {0, 2}}));
     EXPECT_EQ(AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine, 1), 1);
     EXPECT_EQ(AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine, 2), 3);

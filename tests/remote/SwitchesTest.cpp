@@ -7,6 +7,8 @@
 #include "platform/render/RenderFeatures.h"
 #include "remote/ABTestHandler.h"
 #include "remote/AdVarianteAB.h"
+#include "services/Settings.h"
+#include "services/VexloRemoteConfig.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
@@ -24,8 +26,6 @@ class SwitchedFeature : public engine::Component {};
 // button shown, every other feature disabled), the renderer's outline off.
 class SwitchesTest : public testing_support::EngineFixture {
   protected:
-    SwitchesTest() { testing_support::ResetGameStatics(); }
-
     SwitchedFeature& Feature(const std::string& name, bool enabled) {
         auto& feature = Create(name).AddComponent<SwitchedFeature>();
         feature.SetEnabled(enabled);
@@ -141,7 +141,6 @@ TEST_F(SwitchesTest, TheOutlineFeatureIsFoundByItsNameOnly) {
 class AdVarianteTest : public testing_support::EngineFixture {
   protected:
     AdVarianteTest() {
-        testing_support::ResetGameStatics();
         engine::Engine::CreationBatch batch(engine);
         variant = &Create("Ads").AddComponent<game::AdVarianteAB>();
         variant->inGameAdsObjectA = &Create("A");

@@ -10,6 +10,7 @@
 #include "remote/AirValueAttribute.h"
 #include "remote/AirVariante.h"
 #include "remote/RemoteConfigueManager.h"
+#include "services/VexloRemoteConfig.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/WorldScenes.h"
@@ -27,10 +28,7 @@ const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kGrey{0.5f,
 // with their fields set before their creation runs.
 class VariantsTest : public testing_support::EngineFixture {
   protected:
-    VariantsTest() {
-        testing_support::ResetGameStatics();
-        registry = &Create("Remote Values").AddComponent<RemoteConfigueManager>();
-    }
+    VariantsTest() { registry = &Create("Remote Values").AddComponent<RemoteConfigueManager>(); }
 
     template <class Variant, class Setup>
     Variant& Authored(const std::string& key, Setup setup) {

@@ -20,7 +20,6 @@ using game::AdType;
 class AnalyticsButtonsTest : public testing_support::UiFixture {
   protected:
     AnalyticsButtonsTest() {
-        testing_support::ResetGameStatics();
         analytics = &Create("Analytics").AddComponent<game::GameAnalyticsManager>();
         button = &Panel("Shop Button", nullptr, {});
         button->AddComponent<engine::Button>();

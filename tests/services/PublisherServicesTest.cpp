@@ -12,6 +12,7 @@
 #include "services/DateText.h"
 #include "services/EventLog.h"
 #include "services/GameAnalyticsManager.h"
+#include "services/Settings.h"
 #include "services/VexloAdjustMaxEvent.h"
 #include "services/VexloGdpr.h"
 #include "services/VexloManager.h"
@@ -30,8 +31,6 @@ using std::chrono::system_clock;
 // The services as the start scene holds them, with the event log in a folder of the test's own.
 class PublisherServicesTest : public testing_support::EngineFixture {
   protected:
-    PublisherServicesTest() { testing_support::ResetGameStatics(); }
-
     engine::KeyValueStore& store() { return engine.store(); }
     // The start scene's services, started by their first frame.
     void Start(bool withPanel = true) {
@@ -249,7 +248,7 @@ TEST_F(PublisherServicesTest, ProgressionRecordsAreSentInTheOrderTheyWereQueued)
     EXPECT_EQ(sent, (std::vector<std::string>{"Start Level 11", "Fail Level 11", "Start Level 12",
                                               "Complete Level 12"}))
         << "a state other than 0, 1 or 2 is dropped";
-    EXPECT_TRUE(game::GameAnalyticsManager::v_LevelsProgressions.empty());
+    EXPECT_TRUE(game::GameAnalyticsManager::v_LevelsProgressions().empty());
 }
 
 TEST_F(PublisherServicesTest, PreBiddingThatNeverAnswersIsWaitedForSixSecondsAtMost) {

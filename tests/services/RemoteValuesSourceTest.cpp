@@ -11,6 +11,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "remote/ABTestHandler.h"
+#include "services/VexloRemoteConfig.h"
 #include "support/CaseName.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
@@ -24,8 +25,6 @@ using Values = VexloRemoteConfig::Values;
 
 class RemoteValuesSourceTest : public testing_support::EngineFixture {
   protected:
-    RemoteValuesSourceTest() { testing_support::ResetGameStatics(); }
-
     void WriteFile(const std::string& text) {
         std::ofstream(folder / "remote-values.json") << text;
     }

@@ -23,7 +23,6 @@ class PlayedWorldFixture : public EngineFixture {
     static constexpr glm::vec2 kPlayButton{270, 200};
 
     PlayedWorldFixture() {
-        ResetGameStatics();
         std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : test)
             if (c == '/') c = '_';

@@ -36,7 +36,6 @@ class TemplateRenderFixture : public RenderFixture {
     static constexpr engine::Color kBackdrop{1.0f, 0.0f, 1.0f, 1.0f};  // a colour no content has
 
     explicit TemplateRenderFixture(int width, int height) : RenderFixture(true, width, height) {
-        ResetGameStatics();
         app::RegisterGameComponents(CONTENT_DIR);
         engine.AddSystem<engine::PhysicsWorld>();
         auto& environment = AddEnvironment();

@@ -85,9 +85,7 @@ class ColourSafeRenderTest : public testing_support::RenderFixture {
     // How far beyond the targets' edge their background is taken.
     static constexpr int kGap = 3;
 
-    ColourSafeRenderTest() : RenderFixture(true, kWidth, kHeight) {
-        testing_support::ResetGameStatics();
-    }
+    ColourSafeRenderTest() : RenderFixture(true, kWidth, kHeight) {}
 
     void Open(bool colourSafe) {
         app::GameRun run;

@@ -17,7 +17,7 @@ namespace handed_layout_test {
 constexpr glm::vec2 kPauseLeft{40, 930};
 constexpr glm::vec2 kPauseRight{500, 930};
 constexpr glm::vec2 kSettingsButton{270, 360};
-constexpr glm::vec2 kAccessibilityButton{270, 290};
+constexpr glm::vec2 kAccessibilityButton{270, 218};
 constexpr glm::vec2 kLeftHandSwitch{410, 470};
 
 class HandedLayoutTest : public testing_support::PlayedWorldFixture {

@@ -84,7 +84,7 @@ TEST_F(RatePromptTest, ARunIsCountedOnceHoweverManyScenesItLoads) {
     PromptIn(2, 3);
     EXPECT_EQ(Stored("SessionNumber"), 2);
     EXPECT_EQ(Prompt()->sessionNumber, 2);
-    EXPECT_EQ(RatePopupHandler::scenesLoadedCount, 3);
+    EXPECT_EQ(RatePopupHandler::scenesLoadedCount(), 3);
 }
 
 struct StarCase {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "enemies/Enemy.h"
+#include "feedback/AudioController.h"
+#include "feedback/HapticFeedback.h"
+#include "feedback/SoundManager.h"
 #include "flow/GameManager.h"
 #include "hero/GameFeel.h"
 #include "platform/audio/AudioListener.h"
@@ -13,10 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/PlayedWorld.h"
-#include "ui/AudioController.h"
-#include "ui/Haptics.h"
 #include "ui/SettingsPanel.h"
-#include "ui/SoundManager.h"
 #include "ui/SwitchToggle.h"
 #include "ui/UI.h"
 
@@ -27,7 +27,7 @@ using game::HapticType;
 // Screen points of the HUD's controls in the 540 x 960 portrait screen, origin bottom left.
 constexpr glm::vec2 kPauseButton{40, 930};
 constexpr glm::vec2 kSettingsButton{270, 360};
-constexpr glm::vec2 kCloseButton{270, 210};
+constexpr glm::vec2 kCloseButton{270, 130};
 constexpr glm::vec2 kVibrationSwitch{265, 470};
 constexpr glm::vec2 kMotionSwitch{265, 380};
 // A quarter along the effects slider's handle travel.
@@ -112,18 +112,18 @@ TEST_F(SettingsTest, VibrationOffSilencesEveryPresetAndIsStoredOnClose) {
     constexpr HapticType kPresets[] = {HapticType::LightImpact, HapticType::MediumImpact,
                                        HapticType::HeavyImpact};
     for (HapticType preset : kPresets)
-        game::Haptics::Play(preset);
+        game::HapticFeedback::Play(preset);
     for (HapticType preset : kPresets)
         EXPECT_EQ(Felt(preset), 1) << "on by default, each preset reaches the device";
 
     Tap(kVibrationSwitch);
     EXPECT_FALSE(game::GameManager::Instance->vibration);
     for (HapticType preset : kPresets)
-        game::Haptics::Play(preset);
+        game::HapticFeedback::Play(preset);
     engine.FindObjectsOfType<game::Enemy>().front()->KillMe();  // a death would shake the phone
     for (HapticType preset : kPresets) {
         EXPECT_EQ(Felt(preset), 1);
-        EXPECT_EQ(game::Haptics::played(preset), 1);
+        EXPECT_EQ(game::HapticFeedback::played(preset), 1);
     }
     Tap(kCloseButton);
     EXPECT_EQ(engine.store().GetInt("Toggle", 1), 0);
@@ -134,7 +134,7 @@ TEST_F(SettingsTest, AStoredVibrationOffShowsTheSwitchOffAndKeepsThePhoneStill) 
     EXPECT_FALSE(Panel().toggle->isOn());
     EXPECT_FLOAT_EQ(HandleX(), -kHandleX);
     EXPECT_EQ(Panel().vibrationIcon->color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
-    game::Haptics::Play(HapticType::HeavyImpact);
+    game::HapticFeedback::Play(HapticType::HeavyImpact);
     EXPECT_EQ(Felt(HapticType::HeavyImpact), 0);
 }
 

@@ -70,7 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneTextsTest, testing::ValuesIn(ContentNames(
 class TemplateTextsTest : public testing_support::EngineFixture {
   protected:
     TemplateTextsTest() {
-        testing_support::ResetGameStatics();
         app::RegisterGameComponents(CONTENT_DIR);
     }
     engine::SceneManager& scenes = engine.AddSystem<engine::SceneManager>(engine, CONTENT_DIR);
@@ -147,7 +146,7 @@ TEST_F(TextTableFileTest, ABrokenTableIsLoggedAndShowsTheTextsAsTheyAre) {
 // Screen points of the 540 x 960 portrait screen, origin bottom left.
 constexpr glm::vec2 kPauseButton{40, 930};
 constexpr glm::vec2 kSettingsButton{270, 360};
-constexpr glm::vec2 kAccessibilityButton{270, 290};
+constexpr glm::vec2 kAccessibilityButton{270, 218};
 constexpr glm::vec2 kEnglishSwitch{410, 650};
 constexpr glm::vec2 kAccessibilityClose{270, 270};
 

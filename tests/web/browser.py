@@ -55,11 +55,16 @@ class Browser:
                                  {"targetId": target, "flatten": True})["sessionId"]
         for domain in ("Page", "Runtime"):
             self.call(f"{domain}.enable")
-        self.call("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": True,
-            "screenOrientation": {"type": "portraitPrimary", "angle": 0}})
+        self.width, self.height = width, height
+        self.emulate(scale)
         self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.width, self.height, self.scale = width, height, scale
+
+    def emulate(self, scale):
+        """The phone's screen at a device pixel ratio of `scale`, from the next page loaded."""
+        self.call("Emulation.setDeviceMetricsOverride", {
+            "width": self.width, "height": self.height, "deviceScaleFactor": scale,
+            "mobile": True, "screenOrientation": {"type": "portraitPrimary", "angle": 0}})
+        self.scale = scale
 
     def close(self):
         try:

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """The game's page in Debian's chromium, headless, as a phone (390 x 844 CSS pixels at a device
 pixel ratio of 3, touch): the start panel, a tap on 开始 and one on an enemy, a web rope on the
-screen, the stop's enemies one fewer, progress that survives a reload, and the bot's run of four
-levels in the page. Prints the budgets: the download, the time to the first frame, the frame time.
+screen, the stop's enemies one fewer, progress that survives a reload, the bot's run of four
+levels in the page, and remote values fetched over HTTP from the test's server. Prints the budgets: the download, the time to the first frame, the frame time.
 
-    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]] [--only taps|bot]
+    python3 tests/web/phone_test.py [PAGE_FOLDER [SCREENSHOT_FOLDER]] [--only taps|bot|closed|fetch]
 
 With the desktop build in build/ it also times the same bot run in a desktop window of the same
 pixels (SDL's offscreen driver, the fixed clock and medium quality, as the page's bot keeps).
@@ -25,6 +25,9 @@ from browser import Browser, BrowserError  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BOT_LEVELS = 4
+# The bot's run draws one canvas pixel per CSS pixel: the same play on the fixed clock, in a
+# ninth of the software rasterizer's time.
+BOT_PIXEL_RATIO = 1
 FIRST_FRAME_BUDGET_MS = 3000
 DOWNLOAD_BUDGET_BYTES = 15 * 1024 * 1024
 
@@ -133,6 +136,17 @@ class Page:
             self.browser.pump(0.15)
         raise BrowserError(f"timed out after {timeout} s waiting for an enemy's head to hold still")
 
+    def close_popups(self, timeout=10):
+        """Taps away the popups over the game (the login calendar, the daily challenges, a
+        guide's panel, the rating prompt) with the button a person would use; the dump after."""
+        dump = self.dump()
+        while dump.get("popupButton"):
+            shown = dump["popupButton"]
+            self.tap(shown)
+            dump = self.wait(lambda d: d.get("popupButton") != shown, timeout,
+                             f"the popup closed by its button at {shown}")
+        return dump
+
     def wait(self, test, timeout, what):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -177,10 +191,18 @@ def play_taps(browser, address, shots):
         "performance.getEntriesByName('webhero-first-frame')[0].startTime")
     print(f"budget: first frame {first_frame:.0f} ms after navigation (at most "
           f"{FIRST_FRAME_BUDGET_MS} ms)")
-    browser.pump(1.0)
-    browser.screenshot(os.path.join(shots, "start.png"))
     check(not dump["objects"]["GameManager"]["start"], "the start panel waits for 开始")
 
+    # The login calendar opens over the start menu a moment after it shows: a person closes it
+    # before playing.
+    menu_frame = dump["frames"]
+    dump = page.wait(lambda d: d.get("popupButton") or d["frames"] > menu_frame + 60, 10,
+                     "a second of the start menu")
+    if dump.get("popupButton"):
+        browser.screenshot(os.path.join(shots, "popup.png"))
+    dump = page.close_popups()
+    check(dump.get("startButton") is not None, "the start panel shows 开始 once the popups are closed")
+    browser.screenshot(os.path.join(shots, "start.png"))
     page.tap(dump["startButton"])
     dump = page.wait(lambda d: d["objects"]["GameManager"]["start"], 10, "the level to start")
     check(True, "a tap on 开始 starts the level")
@@ -213,8 +235,8 @@ def play_taps(browser, address, shots):
     check(True, f"the stop's enemies shrink from {standing}")
 
 
-def desktop_run(frames):
-    """The bot's four levels in the desktop build's window of the phone's pixels: its milliseconds
+def desktop_run(frames, window):
+    """The bot's four levels in the desktop build's window of the page's pixels: its milliseconds
     a frame and its lines per level; None without a desktop build in build/."""
     program = os.path.join(ROOT, "build", "src", "webhero")
     if not os.path.exists(program):
@@ -225,7 +247,7 @@ def desktop_run(frames):
     # ends the run before its picture, which is not wanted here.
     began = time.monotonic()
     run = subprocess.run([program, "--data-dir", data, "--bot", "--levels", str(BOT_LEVELS),
-                          "--window", "1170x2532", "--frames", str(frames * 2), "--screenshot",
+                          "--window", "x".join(map(str, window)), "--frames", str(frames * 2), "--screenshot",
                           os.path.join(data, "last.png")], env=environment, capture_output=True,
                          text=True)
     wall = time.monotonic() - began
@@ -246,36 +268,39 @@ def play_bot(browser, address, shots):
     """The bot plays four levels in the page; the progress it made survives a reload."""
     page = Page(browser)
     browser.console.clear()
+    browser.emulate(BOT_PIXEL_RATIO)
     browser.navigate(f"{address}?fullscreen=0&bot=1&levels={BOT_LEVELS}")
     started = time.monotonic()
     frames_at, seconds_at = None, None
-    won = []
     deadline = started + BOT_LEVELS * 300
+    shown = 0
     while time.monotonic() < deadline:
         browser.pump(0.5)
-        won = [line for line in browser.console if re.match(r"bot: .* won ", line)]
+        # The bot's lines as they come, so a slow or stuck run shows where it is.
+        for line in browser.console[shown:]:
+            if line.startswith(("bot:", "webhero:")):
+                print("  page: " + line, flush=True)
+        shown = len(browser.console)
         lost = [line for line in browser.console if re.match(r"bot: .* lost ", line)]
         if lost:
             raise AssertionError(f"the bot lost a level: {lost[0]}")
-        dump = page.dump()
-        if dump and frames_at is None and dump["frames"] > 0:
+        if frames_at is None and (dump := page.dump()) and dump["frames"] > 0:
             frames_at, seconds_at = dump["frames"], time.monotonic()
         if any(line.startswith("webhero: exit code") for line in browser.console):
             break
+    won = [line for line in browser.console if re.match(r"bot: .* won ", line)]
     # The page keeps showing the last frame: the last level's win panel.
     browser.screenshot(os.path.join(shots, "win.png"))
-    for line in browser.console:
-        if line.startswith(("bot:", "webhero:")):
-            print("  page: " + line)
     check(len(won) == BOT_LEVELS, f"the bot wins {BOT_LEVELS} levels in the page")
     check("webhero: exit code 0" in browser.console, "the page's run ends with exit code 0")
     ended = page.dump()
     wall = time.monotonic() - seconds_at
     print(f"budget: {ended['frames'] - frames_at} frames in {wall:.1f} s of the page, "
           f"{1000 * wall / max(1, ended['frames'] - frames_at):.1f} ms a frame by the wall clock")
-    desktop = desktop_run(ended["frames"])
+    desktop = desktop_run(ended["frames"], ended["screen"])
     if desktop is not None:
-        print(f"budget: the same run in the desktop build's window of 1170 x 2532 pixels: "
+        print(f"budget: the same run in the desktop build's window of {ended['screen'][0]} x "
+              f"{ended['screen'][1]} pixels: "
               f"{desktop[0]:.1f} ms a frame by the wall clock")
         page_frames = level_frames(browser.console)
         print(f"  frames per level: page {page_frames}, desktop {desktop[1]}")
@@ -299,11 +324,101 @@ def play_bot(browser, address, shots):
     return [line for line in browser.console if line.startswith("bot:")]
 
 
+# Run in the page before its scripts: each copy of the data folder to IndexedDB is cut off after
+# its first write, as a tab closed during the copy leaves it (the browser aborts the transaction).
+CUT_COPIES = """
+window.webheroCutCopies = 0;
+const write = IDBObjectStore.prototype.put;
+IDBObjectStore.prototype.put = function (...args) {
+  const request = write.apply(this, args);
+  if (this.transaction.mode === 'readwrite' && !this.transaction.webheroCut) {
+    this.transaction.webheroCut = true;
+    this.transaction.abort();
+    window.webheroCutCopies += 1;
+  }
+  return request;
+};
+"""
+
+
+def play_closed_mid_save(browser, address, shots):
+    """A page whose copy of the data folder is cut off mid-way, as by a tab closed during the
+    save, leaves the copy before it whole: the next start finds the last saved progress."""
+    page = Page(browser)
+    browser.emulate(BOT_PIXEL_RATIO)
+    menu = f"{address}?fullscreen=0&fixed-clock=1"
+
+    def started():
+        # Each start counts itself in the store ("SessionNumber") and so saves the data folder.
+        shown = page.wait(lambda d: not d["loading"] and (d.get("startButton") or
+                                                          d.get("popupButton") or
+                                                          d.get("consentButton")), 60,
+                          "the start menu")
+        browser.wait_for("!Module.webheroCopying && Module.webheroSavedCopies", 10,
+                         "the start's copy of the data folder")
+        return shown["store"]
+
+    browser.navigate(menu)
+    saved = started()
+    script = browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": CUT_COPIES})
+    browser.navigate(menu)
+    cut = started()
+    browser.call("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+    check(browser.evaluate("window.webheroCutCopies") > 0 and
+          cut["SessionNumber"] == saved["SessionNumber"] + 1,
+          f"a start counted as session {cut['SessionNumber']} (after {saved['SessionNumber']}) has its copy cut off")
+    browser.console.clear()
+    browser.navigate(menu)
+    reopened = started()
+    errors = [line for line in browser.console if "could not be read" in line]
+    check(reopened["SessionNumber"] == cut["SessionNumber"] and not errors,
+          f"the next start finds the copy before it: session {saved['SessionNumber']} saved, so "
+          f"this one counts as {reopened['SessionNumber']}")
+    for key in ("World", "Level", "Coin"):
+        check(reopened.get(key) == saved.get(key),
+              f"the store's \"{key}\" = {saved.get(key)} is the one saved last")
+
+
+# A remote value the page fetches from the test's own server over HTTP, against the default.
+FETCHED_KEY, FETCHED_VALUE = "BossRedesign", 1
+
+
+def play_fetch(browser, address, shots):
+    """The remote values come over HTTP (emscripten's fetch) from the URL the player's settings
+    name, here the test's server, and win over the defaults."""
+    page = Page(browser)
+    browser.emulate(BOT_PIXEL_RATIO)
+    browser.navigate(f"{address}?fullscreen=0&fixed-clock=1")
+    page.wait(lambda d: d.get("frames", 0) > 0, 60, "the page")
+    # The settings file in the data folder, as a player's settings would name the URL.
+    browser.wait_for("!Module.webheroCopying", 10, "the data folder's last copy")
+    browser.evaluate(f"""(() => {{
+        const path = '/webhero/settings.json';
+        const settings = FS.analyzePath(path).exists ? JSON.parse(FS.readFile(path,
+            {{encoding: 'utf8'}})) : {{}};
+        settings.remoteValuesUrl = '{address}/remote-values.json';
+        FS.writeFile(path, JSON.stringify(settings));
+        Module.webheroSyncDataFolder();
+    }})()""")
+    browser.wait_for("!Module.webheroCopying", 10, "the settings' copy")
+    browser.console.clear()
+    browser.reload()
+    loaded = f"RemoteConfigueManager [Loaded] : {FETCHED_KEY} : "
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and not any(loaded in line for line in browser.console):
+        browser.pump(0.2)
+    values = [line.split(loaded, 1)[1] for line in browser.console if loaded in line]
+    failed = [line for line in browser.console if "Remote values:" in line]
+    check(values == [str(FETCHED_VALUE)] and not failed,
+          f"the remote value {FETCHED_KEY} = {FETCHED_VALUE} arrives over HTTP "
+          f"(loaded {values}; {failed or 'no fetch errors'})")
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("page", nargs="?", default=os.path.join(ROOT, "build-web", "page"))
     options.add_argument("screenshots", nargs="?", help="default: screenshots/ beside the page")
-    options.add_argument("--only", choices=("taps", "bot"), help="play one part only")
+    options.add_argument("--only", choices=("taps", "bot", "closed", "fetch"), help="play one part only")
     arguments = options.parse_args()
     page_folder = os.path.abspath(arguments.page)
     shots = os.path.abspath(arguments.screenshots or
@@ -316,15 +431,23 @@ def main():
           f"; together {total / 1048576:.1f} MiB compressed (at most 15 MiB)")
     check(total <= DOWNLOAD_BUDGET_BYTES, "the page downloads in 15 MiB or less")
 
+    # The page's folder as served, with the remote values the page fetches beside it.
+    served = tempfile.mkdtemp(prefix="webhero-served-")
+    for name in os.listdir(page_folder):
+        os.symlink(os.path.join(page_folder, name), os.path.join(served, name))
+    with open(os.path.join(served, "remote-values.json"), "w") as remote:
+        remote.write(f'{{"{FETCHED_KEY}": {FETCHED_VALUE}}}')
     server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"),
-                               page_folder, "127.0.0.1", "0"], stdout=subprocess.PIPE, text=True)
+                               served, "127.0.0.1", "0"], stdout=subprocess.PIPE, text=True)
     browser = None
     failures = 0
     phases = []
     try:
         address = re.search(r"(http://\S+)", server.stdout.readline()).group(1)
         browser = Browser()
-        phases = [(name, phase) for name, phase in (("taps", play_taps), ("bot", play_bot))
+        phases = [(name, phase) for name, phase in (("taps", play_taps), ("bot", play_bot),
+                                                  ("closed", play_closed_mid_save),
+                                                  ("fetch", play_fetch))
                   if arguments.only in (None, name)]
         for name, phase in phases:
             print(f"== {name}")
@@ -341,6 +464,7 @@ def main():
             browser.close()
         server.terminate()
         server.wait()
+        shutil.rmtree(served, ignore_errors=True)
     print(f"{len(phases) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

@@ -6,10 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/EnemyFixture.h"
-#include "enemies/Helicopter.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/render/LineRenderer.h"
+#include "props/Helicopter.h"
 #include "props/MyObject.h"
 #include "support/GlmExpect.h"
 #include "webs/Rope.h"

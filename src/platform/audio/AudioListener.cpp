@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+
 namespace engine {
 
+AudioListener::Controls& AudioListener::controls() {
+    return CurrentEngineState<Controls>();
+}
+
 void AudioListener::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    controls().volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 }  // namespace engine

@@ -13,9 +13,11 @@ Engine::Engine(EngineConfig config)
     : clock_(std::move(config.clock)),
       random_(config.randomSeed),
       store_(std::make_unique<KeyValueStore>(config.storePath)),
-      headless_(config.headless) {
+      headless_(config.headless),
+      playerWatches_(config.playerWatches.value_or(!config.headless)) {
     activeScene_ = &CreateScene("Untitled");
     persistentScene_ = &CreateScene("DontDestroyOnLoad");
+    live_.push_back(this);
 }
 
 Engine::~Engine() {
@@ -24,6 +26,9 @@ Engine::~Engine() {
     // Systems go after the scenes, so components could use them until their last hook.
     while (!systems_.empty())
         systems_.pop_back();
+    while (!states_.empty())
+        states_.pop_back();
+    std::erase(live_, this);
 }
 
 void Engine::DestroyEverything() {

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -31,6 +34,9 @@ struct EngineConfig {
     std::string storePath;
     uint32_t randomSeed = 1;
     bool headless = true;
+    // A person watches the frames (a window, or the replay of a window's run): the effects for
+    // the eye that change timing (hit stops, slow motion) play. Unset: whenever not headless.
+    std::optional<bool> playerWatches;
 };
 
 // The engine instance: scenes and their objects, the frame loop, time, input, the random source,
@@ -65,6 +71,7 @@ class Engine {
     // "Now" in UTC for the daily features; set it to fix the date (tests, `--utc`).
     UtcClock& utc() { return utc_; }
     bool headless() const { return headless_; }
+    bool playerWatches() const { return playerWatches_; }
     // Frames on a fixed clock (headless runs, screenshots): everything must repeat exactly.
     bool repeatable() const { return clock_->repeatable(); }
 
@@ -173,6 +180,16 @@ class Engine {
     template <class T>
     T* GetSystem() const;
 
+    // What a subsystem keeps for as long as this engine runs (the settings read at start, the
+    // remote values fetched, what the session counted): one T per engine, value-initialised on
+    // first use and destroyed with the engine, after its systems. So a second engine in the same
+    // process starts clean, and nothing of one run is left in a static for the next.
+    template <class T>
+    T& State();
+    // The newest engine alive, or none: where the game's services, whose operations take no
+    // engine, keep their state (CurrentEngineState). The game runs one engine at a time.
+    static Engine* Current() { return live_.empty() ? nullptr : live_.back(); }
+
     void Step();
     // Steps `frames` frames, or stops early when Quit is called.
     void Run(long frames);
@@ -221,6 +238,7 @@ class Engine {
     std::unique_ptr<KeyValueStore> store_;
     Scheduler scheduler_;
     bool headless_;
+    bool playerWatches_;
     bool quitRequested_ = false;
     bool endingFrame_ = false;
 
@@ -259,6 +277,8 @@ class Engine {
     int heldCreationsUnderWay_ = 0;
     std::vector<std::function<void()>> endOfFrameActions_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states_;
+    static inline std::vector<Engine*> live_;
 };
 
 template <class T, class... Args>
@@ -267,6 +287,26 @@ T& Engine::AddSystem(Args&&... args) {
     T& added = *system;
     systems_.push_back(std::move(system));
     return added;
+}
+
+template <class T>
+T& Engine::State() {
+    for (const auto& [type, state] : states_) {
+        if (type == typeid(T)) return *static_cast<T*>(state.get());
+    }
+    auto state = std::make_shared<T>();
+    T& made = *state;
+    states_.emplace_back(typeid(T), std::move(state));
+    return made;
+}
+
+// The state of type T of the newest engine alive. Outside any engine (a fuzz target) there is
+// one process-wide T.
+template <class T>
+T& CurrentEngineState() {
+    if (Engine* engine = Engine::Current()) return engine->State<T>();
+    static T outsideAnyEngine;
+    return outsideAnyEngine;
 }
 
 template <class T>

@@ -23,6 +23,8 @@ class Pointer {
     void Release() { Push({EventKind::Release, position_}); }
     void Move(glm::vec2 position) { Push({EventKind::Move, position}); }
 
+    // The events queued for the next snapshot, in the order they came.
+    const std::vector<Event>& queued() const { return queued_; }
     // Engine side: applies the events queued since the last frame.
     void Snapshot();
 

@@ -14,7 +14,7 @@ Camera* Camera::Main(const Engine& engine) {
 Camera* Camera::MainOf(const std::vector<Camera*>& cameras) {
     Camera* first = nullptr;
     for (Camera* camera : cameras) {
-        if (!camera->enabled()) continue;
+        if (!camera->enabled() || camera->rendersToTexture()) continue;
         if (camera->gameObject().CompareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }
@@ -29,9 +29,21 @@ void Camera::OnDisable() {
     RenderSystem::Leave(*this);
 }
 
-float Camera::aspect() const {
+bool Camera::TakeRefresh() {
+    const bool draw = refreshEveryFrame || refreshPending_;
+    refreshPending_ = false;
+    return draw;
+}
+
+glm::vec2 Camera::pixelSize() const {
+    if (rendersToTexture()) return {float(targetWidth), float(targetHeight)};
     const Screen& screen = engine().screen();
-    return screen.height > 0 ? float(screen.width) / float(screen.height) : 1.0f;
+    return {float(screen.width), float(screen.height)};
+}
+
+float Camera::aspect() const {
+    const glm::vec2 size = pixelSize();
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
 }
 
 glm::mat4 Camera::viewMatrix() const {
@@ -56,15 +68,15 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec4 eye = viewMatrix() * glm::vec4(world, 1.0f);
     const glm::vec4 clip = projectionMatrix() * eye;
-    const Screen& screen = engine().screen();
+    const glm::vec2 size = pixelSize();
     if (clip.w == 0.0f) return {0.0f, 0.0f, -eye.z};
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {(ndc.x * 0.5f + 0.5f) * screen.width, (ndc.y * 0.5f + 0.5f) * screen.height, -eye.z};
+    return {(ndc.x * 0.5f + 0.5f) * size.x, (ndc.y * 0.5f + 0.5f) * size.y, -eye.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
-    const Screen& size = engine().screen();
-    const glm::vec2 ndc{screen.x / size.width * 2.0f - 1.0f, screen.y / size.height * 2.0f - 1.0f};
+    const glm::vec2 size = pixelSize();
+    const glm::vec2 ndc{screen.x / size.x * 2.0f - 1.0f, screen.y / size.y * 2.0f - 1.0f};
     // Back through the projection to eye space, on the plane at depth z.
     const glm::mat4 inverseProjection = glm::inverse(projectionMatrix());
     glm::vec4 eye = inverseProjection * glm::vec4(ndc, -1.0f, 1.0f);

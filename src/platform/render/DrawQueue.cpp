@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/core/Transform.h"
+#include "platform/render/BoxOccluders.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -22,47 +23,36 @@ glm::vec3 ClosestPoint(const Mesh& mesh, const glm::mat4& model, const glm::mat4
     return model * glm::vec4(glm::clamp(local, mesh.boundsMin, mesh.boundsMax), 1.0f);
 }
 
-// Equal for materials that differ at most in their base colour: their textures, emission and
-// numbers. (Two looks may share a value; Emit then tells them apart by LooksAlike.)
+// Whether a material draws its windows, which takes its own program.
+bool HasWindows(const Material& material) {
+    return material.HasProperty(Material::kWindowGrid);
+}
+
+// Equal for materials that share their textures and windows, and so their program and its
+// bindings; what else they set comes per copy. (Two looks may share a value; Emit then tells them
+// apart by LooksAlike.)
 std::size_t LookOf(const Material& material) {
-    std::size_t look = 0;
-    const auto mix = [&look](std::size_t value) { look = look * 1000003u ^ value; };
+    std::size_t look = HasWindows(material);
     for (const auto& [name, texture] : material.textures())
-        mix(std::hash<const void*>()(texture.get()));
-    for (const auto& [name, color] : material.colors()) {
-        if (name == Material::kBaseColor) continue;
-        for (float channel : {color.r, color.g, color.b, color.a})
-            mix(std::hash<float>()(channel));
-    }
-    for (const auto& [name, number] : material.floats())
-        mix(std::hash<float>()(number));
+        look = look * 1000003u ^ std::hash<const void*>()(texture.get());
     return look;
 }
 
 bool LooksAlike(const Material& a, const Material& b) {
-    if (&a == &b) return true;
-    if (a.textures() != b.textures() || a.floats() != b.floats()) return false;
-    const auto others = [](const Material& m) {
-        return m.colors().size() - m.colors().count(Material::kBaseColor);
-    };
-    if (others(a) != others(b)) return false;
-    for (const auto& [name, color] : a.colors()) {
-        if (name != Material::kBaseColor && !(b.GetColor(name) == color)) return false;
-    }
-    return true;
+    return &a == &b || (a.textures() == b.textures() && HasWindows(a) == HasWindows(b));
 }
 
 }  // namespace
 
 void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-                      const NearPlane& nearPlane) {
+                      const NearPlane& nearPlane, const BoxOccluders* occluders) {
     instances_.clear();
     opaque_.clear();
     seeThrough_.clear();
 
     // Copies of a mesh in a material side by side, nearest first; then the batches by their
     // nearest copy.
-    Collect(renderers, eye, nearPlane, false);
+    Collect(renderers, eye, nearPlane, occluders, false);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return std::tuple(a.pass, a.renderer->mesh.get(), a.look, a.faces, a.distance) <
                std::tuple(b.pass, b.renderer->mesh.get(), b.look, b.faces, b.distance);
@@ -77,7 +67,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ve
     });
 
     // Farthest first; neighbours that share their mesh and material draw together.
-    Collect(renderers, eye, nearPlane, true);
+    Collect(renderers, eye, nearPlane, occluders, true);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return std::tuple(b.distance, a.pass) < std::tuple(a.distance, b.pass);
     });
@@ -96,12 +86,14 @@ void DrawQueue::BuildOutlines(const std::vector<MeshRenderer*>& renderers, uint3
 }
 
 void DrawQueue::Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-                        const NearPlane& nearPlane, bool seeThrough) {
+                        const NearPlane& nearPlane, const BoxOccluders* occluders,
+                        bool seeThrough) {
     items_.clear();
     for (MeshRenderer* renderer : renderers) {
         if (!renderer->mesh) continue;
         const Mesh& mesh = *renderer->mesh;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
+        if (occluders && occluders->Hides(mesh, model)) continue;
         const glm::vec3 centre = model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f);
         float distance = glm::dot(centre - eye, centre - eye);
         Faces faces = Faces::Both;
@@ -161,11 +153,22 @@ void DrawQueue::Emit(std::vector<DrawBatch>& batches, bool withMaterials) {
 void DrawQueue::Record(const MeshRenderer& renderer, const Material* material) {
     const glm::mat4& model = renderer.transform().localToWorldMatrix();
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-    const Color color = material ? material->color() : Color{1, 1, 1, 1};
-    instances_.push_back(
-        {model,
-         {glm::vec4(normal[0], 0), glm::vec4(normal[1], 0), glm::vec4(normal[2], 0)},
-         {color.r, color.g, color.b, color.a}});
+    InstanceRecord& record = instances_.emplace_back(
+        InstanceRecord{model,
+                       {glm::vec4(normal[0], 0), glm::vec4(normal[1], 0), glm::vec4(normal[2], 0)},
+                       glm::vec4(1.0f),
+                       glm::vec4(0.0f),
+                       glm::vec4(0.0f),
+                       glm::vec4(0.0f)});
+    if (!material) return;
+    const auto rgba = [](const Color& c) { return glm::vec4(c.r, c.g, c.b, c.a); };
+    record.baseColor = rgba(material->color());
+    record.emission = glm::vec4(glm::vec3(rgba(material->GetColor(Material::kEmissionColor))),
+                                material->GetFloat(Material::kSmoothness));
+    if (HasWindows(*material)) {
+        record.windowGrid = rgba(material->GetColor(Material::kWindowGrid));
+        record.windowColor = rgba(material->GetColor(Material::kWindowColor));
+    }
 }
 
 }  // namespace engine

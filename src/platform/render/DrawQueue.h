@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class BoxOccluders;
 class Material;
 
 // What the vertex stage reads per drawn copy of a mesh.
@@ -19,9 +20,13 @@ struct InstanceRecord {
     // The inverse transpose of the model's rotation and scale, its columns in xyz: four-float
     // columns keep every attribute aligned for the vertex fetch.
     glm::vec4 normalMatrix[3];
-    // The copy's material's base colour, so that materials which differ in nothing else draw
-    // in one batch.
+    // The copy's material's numbers, so that materials which share their textures draw in one
+    // batch: its base colour; its emission in xyz and smoothness in w; its windows' grid and
+    // their glass colour (zero without windows).
     glm::vec4 baseColor;
+    glm::vec4 emission;
+    glm::vec4 windowGrid;
+    glm::vec4 windowColor;
 };
 
 // Which faces of a batch's copies are drawn. Opaque meshes are closed, so their back faces are
@@ -39,7 +44,7 @@ struct NearPlane {
 // One instanced draw: `count` copies of a mesh in one look, their records from `first` on.
 struct DrawBatch {
     const std::shared_ptr<const Mesh>* mesh;
-    const Material* material;  // the first copy's, for all but the base colour; null in shadows
+    const Material* material;  // the first copy's, for its textures and windows; null in shadows
     int first;
     int count;
     Faces faces;
@@ -49,16 +54,17 @@ struct DrawBatch {
 // nearer surfaces hide what lies behind them before it is shaded: by the nearest point of each
 // copy's box (a street goes before the wider ground it lies on, whose centre may be nearer);
 // copies of one mesh in one look draw together, the batch placed by its nearest copy. A look is a
-// material but for its base colour, which each copy brings along (a palette of plain materials
-// costs one draw a mesh, not one a colour).
+// material's textures and whether it has windows; its colours and numbers each copy brings along
+// (a palette of materials costs one draw a mesh, not one a material).
 // See-through draws go back to front by their centres, so each blends over what is behind it. A
 // renderer's second and later materials are passes over its first, drawn after every first pass.
 // Shadow casters are batched by mesh alone, and drawn as its shadow caster where it has one. The
-// lists keep their memory from frame to frame.
+// lists keep their memory from frame to frame. What `occluders`, when given, say is hidden is left
+// out of the frame's draws (not out of the shadows).
 class DrawQueue {
   public:
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-               const NearPlane& nearPlane);
+               const NearPlane& nearPlane, const BoxOccluders* occluders = nullptr);
     // The shadow casters, batched by mesh: those `isStill` answers for into stillCasters() when
     // `withStill` (their kept map is to be drawn again), the others into movingCasters(). Their
     // records follow the frame's others.
@@ -87,7 +93,7 @@ class DrawQueue {
 
     // The renderers' opaque or see-through materials as items.
     void Collect(const std::vector<MeshRenderer*>& renderers, const glm::vec3& eye,
-                 const NearPlane& nearPlane, bool seeThrough);
+                 const NearPlane& nearPlane, const BoxOccluders* occluders, bool seeThrough);
     // Appends the items' records and their batches, one per run of the same mesh and material.
     void Emit(std::vector<DrawBatch>& batches, bool withMaterials);
     void Record(const MeshRenderer& renderer, const Material* material);

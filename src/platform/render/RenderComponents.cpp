@@ -86,7 +86,13 @@ void RegisterRenderComponents() {
     registry.Register<Camera>("Camera")
         .FieldBetween("fieldOfView", &Camera::fieldOfView, 0.0f, 180.0f)
         .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane);
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("targetTexture", &Camera::targetTexture)
+        .FieldBetween("targetWidth", &Camera::targetWidth, 1, 4096)
+        .FieldBetween("targetHeight", &Camera::targetHeight, 1, 4096)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("refreshEveryFrame", &Camera::refreshEveryFrame);
     registry.Register<Light>("Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,6 +14,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/render/BoxOccluders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Environment.h"
@@ -21,8 +23,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Png.h"
-#include "platform/render/RenderFeatures.h"
 #include "platform/render/QualityWarmUp.h"
+#include "platform/render/RenderFeatures.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/SkyOcclusion.h"
@@ -34,13 +36,15 @@ namespace {
 
 constexpr GLsizei kShadowMapSize = 1024;
 // Where the instance records start among the vertex attributes (the shaders' aModel, then
-// aNormalMatrix), and the uniform buffer binding of the Frame block.
+// aNormalMatrix, then the material's four-float values from aBaseColor on), and the uniform
+// buffer binding of the Frame block.
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalMatrixAttribute = 7;
 constexpr GLuint kBaseColorAttribute = 10;
+constexpr GLuint kLastAttribute = kBaseColorAttribute + 3;  // aWindowColor
 constexpr GLuint kFrameBinding = 0;
 // The lit program's variants, as bits.
-constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4;
+constexpr unsigned kTextured = 1, kShadowed = 2, kVertexLit = 4, kWindows = 8;
 
 // The Frame uniform block of the shaders, in std140 layout.
 struct FrameUniforms {
@@ -115,6 +119,14 @@ struct GpuTexture {
     void Release() const { glDeleteTextures(1, &id); }
 };
 
+// The bound texture read between its texels and held at its edges.
+void FilterLinearAndClamp() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 // A depth texture the light's view is drawn into, compared with depths when sampled.
 struct ShadowMap {
     GLuint texture = 0, framebuffer = 0;
@@ -125,10 +137,7 @@ struct ShadowMap {
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                      GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        FilterLinearAndClamp();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &framebuffer);
@@ -222,6 +231,44 @@ struct SceneTarget {
     }
 };
 
+// A texture a camera draws into, with a depth buffer of its own.
+struct TextureTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    bool complete = false;
+
+    // False, with one warning, when the driver cannot draw into such a texture.
+    bool Ensure(int newWidth, int newHeight) {
+        if (framebuffer && newWidth == width && newHeight == height) return complete;
+        Release();
+        width = newWidth;
+        height = newHeight;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        FilterLinearAndClamp();
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) Log::Warning("Render: cannot draw into a {}x{} texture", width, height);
+        return complete;
+    }
+
+    void Release() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+        framebuffer = color = depth = 0;
+    }
+};
+
 // A float vertex attribute of `components` at `offset` in records of `stride` bytes.
 void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -245,7 +292,7 @@ GpuMesh Upload(const Mesh& mesh) {
     FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
     // The instance records' columns; pointed into the frame's records at each draw.
-    for (GLuint column = kModelAttribute; column <= kBaseColorAttribute; ++column) {
+    for (GLuint column = kModelAttribute; column <= kLastAttribute; ++column) {
         glEnableVertexAttribArray(column);
         glVertexAttribDivisor(column, 1);
     }
@@ -301,6 +348,32 @@ struct FrameView {
 // The components a list holds.
 template <class List>
 using ElementOf = std::remove_pointer_t<typename List::value_type>;
+
+// What of `all` stands on the layers of `mask`: `all` itself when the mask holds every layer,
+// else `kept`, refilled.
+template <class T>
+const std::vector<T*>& OnLayers(const std::vector<T*>& all, LayerMask mask, std::vector<T*>& kept) {
+    if (mask == LayerMask::Everything()) return all;
+    kept.clear();
+    for (T* component : all)
+        if (mask.Contains(component->gameObject().layer())) kept.push_back(component);
+    return kept;
+}
+
+FrameView ViewOf(const Camera& camera) {
+    const Transform& eye = camera.transform();
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    return {viewProjection, glm::inverse(viewProjection),
+            eye.position(), eye.forward(),
+            eye.right(),    eye.up()};
+}
+
+NearPlane NearPlaneOf(const Camera& camera, const FrameView& frame) {
+    const float nearHeight =
+        camera.nearClipPlane * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    return {frame.cameraPosition + frame.cameraForward * camera.nearClipPlane,
+            nearHeight * std::sqrt(1.0f + camera.aspect() * camera.aspect())};
+}
 
 Color TintOf(Renderer& renderer) {
     const auto& materials = renderer.sharedMaterials();
@@ -499,6 +572,8 @@ struct RenderSystem::Gpu {
         stillShadows.Release();
         frameShadows.Release();
         target.Release();
+        for (auto& [name, texture] : textureTargets)
+            texture.Release();
     }
 
     bool ok() const {
@@ -506,10 +581,10 @@ struct RenderSystem::Gpu {
                color.ok() && sky.ok() && outline.ok();
     }
 
-    // The lit program of a variant: for materials with or without a main texture, in frames
-    // with or without shadows, lit per fragment or at the vertices. What a frame does not use is
-    // left out of the shader, not skipped by a branch, which a software rasterizer would run
-    // anyway. Each is made when first asked for.
+    // The lit program of a variant: for materials with or without a main texture, with or
+    // without windows, in frames with or without shadows, lit per fragment or at the vertices. What
+    // a frame does not use is left out of the shader, not skipped by a branch, which a software
+    // rasterizer would run anyway. Each is made when first asked for.
     ShaderProgram& Lit(unsigned variant) {
         std::unique_ptr<ShaderProgram>& program = lit[variant];
         if (program) return *program;
@@ -517,6 +592,7 @@ struct RenderSystem::Gpu {
         if (variant & kTextured) defines += "#define TEXTURED\n";
         if (variant & kShadowed) defines += "#define SHADOWED\n";
         if (variant & kVertexLit) defines += "#define VERTEX_LIT\n";
+        if (variant & kWindows) defines += "#define WINDOWS\n";
         program = std::make_unique<ShaderProgram>(
             glES, WithFrame(shaders::kLitVertex, defines) + shaders::kSunlight,
             WithFrame(shaders::kLitFragment, defines) + shaders::kSunlight);
@@ -584,14 +660,14 @@ struct RenderSystem::Gpu {
     }
 
     // Opaque meshes, then the sky where they left the far plane, then see-through meshes. The
-    // frame starts in the sky's horizon colour, which is the sky below the horizon. `variant`
-    // says how the frame lights (kShadowed, kVertexLit).
-    void DrawScene(const DrawQueue& queue, unsigned variant, const Color& horizon) {
+    // frame starts in `background`: for the window the sky's horizon colour, which is the sky
+    // below the horizon. `variant` says how the frame lights (kShadowed, kVertexLit).
+    void DrawScene(const DrawQueue& queue, unsigned variant, const Color& background) {
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
-        glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
+        glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, frameShadows.texture);
@@ -630,10 +706,11 @@ struct RenderSystem::Gpu {
     // One instanced draw a batch: in its material, by the lit program of the frame's `variant`
     // that fits it, when it has one; by the program in use otherwise (the depth pass's).
     void DrawBatches(const std::vector<DrawBatch>& batches, unsigned variant = 0) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         ShaderProgram* inUse = nullptr;
         for (const DrawBatch& batch : batches) {
             const GpuMesh& mesh = MeshOf(*batch.mesh);
+            // After MeshOf, which binds a mesh's own buffer when it uploads one.
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
             glBindVertexArray(mesh.vao);
             const std::size_t records = std::size_t(batch.first) * sizeof(InstanceRecord);
             for (GLuint column = 0; column < 4; ++column) {
@@ -647,28 +724,22 @@ struct RenderSystem::Gpu {
                     reinterpret_cast<void*>(records + offsetof(InstanceRecord, normalMatrix) +
                                             column * sizeof(glm::vec4)));
             }
-            glVertexAttribPointer(
-                kBaseColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
-                reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor)));
+            for (GLuint column = kBaseColorAttribute; column <= kLastAttribute; ++column) {
+                glVertexAttribPointer(
+                    column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
+                    reinterpret_cast<void*>(records + offsetof(InstanceRecord, baseColor) +
+                                            (column - kBaseColorAttribute) * sizeof(glm::vec4)));
+            }
             CullFor(batch.faces);
             if (const Material* material = batch.material) {
                 const auto texture = material->mainTexture();
-                ShaderProgram& program = Lit(variant | (texture ? kTextured : 0u));
+                const bool windows = material->HasProperty(Material::kWindowGrid);
+                ShaderProgram& program =
+                    Lit(variant | (texture ? kTextured : 0u) | (windows ? kWindows : 0u));
                 if (inUse != &program) {
                     program.Use();
                     inUse = &program;
                 }
-                glUniform3fv(program.Location("uEmission"), 1,
-                             glm::value_ptr(Rgb(material->GetColor(Material::kEmissionColor))));
-                glUniform1f(program.Location("uSmoothness"),
-                            material->GetFloat(Material::kSmoothness));
-                const bool windows = material->HasProperty(Material::kWindowGrid);
-                glUniform4fv(
-                    program.Location("uWindowGrid"), 1,
-                    glm::value_ptr(windows ? Rgba(material->GetColor(Material::kWindowGrid))
-                                           : glm::vec4(0.0f)));
-                glUniform3fv(program.Location("uWindowColor"), 1,
-                             glm::value_ptr(Rgb(material->GetColor(Material::kWindowColor))));
                 if (texture) glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
             }
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -749,6 +820,34 @@ struct RenderSystem::Gpu {
         glBindVertexArray(0);
     }
 
+    // What `camera` sees of `meshes`, `lines` and `particles` on its layers, drawn into its
+    // texture without shadows, outlines or sky.
+    void DrawToTexture(const Camera& camera, const std::vector<MeshRenderer*>& meshes,
+                       const std::vector<LineRenderer*>& lines,
+                       const std::vector<ParticleSystem*>& particles,
+                       const EnvironmentSettings& environment, const Light* light,
+                       unsigned variant) {
+        auto found = textureTargets.find(camera.targetTexture);
+        if (found == textureTargets.end())
+            found = textureTargets.emplace(camera.targetTexture, TextureTarget{}).first;
+        TextureTarget& target = found->second;
+        if (!target.Ensure(camera.targetWidth, camera.targetHeight)) return;
+        const FrameView frame = ViewOf(camera);
+        const LayerMask mask = camera.cullingMask;
+        const std::vector<MeshRenderer*>& seen = OnLayers(meshes, mask, seenMeshes);
+        queue.Build(seen, frame.cameraPosition, NearPlaneOf(camera, frame));
+        queue.BuildOutlines(seen, 0u);
+        UploadFrame(FrameUniformsOf(frame, environment, light, nullptr), queue.instances());
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.width, target.height);
+        viewport = {float(target.width), float(target.height)};
+        skyRectangles.clear();
+        DrawScene(queue, variant, camera.backgroundColor);
+        DrawLinesAndParticles(OnLayers(lines, mask, seenLines),
+                              OnLayers(particles, mask, seenParticles), frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
     // The shape a ribbon's fragments take in the colour program (its particle shapes come first).
     static constexpr int kRibbonShape = 4;
 
@@ -765,13 +864,14 @@ struct RenderSystem::Gpu {
 
     const bool glES;
     const bool reducedPrecision;
-    std::array<std::unique_ptr<ShaderProgram>, 8> lit;  // by variant
+    std::array<std::unique_ptr<ShaderProgram>, 16> lit;  // by variant
     ShaderProgram depth, color, sky, outline;
     std::vector<ColorVertex> vertices;  // of the line or effect being drawn
     GpuCache<Mesh, GpuMesh> meshes;
     GpuCache<Texture, GpuTexture> textures;
     GLuint emptyVao = 0, streamVao = 0, streamBuffer = 0, whiteTexture = 0;
     GLuint frameBuffer = 0, instanceBuffer = 0;  // the Frame block; the frame's instance records
+    BoxOccluders occluders;
     DrawQueue queue;
     glm::vec2 viewport{1.0f};  // of the frame being drawn, in pixels
     float outlineWidth = 0.0f;
@@ -783,6 +883,11 @@ struct RenderSystem::Gpu {
     ShadowMap stillShadows, frameShadows;
     TexelRect movingTexels;
     SceneTarget target;
+    std::map<std::string, TextureTarget, std::less<>> textureTargets;  // by name
+    // What the camera being drawn sees, when it sees only some layers.
+    std::vector<MeshRenderer*> seenMeshes;
+    std::vector<LineRenderer*> seenLines;
+    std::vector<ParticleSystem*> seenParticles;
     StillCasters stillCasters;
     SkyOcclusion skyOcclusion;
     std::vector<glm::ivec4> skyRectangles;  // where the frame's sky is drawn
@@ -854,6 +959,12 @@ void RenderSystem::RequestScreenshot(std::string path, ScreenshotDone done) {
     screenshots_.push_back({std::move(path), std::move(done)});
 }
 
+uint32_t RenderSystem::TargetTexture(std::string_view name) const {
+    if (!gpu_) return 0;
+    const auto found = gpu_->textureTargets.find(name);
+    return found != gpu_->textureTargets.end() && found->second.complete ? found->second.color : 0u;
+}
+
 int RenderSystem::drawCalls() const {
     return gpu_ ? gpu_->drawCalls : 0;
 }
@@ -873,37 +984,38 @@ void RenderSystem::Render() {
     const int height = std::max(1, int(float(screen.height) * level.resolutionScale));
     const bool offscreen = (width != screen.width || level.samples > 0) &&
                            gpu.target.Ensure(width, height, level.samples);
-    glViewport(0, 0, screen.width, screen.height);
     static const EnvironmentSettings defaults;
     const EnvironmentSettings& environment =
         environments_.empty() ? defaults : *environments_.front();
 
+    const Light* light = lights_.empty() ? nullptr : lights_.front();
+    const unsigned lighting = level.vertexLighting ? kVertexLit : 0u;
+    for (Camera* textureCamera : cameras_) {
+        if (textureCamera->rendersToTexture() && textureCamera->TakeRefresh())
+            gpu.DrawToTexture(*textureCamera, meshes_, lines_, particles_, environment, light,
+                              lighting);
+    }
+    glViewport(0, 0, screen.width, screen.height);
+
     Camera* camera = Camera::MainOf(cameras_);
     const bool drewScene = camera != nullptr;
     if (camera) {
-        const Transform& eye = camera->transform();
-        const glm::mat4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
-        const FrameView frame{viewProjection, glm::inverse(viewProjection),
-                              eye.position(), eye.forward(),
-                              eye.right(),    eye.up()};
-        const Light* light = lights_.empty() ? nullptr : lights_.front();
+        const FrameView frame = ViewOf(*camera);
+        const LayerMask mask = camera->cullingMask;
+        const std::vector<MeshRenderer*>& meshes = OnLayers(meshes_, mask, gpu.seenMeshes);
         const bool shadows = light && light->shadows && gpu.shadowsWork && level.shadows;
         const ShadowView shadow =
-            shadows ? LightViewProjection(*light, meshes_, frame) : ShadowView{};
-        const float nearHeight =
-            camera->nearClipPlane * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
-        const NearPlane nearPlane{
-            frame.cameraPosition + frame.cameraForward * camera->nearClipPlane,
-            nearHeight * std::sqrt(1.0f + camera->aspect() * camera->aspect())};
-        gpu.queue.Build(meshes_, frame.cameraPosition, nearPlane);
+            shadows ? LightViewProjection(*light, meshes, frame) : ShadowView{};
+        gpu.occluders.Build(meshes, frame.viewProjection, offscreen ? width : screen.width);
+        gpu.queue.Build(meshes, frame.cameraPosition, NearPlaneOf(*camera, frame), &gpu.occluders);
         // The "Outline" feature, switched by name, turns the pass on as SetOutlines does.
         const RenderFeatures* features = engine_.GetSystem<RenderFeatures>();
         const bool outlined = outlines_ || (features && features->IsActive("Outline"));
-        gpu.queue.BuildOutlines(meshes_, outlined ? outlineLayers : 0u);
-        const bool redrawStill = shadows && gpu.stillCasters.Update(meshes_, shadow.viewProjection);
+        gpu.queue.BuildOutlines(meshes, outlined ? outlineLayers : 0u);
+        const bool redrawStill = shadows && gpu.stillCasters.Update(meshes, shadow.viewProjection);
         if (shadows) {
             gpu.queue.BuildCasters(
-                meshes_,
+                meshes,
                 [&gpu](const MeshRenderer& caster) { return gpu.stillCasters.IsStill(caster); },
                 redrawStill);
         }
@@ -918,7 +1030,7 @@ void RenderSystem::Render() {
             gpu.DrawShadowMap(gpu.frameShadows, gpu.queue.movingCasters(), shadow, false);
             gpu.movingTexels = moving;
         }
-        gpu.skyOcclusion.Build(meshes_, frame.viewProjection);
+        gpu.skyOcclusion.Build(meshes, frame.viewProjection);
         const int drawnWidth = offscreen ? width : screen.width;
         const int drawnHeight = offscreen ? height : screen.height;
         gpu.skyOcclusion.Rectangles(frame.inverseViewProjection, frame.cameraPosition, drawnWidth,
@@ -928,10 +1040,11 @@ void RenderSystem::Render() {
         gpu.viewport = {float(drawnWidth), float(drawnHeight)};
         gpu.outlineWidth = std::max(1.0f, outlineWidth * float(drawnWidth) / 540.0f);
         gpu.outlineColor = outlineColor;
-        gpu.DrawScene(gpu.queue,
-                      (shadows ? kShadowed : 0u) | (level.vertexLighting ? kVertexLit : 0u),
-                      environment.skyHorizonColor);
-        gpu.DrawLinesAndParticles(lines_, particles_, frame);
+        const Color& horizon = environment.skyHorizonColor;
+        gpu.DrawScene(gpu.queue, (shadows ? kShadowed : 0u) | lighting,
+                      {horizon.r, horizon.g, horizon.b, 1.0f});
+        gpu.DrawLinesAndParticles(OnLayers(lines_, mask, gpu.seenLines),
+                                  OnLayers(particles_, mask, gpu.seenParticles), frame);
         if (offscreen) gpu.target.CopyToWindow(screen.width, screen.height);
         glViewport(0, 0, screen.width, screen.height);
     } else {

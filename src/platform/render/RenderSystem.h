@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -23,9 +24,10 @@ class ParticleSystem;
 class QualityWarmUp;
 class Window;
 
-// Draws the frame through the main camera into the window: the sky, the shadow map of the
-// first light, lit mesh renderers, line ribbons and particles, then the overlays other modules
-// add (the UI canvas), and shows it. Screenshots are read back before the frame is shown.
+// Draws the frame: first what each camera with a target texture sees into its texture, then
+// through the main camera into the window the sky, the shadow map of the first light, lit mesh
+// renderers, line ribbons and particles, then the overlays other modules add (the UI canvas),
+// and shows it. Screenshots are read back before the frame is shown.
 class RenderSystem final : public EngineSystem {
   public:
     using Overlay = std::function<void()>;
@@ -64,6 +66,9 @@ class RenderSystem final : public EngineSystem {
     float outlineWidth = kOutlineWidth;  // pixels of a 540-pixel-wide window, wider on wider ones
     static constexpr Color kOutlineColor{0.06f, 0.06f, 0.1f, 1.0f};
     Color outlineColor = kOutlineColor;
+
+    // The GL texture cameras draw into under `name`, 0 until one has drawn there.
+    uint32_t TargetTexture(std::string_view name) const;
 
     // Draw calls of the last frame, and the GL errors it raised (counted in debug builds only:
     // reading the error queue stalls a driver's pipeline).

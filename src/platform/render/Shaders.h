@@ -42,11 +42,12 @@ vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness) {
 }
 )";
 
-// Meshes are drawn instanced: the model and normal matrices and the base colour come per copy.
-// Defined in front of both stages: TEXTURED multiplies the base colour by the main texture
-// (materials without one skip the sample); SHADOWED darkens what the shadow maps hide; VERTEX_LIT
-// lights the corners and blends the light across (exact on flat faces, softer highlights on curved
-// ones), which costs a fragment far less.
+// Meshes are drawn instanced: the model and normal matrices and the material's colours and
+// numbers come per copy. Defined in front of both stages: TEXTURED multiplies the base colour by
+// the main texture (materials without one skip the sample); WINDOWS lays a facade's windows on
+// its walls (the others skip their arithmetic); SHADOWED darkens what the shadow maps hide;
+// VERTEX_LIT lights the corners and blends the light across (exact on flat faces, softer
+// highlights on curved ones), which costs a fragment far less.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -54,15 +55,22 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aBaseColor;
+layout(location = 11) in vec4 aEmission;  // and the smoothness in w
 out vec3 vWorld;
 flat out vec4 vBaseColor;
+flat out vec4 vEmission;
 out vec3 vNormal;
 out vec2 vUv;
 #ifdef SHADOWED
 out vec3 vShadow;
 #endif
+#ifdef WINDOWS
+layout(location = 12) in vec4 aWindowGrid;
+layout(location = 13) in vec4 aWindowColor;
+flat out highp vec4 vWindowGrid;
+flat out vec3 vWindowColor;
+#endif
 #ifdef VERTEX_LIT
-uniform COLOR_PRECISION float uSmoothness;
 out vec2 vSun;
 #endif
 vec2 Sunlight(vec3 normal, vec3 toCamera, float smoothness);
@@ -72,11 +80,16 @@ void main() {
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
     vBaseColor = aBaseColor;
+    vEmission = aEmission;
+#ifdef WINDOWS
+    vWindowGrid = aWindowGrid;
+    vWindowColor = aWindowColor.rgb;
+#endif
 #ifdef SHADOWED
     vShadow = (uShadowMatrix * world).xyz;  // the light's view is orthographic
 #endif
 #ifdef VERTEX_LIT
-    vSun = Sunlight(normalize(vNormal), normalize(uCameraPosition.xyz - vWorld), uSmoothness);
+    vSun = Sunlight(normalize(vNormal), normalize(uCameraPosition.xyz - vWorld), aEmission.w);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -95,12 +108,13 @@ in highp vec3 vShadow;
 in vec2 vSun;
 #endif
 flat in vec4 vBaseColor;
-uniform vec3 uEmission;
-uniform COLOR_PRECISION float uSmoothness;
+flat in vec4 vEmission;  // and the smoothness in w
+#ifdef WINDOWS
 // A facade's windows, laid out in world space on walls (none when x is 0): the grid's spacing
 // across and up (metres), the share of each cell a window takes across and up; their colour.
-uniform highp vec4 uWindowGrid;
-uniform vec3 uWindowColor;
+flat in highp vec4 vWindowGrid;
+flat in vec3 vWindowColor;
+#endif
 uniform sampler2D uMainTexture;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
@@ -113,22 +127,24 @@ void main() {
 #endif
     highp vec3 fromCamera = vWorld - uCameraPosition.xyz;
     float glass = 0.0;
-    if (uWindowGrid.x > 0.0 && abs(vNormal.y) < 0.5) {
+#ifdef WINDOWS
+    if (vWindowGrid.x > 0.0 && abs(vNormal.y) < 0.5) {
         // Floors above the street's: a window in each cell, a ledge along each floor's foot.
         vec3 n = normalize(vNormal);
-        highp vec2 wall = vec2(dot(vWorld.xz, vec2(-n.z, n.x)), vWorld.y) / uWindowGrid.xy;
+        highp vec2 wall = vec2(dot(vWorld.xz, vec2(-n.z, n.x)), vWorld.y) / vWindowGrid.xy;
         highp vec2 cell = fract(wall);
         if (wall.y > 1.0) {
             vec2 inset = abs(cell - vec2(0.5, 0.55)) * 2.0;
-            glass = step(inset.x, uWindowGrid.z) * step(inset.y, uWindowGrid.w);
+            glass = step(inset.x, vWindowGrid.z) * step(inset.y, vWindowGrid.w);
             albedo.rgb *= cell.y < 0.07 ? 0.72 : 1.0;
         }
-        albedo.rgb = mix(albedo.rgb, uWindowColor * (0.75 + 0.5 * cell.y), glass);
+        albedo.rgb = mix(albedo.rgb, vWindowColor * (0.75 + 0.5 * cell.y), glass);
     }
+#endif
 #ifdef VERTEX_LIT
     vec2 sun = vSun;
 #else
-    vec2 sun = Sunlight(normalize(vNormal), normalize(-fromCamera), uSmoothness);
+    vec2 sun = Sunlight(normalize(vNormal), normalize(-fromCamera), vEmission.w);
 #endif
     float lit = 1.0;
 #ifdef SHADOWED
@@ -140,7 +156,7 @@ void main() {
     }
 #endif
     vec3 color = albedo.rgb * (uAmbient.rgb + uLightColor.rgb * sun.x * lit) +
-                 uLightColor.rgb * (sun.y + glass * 0.15) * lit + uEmission;
+                 uLightColor.rgb * (sun.y + glass * 0.15) * lit + vEmission.rgb;
     float fog = uFog.z * clamp((length(fromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor.rgb, fog), albedo.a);
 }

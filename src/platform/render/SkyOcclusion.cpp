@@ -7,7 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Transform.h"
-#include "platform/render/Material.h"
+#include "platform/render/BoxOccluders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkyArea.h"
 
@@ -40,10 +40,7 @@ void SkyOcclusion::Build(const std::vector<MeshRenderer*>& renderers,
     outlines_.clear();
     const std::shared_ptr<const Mesh>& box = Mesh::Primitive(PrimitiveType::Box);
     for (const MeshRenderer* renderer : renderers) {
-        const auto& materials = renderer->sharedMaterials();
-        if (renderer->mesh != box || materials.empty() || !materials.front() ||
-            materials.front()->color().a < 1.0f)
-            continue;
+        if (!BoxOccluders::IsOpaqueBox(*renderer)) continue;
         const glm::mat4 toClip = viewProjection * renderer->transform().localToWorldMatrix();
         Outline outline{{},
                         glm::vec2(std::numeric_limits<float>::max()),

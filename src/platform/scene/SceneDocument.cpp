@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -42,6 +43,46 @@ ParserPool& Pool() {
     return pool;
 }
 
+// The tapes of documents gone, the largest kept first. A tape is sized to its file and filled
+// page by page: a fresh one for a big file costs thousands of page faults, a kept one none. As
+// many are kept as parses may run at once (the main thread's and a loading worker's). A file
+// takes the smallest kept tape it fits in, so that a small one kept for long (a template) does not
+// hold on to a big one.
+class TapePool {
+  public:
+    static constexpr std::size_t kKept = 2;
+
+    // An empty document when none is kept that holds `bytes`.
+    simdjson::dom::document Take(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        const auto fits = std::find_if(idle_.rbegin(), idle_.rend(), [bytes](const auto& kept) {
+            return kept.capacity() >= bytes;
+        });
+        if (fits == idle_.rend()) return {};
+        simdjson::dom::document tape = std::move(*fits);
+        idle_.erase(std::next(fits).base());
+        return tape;
+    }
+    void Give(simdjson::dom::document tape) {
+        if (tape.capacity() == 0) return;
+        const std::scoped_lock lock(mutex_);
+        const auto place = std::find_if(idle_.begin(), idle_.end(), [&](const auto& kept) {
+            return kept.capacity() < tape.capacity();
+        });
+        idle_.insert(place, std::move(tape));
+        if (idle_.size() > kKept) idle_.pop_back();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<simdjson::dom::document> idle_;
+};
+
+TapePool& Tapes() {
+    static TapePool pool;
+    return pool;
+}
+
 }  // namespace
 
 std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string file, std::string_view text,
@@ -59,6 +100,7 @@ std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string file, std::strin
         return nullptr;
     }
     auto document = std::make_shared<SceneDocument>();
+    document->tape = Tapes().Take(text.size());
     const simdjson::error_code failure =
         parser.parse_into_document(document->tape, text.data(), text.size()).error();
     if (failure == simdjson::DEPTH_ERROR) {
@@ -71,6 +113,10 @@ std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string file, std::strin
     }
     document->file = std::move(file);
     return document;
+}
+
+SceneDocument::~SceneDocument() {
+    Tapes().Give(std::move(tape));
 }
 
 Json ToJson(simdjson::dom::element value) {

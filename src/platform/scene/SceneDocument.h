@@ -17,6 +17,12 @@ namespace engine {
 // Files are parsed by simdjson into its compact tape, several times faster than a tree of Json
 // values; the builder walks the tape and turns into Json only the values it hands to field codecs.
 struct SceneDocument {
+    SceneDocument() = default;
+    SceneDocument(const SceneDocument&) = delete;
+    SceneDocument& operator=(const SceneDocument&) = delete;
+    // Hands the tape's buffers on to a later parse.
+    ~SceneDocument();
+
     std::string file;
     simdjson::dom::document tape;
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RoundedRectFiller.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFitter.h"
@@ -69,10 +71,12 @@ struct UiDrawer::Impl {
     void LoadGlyphs();
     void DrawNode(ImDrawList& list, const UiNode& node);
     void DrawImage(ImDrawList& list, const UiNode& node, const Image& image);
+    void DrawRawImage(ImDrawList& list, const UiNode& node, const RawImage& image) const;
     // A radial fill as triangles; without a sprite they sample the atlas's white pixel.
     void DrawRadial(ImDrawList& list, const UiNode& node, const Image& image, uint32_t texture,
                     ImU32 color);
     void DrawText(ImDrawList& list, const UiNode& node, const Text& text);
+    const RenderSystem* renderer = nullptr;  // of the frame being drawn
 };
 
 UiDrawer::UiDrawer(SDL_Window* window, void* glContext, bool glES)
@@ -112,6 +116,7 @@ void UiDrawer::Draw(Engine& engine) {
     impl.layout.Build(engine);
     impl.texts = engine.GetSystem<TextTable>();
     impl.LoadGlyphs();
+    impl.renderer = engine.GetSystem<RenderSystem>();
 
     ImGuiIO& io = ImGui::GetIO();
     const Screen& screen = engine.screen();
@@ -161,8 +166,21 @@ void UiDrawer::Impl::DrawNode(ImDrawList& list, const UiNode& node) {
             DrawImage(list, node, static_cast<const Image&>(*component));
         else if (type == typeid(Text))
             DrawText(list, node, static_cast<const Text&>(*component));
+        else if (type == typeid(RawImage))
+            DrawRawImage(list, node, static_cast<const RawImage&>(*component));
     }
     list.PopClipRect();
+}
+
+void UiDrawer::Impl::DrawRawImage(ImDrawList& list, const UiNode& node,
+                                  const RawImage& image) const {
+    const uint32_t texture = renderer ? renderer->TargetTexture(image.texture) : 0u;
+    if (!texture) return;
+    const Rect& rect = node.screenRect;
+    // A drawn texture's rows run bottom to top.
+    list.AddImage(ToTextureId(texture), Flip({rect.min.x, rect.max.y}),
+                  Flip({rect.max.x, rect.min.y}), ImVec2(0.0f, 1.0f), ImVec2(1.0f, 0.0f),
+                  ToImGui(image.DrawnColor(node.alpha)));
 }
 
 void UiDrawer::Impl::DrawImage(ImDrawList& list, const UiNode& node, const Image& image) {

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -83,6 +84,7 @@ void RegisterUiComponents() {
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("fillAmount", &Image::fillAmount);
+    WithGraphicFields(registry.Register<RawImage>("RawImage")).Field("texture", &RawImage::texture);
     WithGraphicFields(registry.Register<Text>("Text"))
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)

@@ -4,15 +4,19 @@
 
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 
 namespace engine {
 
 namespace {
 
+// The pages of this engine's run.
+struct OpenedPagesOfRun {
+    std::vector<std::string> pages;
+};
 std::vector<std::string>& Opened() {
-    static std::vector<std::string> pages;
-    return pages;
+    return CurrentEngineState<OpenedPagesOfRun>().pages;
 }
 
 bool Open(const std::string& address) {

@@ -13,7 +13,8 @@ bool OpenLink(std::string_view address);
 // The app's page in the platform's software store, by the app's identifier.
 bool OpenStorePage(std::string_view appIdentifier);
 
-// The pages asked for in this run, oldest first (what a player's desktop was asked to open).
+// The pages asked for while the engine runs, oldest first (what a player's desktop was asked to
+// open).
 const std::vector<std::string>& OpenedPages();
 void ClearOpenedPages();
 

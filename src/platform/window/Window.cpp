@@ -96,6 +96,10 @@ bool Window::TakeScreenshotRequest() {
     return std::exchange(screenshotRequested_, false);
 }
 
+bool Window::TakeRecordingToggle() {
+    return std::exchange(recordingToggled_, false);
+}
+
 void Window::BeginFrame() {
     if (!isOpen()) return;
     SDL_Event event;
@@ -120,6 +124,10 @@ void Window::HandleEvent(const SDL_Event& event) {
     auto fromFinger = [&](float x, float y) {
         return glm::vec2(x * screen.width, (1.0f - y) * screen.height);
     };
+    const bool pointing = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                          event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN ||
+                          event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP;
+    if (pointing && !playerInput) return;
     switch (event.type) {
         case SDL_QUIT:
             engine_.Quit();
@@ -129,11 +137,12 @@ void Window::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat) screenshotRequested_ = true;
-            if (event.key.keysym.sym < 128)
+            if (event.key.keysym.sym == SDLK_F9 && !event.key.repeat) recordingToggled_ = true;
+            if (event.key.keysym.sym < 128 && playerInput)
                 engine_.keyboard().Press(static_cast<char>(event.key.keysym.sym));
             break;
         case SDL_KEYUP:
-            if (event.key.keysym.sym < 128)
+            if (event.key.keysym.sym < 128 && playerInput)
                 engine_.keyboard().Release(static_cast<char>(event.key.keysym.sym));
             break;
         // Touches also arrive as synthetic mouse events: those are left to the finger events.

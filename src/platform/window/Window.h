@@ -25,8 +25,9 @@ struct WindowOptions {
 // The game's window and its OpenGL ES 3.0 context (a core 3.3 context when the driver refuses
 // ES). At the start of each frame it pumps the window's events: the first touch, or the primary
 // mouse button, moves the engine's one pointer; closing the window quits; F12 asks for a
-// screenshot. Other modules may see every event through AddEventListener; the UI canvas reaches
-// the SDL window and GL context through the accessors below.
+// screenshot, F9 for a recording to start or stop. Other modules may see every event through
+// AddEventListener; the UI canvas reaches the SDL window and GL context through the accessors
+// below.
 class Window final : public EngineSystem, public Display {
   public:
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -51,6 +52,11 @@ class Window final : public EngineSystem, public Display {
     void Present();
     // True once after F12 was pressed.
     bool TakeScreenshotRequest();
+    // True once after F9 was pressed.
+    bool TakeRecordingToggle();
+    // False keeps the person's mouse, touches and keys from the pointer and keyboard (a replay
+    // plays its own); closing the window and the function keys still work.
+    bool playerInput = true;
 
     void BeginFrame() override;
 
@@ -72,6 +78,7 @@ class Window final : public EngineSystem, public Display {
     void* context_ = nullptr;
     bool glES_ = true;
     bool screenshotRequested_ = false;
+    bool recordingToggled_ = false;
     // The touch that owns the pointer; -1 while no finger is down.
     long long pointerFinger_ = -1;
     struct Listener {

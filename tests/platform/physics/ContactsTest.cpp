@@ -1,10 +1,32 @@
 #include "PhysicsFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::ContactLog;
 
 class ContactsTest : public testing_support::PhysicsFixture {};
+
+// Writes every callback it hears into one journal shared by the scene, as "self>What:other".
+class Journal : public engine::Component, public engine::CollisionListener {
+  public:
+    std::vector<std::string>* entries = nullptr;
+
+    void OnCollisionEnter(const engine::Collision& c) override { Add("CollisionEnter", c); }
+    void OnCollisionStay(const engine::Collision& c) override { Add("CollisionStay", c); }
+    void OnCollisionExit(const engine::Collision& c) override { Add("CollisionExit", c); }
+    void OnTriggerEnter(engine::Collider& other) override { Add("TriggerEnter", other); }
+    void OnTriggerStay(engine::Collider& other) override { Add("TriggerStay", other); }
+
+  private:
+    void Add(const char* what, const engine::Collision& collision) {
+        Add(what, *collision.collider);
+    }
+    void Add(const char* what, engine::Collider& other) {
+        entries->push_back(gameObject().name() + ">" + what + ":" + other.gameObject().name());
+    }
+};
 
 TEST_F(ContactsTest, TriggerEnterAndExitComeOnceEachToBothSides) {
     engine::GameObject& zone = Box("zone", {0, 5, 0}, {4, 1, 4});
@@ -193,6 +215,58 @@ TEST_F(ContactsTest, SwitchingAColliderOffEndsItsPairWithoutAnExit) {
     Steps(3);
     EXPECT_EQ(zoneLog.Count("TriggerExit"), 0);
     EXPECT_EQ(zoneLog.Count("TriggerEnter"), 2);
+}
+
+// The callbacks of a step come in one order, the same in every run with the same history: by
+// pair, pairs in the order of their colliders' ids (slots of the object table, which a
+// destroyed object's successor reuses), an ended pair's exit in its place among the others; in
+// each pair the side of the lower id hears first. Game code reacts in this order (the first enemy
+// a web hits, what a blast reaches first), so it may not change with the bookkeeping.
+TEST_F(ContactsTest, EachStepsCallbacksComeInTheOrderOfTheCollidersIds) {
+    std::vector<std::string> journal;
+    const auto listen = [&journal](engine::GameObject& object) {
+        object.AddComponent<Journal>().entries = &journal;
+        return &object;
+    };
+    engine::GameObject& ground = *listen(Box("ground", {0, -0.5f, 0}, {20, 1, 4}));
+    std::vector<engine::GameObject*> balls;
+    for (const char* name : {"c", "a", "b"}) {
+        balls.push_back(listen(Ball(name, {balls.size() * 3.0f - 3.0f, 0.25f, 0}, 0.25f)));
+        Body(*balls.back());
+    }
+    engine::GameObject& zone = *listen(Box("zone", {3, 0.5f, 0}, {2, 2, 2}));
+    zone.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    Steps(10);
+
+    journal.clear();
+    balls[1]->transform().SetPosition({0, 6, 0});  // "a" leaves the ground
+    Steps(1);
+    struct Meeting {
+        engine::GameObject *low, *high;
+        const char* what;
+    };
+    const auto key = [](const engine::GameObject* object) {
+        const engine::ObjectId id = object->GetComponent<engine::Collider>()->Id();
+        return std::pair(id.index, id.generation);
+    };
+    std::vector<Meeting> meetings{{&ground, balls[0], "CollisionStay"},
+                                  {&ground, balls[1], "CollisionExit"},
+                                  {&ground, balls[2], "CollisionStay"},
+                                  {balls[2], &zone, "TriggerStay"}};
+    for (Meeting& meeting : meetings) {
+        if (key(meeting.high) < key(meeting.low)) std::swap(meeting.low, meeting.high);
+    }
+    std::sort(meetings.begin(), meetings.end(), [&](const Meeting& x, const Meeting& y) {
+        return std::pair(key(x.low), key(x.high)) < std::pair(key(y.low), key(y.high));
+    });
+    std::vector<std::string> expected;
+    for (const Meeting& meeting : meetings) {
+        for (const auto* side : {meeting.low, meeting.high}) {
+            const auto* other = side == meeting.low ? meeting.high : meeting.low;
+            expected.push_back(side->name() + ">" + meeting.what + ":" + other->name());
+        }
+    }
+    EXPECT_EQ(journal, expected);
 }
 
 }  // namespace

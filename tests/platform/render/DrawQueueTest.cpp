@@ -43,9 +43,10 @@ class DrawQueueTest : public testing_support::EngineFixture {
 
     std::shared_ptr<engine::Material> stone = std::make_shared<engine::Material>(Color{1, 1, 1, 1});
     std::shared_ptr<engine::Material> moss = std::make_shared<engine::Material>(Color{0, 1, 0, 1});
-    std::shared_ptr<engine::Material> lamp = [] {
+    std::shared_ptr<engine::Material> painted = [] {
         auto material = std::make_shared<engine::Material>(Color{1, 1, 1, 1});
-        material->SetColor(engine::Material::kEmissionColor, {1, 0.8f, 0.2f, 1});
+        material->SetMainTexture(
+            std::make_shared<engine::Texture>(engine::Texture{1, 1, {255, 0, 0, 255}}));
         return material;
     }();
     std::shared_ptr<engine::Material> glass =
@@ -57,7 +58,7 @@ class DrawQueueTest : public testing_support::EngineFixture {
 TEST_F(DrawQueueTest, OpaqueCopiesOfAMeshInAMaterialDrawTogetherNearestBatchFirst) {
     Add(PrimitiveType::Box, 30, stone);
     Add(PrimitiveType::Box, 10, stone);
-    Add(PrimitiveType::Box, 5, lamp);
+    Add(PrimitiveType::Box, 5, painted);
     Add(PrimitiveType::Sphere, 20, stone);
     Add(PrimitiveType::Box, 20, stone);
     Add(PrimitiveType::Sphere, 2, stone).mesh = nullptr;  // nothing to draw
@@ -66,20 +67,34 @@ TEST_F(DrawQueueTest, OpaqueCopiesOfAMeshInAMaterialDrawTogetherNearestBatchFirs
     EXPECT_TRUE(queue.seeThrough().empty());
 }
 
-// Materials that differ in their base colour alone share a draw, each copy in its own colour;
-// one that glows, shines or is textured differently draws apart.
+// Materials that share their textures share a draw, each copy in its own colours and numbers;
+// one textured differently, or with windows, draws apart.
 TEST_F(DrawQueueTest, MaterialsOfOneLookShareADrawInTheirOwnColours) {
     auto shiny = std::make_shared<engine::Material>(Color{0, 1, 0, 1});
     shiny->SetFloat(engine::Material::kSmoothness, 0.9f);
+    auto lamp = std::make_shared<engine::Material>(Color{1, 1, 1, 1});
+    lamp->SetColor(engine::Material::kEmissionColor, {1, 0.8f, 0.2f, 1});
+    auto facade = std::make_shared<engine::Material>(Color{1, 0, 0, 1});
+    facade->SetColor(engine::Material::kWindowGrid, {3, 3.2f, 0.4f, 0.5f});
+    facade->SetColor(engine::Material::kWindowColor, {0.2f, 0.3f, 0.5f, 1});
     Add(PrimitiveType::Box, 10, stone);
     Add(PrimitiveType::Box, 20, moss);
     Add(PrimitiveType::Box, 30, lamp);
     Add(PrimitiveType::Box, 40, shiny);
+    Add(PrimitiveType::Box, 50, facade);
+    Add(PrimitiveType::Box, 60, painted);
     queue.Build(renderers, {0, 0, 0}, kNear);
-    EXPECT_EQ(ZOf(queue.opaque()), (Depths{{10, 20}, {30}, {40}}));
-    const engine::DrawBatch& plain = queue.opaque().front();
-    EXPECT_EQ(queue.instances()[plain.first].baseColor, glm::vec4(1, 1, 1, 1));
-    EXPECT_EQ(queue.instances()[plain.first + 1].baseColor, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(ZOf(queue.opaque()), (Depths{{10, 20, 30, 40}, {50}, {60}}));
+    const auto& records = queue.instances();
+    const int plain = queue.opaque().front().first;
+    EXPECT_EQ(records[plain].baseColor, glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(records[plain + 1].baseColor, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(records[plain + 2].emission, glm::vec4(1, 0.8f, 0.2f, 0)) << "glows, dull";
+    EXPECT_EQ(records[plain + 3].emission, glm::vec4(0, 0, 0, 0.9f)) << "dark, shiny";
+    EXPECT_EQ(records[plain + 3].windowGrid, glm::vec4(0)) << "no windows";
+    const engine::InstanceRecord& windows = records[queue.opaque()[1].first];
+    EXPECT_EQ(windows.windowGrid, glm::vec4(3, 3.2f, 0.4f, 0.5f));
+    EXPECT_EQ(windows.windowColor, glm::vec4(0.2f, 0.3f, 0.5f, 1));
 }
 
 // The street lies on a wider ground whose centre is nearer to the eye than the street's: the
@@ -110,12 +125,12 @@ TEST_F(DrawQueueTest, SeeThroughDrawsFarthestFirstAfterTheOpaqueOnes) {
 
 // A second material is a pass over the first: it draws once every first pass has.
 TEST_F(DrawQueueTest, SecondMaterialsDrawAfterEveryFirstPass) {
-    Add(PrimitiveType::Box, 10, stone).SetMaterials({stone, lamp});
-    Add(PrimitiveType::Box, 20, lamp);
+    Add(PrimitiveType::Box, 10, stone).SetMaterials({stone, painted});
+    Add(PrimitiveType::Box, 20, painted);
     queue.Build(renderers, {0, 0, 0}, kNear);
     const Depths depths = ZOf(queue.opaque());
     EXPECT_EQ(depths, (Depths{{10}, {20}, {10}}));
-    EXPECT_EQ(queue.opaque().back().material, lamp.get());
+    EXPECT_EQ(queue.opaque().back().material, painted.get());
 }
 
 // Back faces are skipped unless the near plane cuts the mesh open; a mirrored copy is wound the

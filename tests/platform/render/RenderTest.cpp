@@ -105,6 +105,27 @@ TEST_P(RenderTest, ABaseColourChangeShowsInTheNextFrame) {
     EXPECT_LT(face.r, 40);
 }
 
+// Copies of a mesh whose materials differ in their numbers share one draw, each in its own: a
+// glowing box beside the plain one, drawn in as many calls as two plain boxes.
+TEST_P(RenderTest, MaterialsSharingADrawEachShowTheirOwnNumbers) {
+    box.transform().SetPosition({-1.2f, 0, 0});
+    engine::MeshRenderer& lamp = AddPrimitive(PrimitiveType::Box, {1.2f, 0, 0}, {0, 0, 0, 1});
+    const std::shared_ptr<engine::Material> glow = lamp.sharedMaterials().front();
+    glow->SetColor(engine::Material::kEmissionColor, {0, 0.9f, 0, 1});
+    lamp.SetMaterial(box.sharedMaterials().front());
+    Shoot();
+    const int draws = renderer->drawCalls();
+    lamp.SetMaterial(glow);
+    const engine::Texture image = Shoot();
+    const Rgb plain = At(image, camera.WorldToScreenPoint({-1.2f, 0, -0.5f}));
+    const Rgb glowing = At(image, camera.WorldToScreenPoint({1.2f, 0, -0.5f}));
+    EXPECT_GT(plain.r, 170);
+    EXPECT_LT(plain.g, 40);
+    EXPECT_GT(glowing.g, 200);
+    EXPECT_LT(glowing.r, 40);
+    EXPECT_EQ(renderer->drawCalls(), draws);
+}
+
 // A main texture shows the right way up: its top row at the top of the face.
 TEST_P(RenderTest, TheMainTextureTintsTheFaceTheRightWayUp) {
     auto texture = std::make_shared<engine::Texture>(

@@ -28,12 +28,14 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/TextTable.h"
 #include "platform/ui/UiOverlay.h"
 #include "platform/window/Window.h"
 #include "services/EventLog.h"
 #include "services/RemoteValuesSource.h"
 #include "services/Settings.h"
 #include "services/StoreKeys.h"
+#include "ui/AccessibilityPanel.h"
 
 namespace app {
 
@@ -247,6 +249,8 @@ bool StartGame(engine::Engine& engine, const GameRun& run, Scenario scenario) {
         SeedStoreValue(engine, seed);
     for (const std::string& seed : run.remoteSeeds)
         SeedRemoteValue(seed);
+    engine.AddSystem<engine::TextTable>(run.contentDir + "/texts.json");
+    game::AccessibilityPanel::ApplyStoredChoices(engine);
     return OpenFirstScene(engine, run.scene);
 }
 

@@ -14,8 +14,14 @@ bool GameFeel::reducedMotion() const {
     return engine().store().GetInt(std::string(kReducedMotionKey), 0) == 1;
 }
 
+float GameFeel::CameraSwing() {
+    const GameFeel* feel = Instance.Get();
+    return feel && feel->reducedMotion() ? kReducedCameraSwing : 1.0f;
+}
+
 void GameFeel::Kill(bool lastOfTheLevel) {
-    if (lastOfTheLevel) {
+    // Reduced motion: the last enemy falls with the same blink as any other.
+    if (lastOfTheLevel && !reducedMotion()) {
         SlowTime(slowMotionScale, slowMotionSeconds);
     } else {
         SlowTime(hitStopScale, hitStopSeconds);

@@ -12,15 +12,18 @@
 namespace game {
 
 // How hits land, on the hero's object: a short stop of the game's time on a kill, slow motion on
-// a level's last enemy, a shake of the view on blasts and boss hits (none while the player asks
-// for reduced motion), a flash on the body part struck. All of it runs on real time, so it ends
-// on time however slow the game runs meanwhile, and hands the time scale back only if nothing
-// else (the pause, an advert) changed it in between. Headless runs keep the game's time as it is.
+// a level's last enemy, a shake of the view on blasts and boss hits (while the player asks for
+// reduced motion: no shake, no slow motion, and slower camera swings), a flash on the body part
+// struck. All of it runs on real time, so it ends on time however slow the game runs meanwhile, and
+// hands the time scale back only if nothing else (the pause, an advert) changed it in between.
+// Headless runs keep the game's time as it is.
 class GameFeel : public engine::Component {
   public:
     static inline engine::Handle<GameFeel> Instance;
     // The stored switch of the settings panel: 1 keeps the view still.
     static constexpr std::string_view kReducedMotionKey = "ReducedMotion";
+    // How fast the camera swings round in jumps and stops with reduced motion, as a share.
+    static constexpr float kReducedCameraSwing = 0.35f;
 
     float hitStopSeconds = 0.07f;
     float hitStopScale = 0.02f;
@@ -35,6 +38,8 @@ class GameFeel : public engine::Component {
     void Flash(engine::GameObject& part);
 
     bool reducedMotion() const;
+    // The share of its speed the camera swings round at: 1, less with reduced motion.
+    static float CameraSwing();
     float shakeLeft() const { return _shakeLeft; }
 
   protected:

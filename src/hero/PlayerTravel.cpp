@@ -10,6 +10,7 @@
 #include "feedback/HapticFeedback.h"
 #include "flow/GameManager.h"
 #include "hero/ColliderSector.h"
+#include "hero/GameFeel.h"
 #include "hero/HandAnimationManager.h"
 #include "hero/HandsDynamicMovement.h"
 #include "hero/PathFollower.h"
@@ -252,17 +253,18 @@ void Player::CameraLookAt() {
     const float step = cameraSpeed * engine().time().deltaTime();
     engine::Transform& aim = cameraTarget->transform();
     if ((_path && _path->stope) || jump) {
+        const float swing = 4.0f * GameFeel::CameraSwing();
         const engine::GameObject* anchors =
             _whatCrane >= 0 && _whatCrane < static_cast<int>(webTargets.size())
                 ? webTargets[_whatCrane].Get()
                 : nullptr;
         if (anchors && _whatChild >= 0 && _whatChild < anchors->childCount()) {
             const glm::vec3 anchor = anchors->child(_whatChild)->transform().position();
-            aim.SetPosition(engine::MoveTowards(aim.position(), anchor, 4.0f * step));
+            aim.SetPosition(engine::MoveTowards(aim.position(), anchor, swing * step));
             PlaceCircle(anchor);
             return;
         }
-        aim.SetPosition(engine::MoveTowards(aim.position(), FindClosestEnemy(), 4.0f * step));
+        aim.SetPosition(engine::MoveTowards(aim.position(), FindClosestEnemy(), swing * step));
     } else {
         aim.SetPosition(engine::MoveTowards(aim.position(), FindClosestEnemy(), step));
     }

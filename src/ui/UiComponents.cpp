@@ -6,7 +6,9 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/scene/AssetRef.h"
 #include "services/HapticController.h"
+#include "ui/AccessibilityPanel.h"
 #include "ui/BossPortrait.h"
+#include "ui/HandedLayout.h"
 #include "ui/LevelSlider.h"
 #include "ui/LevelsButton.h"
 #include "ui/LinkTMP.h"
@@ -176,6 +178,14 @@ void RegisterUiComponents() {
         .Field("handleOn", &SettingsPanel::handleOn)
         .Field("handleOff", &SettingsPanel::handleOff)
         .Operation("Quit", &SettingsPanel::Quit);
+    registry.Register<HandedLayout>("HandedLayout");
+    registry.Register<AccessibilityPanel>("Accessibility")
+        .Field("englishToggle", &AccessibilityPanel::englishToggle)
+        .Field("largeTextToggle", &AccessibilityPanel::largeTextToggle)
+        .Field("leftHandedToggle", &AccessibilityPanel::leftHandedToggle)
+        .Field("colourSafeToggle", &AccessibilityPanel::colourSafeToggle)
+        .Operation("Open", &AccessibilityPanel::Open)
+        .Operation("Close", &AccessibilityPanel::Close);
     registry.Register<SwitchToggle>("SwitchToggle")
         .Field("uiHandleRectTransform", &SwitchToggle::uiHandleRectTransform)
         .Field("backgroundActiveColor", &SwitchToggle::backgroundActiveColor)

@@ -64,6 +64,14 @@ TEST_F(GameFeelTest, AKillStopsTheGameBrieflyAndTheLastEnemySlowsItLonger) {
     }
 }
 
+TEST_F(GameFeelTest, WithReducedMotionTheLastEnemyFallsWithoutSlowMotion) {
+    engine.store().SetInt(std::string(GameFeel::kReducedMotionKey), 1);
+    feel->Kill(true);
+    EXPECT_FLOAT_EQ(Scale(), 0.02f) << "the blink of any kill";
+    engine.Run(6);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+}
+
 // The pause stops the game while a hit-stop runs: the hit-stop's end leaves it paused.
 TEST_F(GameFeelTest, ATimeScaleSetMeanwhileIsKept) {
     feel->Kill(false);

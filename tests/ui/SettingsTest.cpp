@@ -27,7 +27,7 @@ using game::HapticType;
 // Screen points of the HUD's controls in the 540 x 960 portrait screen, origin bottom left.
 constexpr glm::vec2 kPauseButton{40, 930};
 constexpr glm::vec2 kSettingsButton{270, 360};
-constexpr glm::vec2 kCloseButton{270, 190};
+constexpr glm::vec2 kCloseButton{270, 130};
 constexpr glm::vec2 kVibrationSwitch{265, 470};
 constexpr glm::vec2 kMotionSwitch{265, 380};
 // A quarter along the effects slider's handle travel.

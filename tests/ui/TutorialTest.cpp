@@ -22,6 +22,7 @@
 #include "ui/TutorialText.h"
 #include "ui/TutorialVedios.h"
 #include "ui/UI.h"
+#include "webs/NullRope.h"
 
 namespace {
 

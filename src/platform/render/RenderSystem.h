@@ -62,8 +62,10 @@ class RenderSystem final : public EngineSystem {
     void SetOutlines(bool on) { outlines_ = on; }
     uint32_t outlineLayers = (1u << 8) | (1u << 16) | (1u << 18) | (1u << 19) | (1u << 21) |
                              (1u << 22) | (1u << 23) | (1u << 24);
-    float outlineWidth = 2.0f;  // pixels of a 540-pixel-wide window, wider on wider ones
-    Color outlineColor{0.06f, 0.06f, 0.1f, 1.0f};
+    static constexpr float kOutlineWidth = 2.0f;
+    float outlineWidth = kOutlineWidth;  // pixels of a 540-pixel-wide window, wider on wider ones
+    static constexpr Color kOutlineColor{0.06f, 0.06f, 0.1f, 1.0f};
+    Color outlineColor = kOutlineColor;
 
     // The GL texture cameras draw into under `name`, 0 until one has drawn there.
     uint32_t TargetTexture(std::string_view name) const;

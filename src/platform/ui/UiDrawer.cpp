@@ -15,11 +15,12 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LineBreaker.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RoundedRectFiller.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFitter.h"
 #include "platform/ui/TextOutliner.h"
+#include "platform/ui/TextTable.h"
 #include "platform/ui/UiFont.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTextureCache.h"
@@ -49,11 +50,17 @@ struct UiDrawer::Impl {
     UiTextureCache textures;
     std::vector<glm::vec2> fan;
     std::vector<std::string_view> lines;
+    const TextTable* texts = nullptr;
+    std::string shownBuffer;
     float screenHeight = 0.0f;
 
     // The renderer may own other contexts; SDL skips the switch when this one is current.
     void MakeCurrent() const {
         if (window && glContext) SDL_GL_MakeCurrent(window, glContext);
+    }
+    // What a text shows in the chosen language.
+    std::string_view Shown(const Text& text) {
+        return texts ? texts->Shown(text.text, shownBuffer) : std::string_view(text.text);
     }
     // Screen pixels (origin bottom left) to ImGui's (origin top left).
     ImVec2 Flip(glm::vec2 point) const { return {point.x, screenHeight - point.y}; }
@@ -107,6 +114,7 @@ void UiDrawer::Draw(Engine& engine) {
     impl.MakeCurrent();
     ImGui::SetCurrentContext(impl.context);
     impl.layout.Build(engine);
+    impl.texts = engine.GetSystem<TextTable>();
     impl.LoadGlyphs();
     impl.renderer = engine.GetSystem<RenderSystem>();
 
@@ -138,7 +146,7 @@ void UiDrawer::Impl::LoadGlyphs() {
         for (const auto& component : node.object->components()) {
             if (typeid(*component) != typeid(Text)) continue;
             const auto& text = static_cast<const Text&>(*component);
-            grew = font->Want(text.text) || grew;
+            grew = font->Want(Shown(text)) || grew;
             grew =
                 font->WantOutline(UiFont::OutlineTexels(text.outlineWidth, text.fontSize)) || grew;
         }
@@ -232,14 +240,13 @@ void UiDrawer::Impl::DrawRadial(ImDrawList& list, const UiNode& node, const Imag
 }
 
 void UiDrawer::Impl::DrawText(ImDrawList& list, const UiNode& node, const Text& text) {
-    if (text.text.empty()) return;
+    const std::string_view shown = Shown(text);
+    if (shown.empty()) return;
     ImFont* face = font->font();
-    const float size = text.fontSize * node.space.scale.y;
-    if (size <= 0.0f) return;
-    const bool wrap = text.horizontalOverflow == Text::Overflow::Wrap;
-    LineBreaker::Break(
-        text.text, wrap ? node.screenRect.width() : 0.0f,
-        [this, size](std::string_view piece) { return font->Width(piece, size); }, lines);
+    if (text.fontSize * node.space.scale.y <= 0.0f) return;
+    const float size = TextFitter::Fit(
+        text, shown, node.screenRect, node.space.scale.y, texts ? texts->textScale : 1.0f,
+        [this](std::string_view piece, float at) { return font->Width(piece, at); }, lines);
     const float blockHeight = size * static_cast<float>(lines.size());
     const float blockTop = text.AlignedCorner(node.screenRect, {0.0f, blockHeight}).y + blockHeight;
     const Color drawn = text.DrawnColor(node.alpha);

@@ -15,28 +15,29 @@
 
 namespace engine {
 
-std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error,
-                                           std::size_t maxBytes) {
+bool ReadRegularFile(const std::string& path, std::string& error, std::string& text,
+                     std::size_t maxBytes) {
     // Non-blocking, so that opening a FIFO does not wait for a writer.
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file < 0) {
         error = fmt::format("cannot be opened ({})", std::strerror(errno));
-        return std::nullopt;
+        return false;
     }
     struct stat info {};
     if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(file);
         error = "is not a regular file";
-        return std::nullopt;
+        return false;
     }
     const auto tooLarge = [&] {
         ::close(file);
         error = fmt::format("is larger than {} bytes", maxBytes);
-        return std::nullopt;
+        return false;
     };
     if (static_cast<std::size_t>(info.st_size) > maxBytes) return tooLarge();
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
-    // Read up to one byte past the limit: a file may grow while it is read.
+    // A byte past the size the file has now, to see its end in the same read; more only when it
+    // grows while it is read, up to one byte past the limit.
+    text.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     while (filled <= maxBytes) {
         if (filled == text.size()) text.resize(std::min(maxBytes + 1, text.size() * 2 + 4096));
@@ -45,7 +46,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string&
         if (got < 0) {
             ::close(file);
             error = fmt::format("cannot be read ({})", std::strerror(errno));
-            return std::nullopt;
+            return false;
         }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
@@ -53,6 +54,13 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string&
     if (filled > maxBytes) return tooLarge();
     ::close(file);
     text.resize(filled);
+    return true;
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error,
+                                           std::size_t maxBytes) {
+    std::string text;
+    if (!ReadRegularFile(path, error, text, maxBytes)) return std::nullopt;
     return text;
 }
 

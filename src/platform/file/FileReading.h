@@ -21,6 +21,12 @@ inline constexpr int kMaxJsonDepth = 128;
 std::optional<std::string> ReadRegularFile(const std::string& path, std::string& error,
                                            std::size_t maxBytes = kMaxFileBytes);
 
+// The same into `text`, whose bytes it replaces and whose buffer it keeps: a caller that reads
+// many files into one string allocates, and touches the pages of, only the largest. False, with
+// `error` set, where the other gives nothing.
+bool ReadRegularFile(const std::string& path, std::string& error, std::string& text,
+                     std::size_t maxBytes = kMaxFileBytes);
+
 // Whether the arrays and objects of JSON `text` nest deeper than `depth`.
 bool NestsDeeperThan(std::string_view text, int depth);
 

@@ -66,16 +66,26 @@ void SkyOcclusion::Build(const std::vector<MeshRenderer*>& renderers,
 
 float SkyOcclusion::Cutoff(int band, float skyBottom) const {
     const float left = BandLeft(band), right = BandLeft(band + 1);
+    // Boxes stacked or standing in a row hide the band together: a box that reaches down to
+    // where the others' cover ends carries it up to its own top. Raised until no box lifts it.
     float cutoff = skyBottom;
-    for (const Outline& outline : outlines_) {
-        if (outline.low.x > left || outline.high.x < right || outline.high.y <= cutoff) continue;
-        float topLeft, bottomLeft, topRight, bottomRight;
-        if (!SpanAt(outline.corners, left, topLeft, bottomLeft) ||
-            !SpanAt(outline.corners, right, topRight, bottomRight))
-            continue;
-        // The hull is convex: holding the band's corners, it holds the band between them.
-        if (std::max(bottomLeft, bottomRight) <= skyBottom)
-            cutoff = std::max(cutoff, std::min(topLeft, topRight));
+    for (bool raised = true; raised;) {
+        raised = false;
+        for (const Outline& outline : outlines_) {
+            if (outline.low.x > left || outline.high.x < right || outline.high.y <= cutoff ||
+                outline.low.y > cutoff)
+                continue;
+            float topLeft, bottomLeft, topRight, bottomRight;
+            if (!SpanAt(outline.corners, left, topLeft, bottomLeft) ||
+                !SpanAt(outline.corners, right, topRight, bottomRight))
+                continue;
+            // The hull is convex: holding the band's corners, it holds the band between them.
+            const float top = std::min(topLeft, topRight);
+            if (std::max(bottomLeft, bottomRight) <= cutoff && top > cutoff) {
+                cutoff = top;
+                raised = true;
+            }
+        }
     }
     return cutoff;
 }
@@ -83,8 +93,14 @@ float SkyOcclusion::Cutoff(int band, float skyBottom) const {
 void SkyOcclusion::Rectangles(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
                               int width, int height, std::vector<glm::ivec4>& rectangles) const {
     rectangles.clear();
-    // Whole pixels round the clip-space edges, so the rectangles hold every pixel of the sky.
+    // Whole pixels round the clip-space edges, so the rectangles hold every pixel of the sky;
+    // their sides on the software renderer's 4-pixel blocks, so that no block is shaded for two
+    // neighbouring rectangles.
     const auto column = [width](float x) { return (x + 1.0f) * 0.5f * float(width); };
+    const auto blockBelow = [](float x) { return int(std::floor(x / kBlock)) * kBlock; };
+    const auto blockAbove = [width](float x) {
+        return std::min(width, int(std::ceil(x / kBlock)) * kBlock);
+    };
     for (int band = 0; band < kBands; ++band) {
         const float left = BandLeft(band), right = BandLeft(band + 1);
         const SkyArea sky = SkyArea::Of(inverseViewProjection, eye, {left, -1.0f}, {right, 1.0f});
@@ -94,7 +110,7 @@ void SkyOcclusion::Rectangles(const glm::mat4& inverseViewProjection, const glm:
             bottom = std::min(bottom, sky.corners[std::size_t(i)].y);
         const float from = Cutoff(band, bottom);
         if (from >= 1.0f) continue;
-        const int x0 = int(std::floor(column(left))), x1 = int(std::ceil(column(right)));
+        const int x0 = blockBelow(column(left)), x1 = blockAbove(column(right));
         const int y0 = std::max(0, int(std::floor((from + 1.0f) * 0.5f * float(height))));
         if (!rectangles.empty() && rectangles.back().y == y0 &&
             rectangles.back().x + rectangles.back().z >= x0) {

@@ -14,8 +14,8 @@ class MeshRenderer;
 
 // Where the frame's opaque boxes (buildings, walls) surely hide the sky, so that it is not
 // drawn there only to fail the depth test: the screen is cut into vertical bands, and in each
-// the sky starts above the highest point below which one box covers the whole band down to
-// where the band's sky ends.
+// the sky starts above the highest point below which boxes, alone or stacked, cover the whole
+// band down to where the band's sky ends.
 class SkyOcclusion {
   public:
     static constexpr int kBands = 16;
@@ -36,6 +36,7 @@ class SkyOcclusion {
                     int height, std::vector<glm::ivec4>& rectangles) const;
 
   private:
+    static constexpr int kBlock = 4;  // pixels on a side of the blocks Mesa's llvmpipe shades
     static float BandLeft(int band) { return -1.0f + 2.0f * float(band) / kBands; }
 
     // A box's eight corners on the screen, whose convex hull is what it covers, and the

@@ -41,10 +41,11 @@ std::shared_ptr<const SceneDocument> ContentLibrary::Template(std::string_view n
 
 std::shared_ptr<const SceneDocument> ContentLibrary::Read(const std::string& path,
                                                           std::string& error) {
+    // The text is done with once parsed: each thread that reads files (the main one, a loading
+    // worker) keeps one buffer for them all, so a big scene read again costs no fresh pages.
+    thread_local std::string text;
     std::shared_ptr<SceneDocument> document;
-    if (const std::optional<std::string> text = ReadRegularFile(path, error)) {
-        document = SceneDocument::Parse(path, *text, error);
-    }
+    if (ReadRegularFile(path, error, text)) document = SceneDocument::Parse(path, text, error);
     if (!document) error = fmt::format("{}: {}", path, error);
     return document;
 }

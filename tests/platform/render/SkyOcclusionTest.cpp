@@ -62,6 +62,18 @@ TEST_F(SkyOcclusionTest, ALowBuildingHidesTheSkyUpToItsRoofOnly) {
     }
 }
 
+// A tower standing on a low block hides the band up to the tower's top, though neither reaches
+// from the horizon to there alone.
+TEST_F(SkyOcclusionTest, StackedBoxesHideTheSkyTogether) {
+    AddBox({-6, 52, 20}, {12, 96, 10});  // the tower, from 4 to 100 up, over the right half
+    AddBox({0, 2, 20}, {40, 4, 10});     // the block under it, across the screen
+    const std::vector<float> cutoffs = Cutoffs();
+    for (int band = SkyOcclusion::kBands / 2 + 1; band < SkyOcclusion::kBands; ++band)
+        EXPECT_GE(cutoffs[std::size_t(band)], 1.0f) << "hidden sky in band " << band;
+    for (int band = 0; band < SkyOcclusion::kBands / 2; ++band)
+        EXPECT_LT(cutoffs[std::size_t(band)], 1.0f) << "open sky over the block in band " << band;
+}
+
 // What does not reach down to the horizon, lets through what is seen of it, or lies partly
 // behind the camera hides nothing: the sky is drawn as before there.
 TEST_F(SkyOcclusionTest, WhatDoesNotSurelyCoverTheBandHidesNothing) {
@@ -86,9 +98,10 @@ TEST_F(SkyOcclusionTest, TheSkyIsDrawnInRectanglesOfWholePixels) {
     ASSERT_EQ(rectangles.size(), 1u);
     EXPECT_EQ(rectangles[0].x, 0);
     EXPECT_EQ(rectangles[0].y, 480);
-    // Up to the band the building's edge runs through, rounded out.
+    // Up to the band the building's edge runs through, rounded out to a 4-pixel block.
     EXPECT_GE(rectangles[0].z, 270);
-    EXPECT_LE(rectangles[0].z, 270 + 540 / SkyOcclusion::kBands + 1);
+    EXPECT_LE(rectangles[0].z, 270 + 540 / SkyOcclusion::kBands + 4);
+    EXPECT_EQ(rectangles[0].z % 4, 0);
 }
 
 }  // namespace

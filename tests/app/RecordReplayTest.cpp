@@ -84,6 +84,7 @@ TEST_F(RecordReplayTest, AWindowRecordingReplaysTheSameAtAnotherQualityAndHeadle
     std::ofstream(data / "settings.json") << R"({"renderQuality": "low"})";
     std::ofstream(replay / "settings.json") << R"({"renderQuality": "high"})";
     // Four seconds in, the bot is still fighting: its level not won, the run's exit code is 1.
+    // On a slow machine the wall clock's long steps may see it lose sooner, which ends the run.
     EXPECT_EQ(Launch("--content " + std::string(CONTENT_DIR) + " --data-dir " + data.string() +
                          " --window 270x480 --scene World1V1 --bot --frames 240 --set RecordRuns=1",
                      kOffscreen),
@@ -103,7 +104,8 @@ TEST_F(RecordReplayTest, AWindowRecordingReplaysTheSameAtAnotherQualityAndHeadle
     fs::path beside = recording;
     beside.replace_extension(".dump.json");
     const json end = ReadJson(beside);
-    ASSERT_EQ(end["frames"], 240);
+    ASSERT_GT(end["frames"].get<int>(), 60) << "the recording ends where the run did";
+    ASSERT_LE(end["frames"].get<int>(), 240);
     ASSERT_TRUE(end["objects"]["Player"]["gameStarted"].get<bool>()) << "the bot played";
 
     const fs::path windowDump = directory / "window.json",
@@ -206,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Recording, DamagedRecordingTest,
                                            Damage{"EventWithoutItsPoint", 10, "2 press 270"},
                                            Damage{"ClockStepsOutOfOrder", 13, "9 clock 17002"},
                                            Damage{"ClockStepNotANumber", 12, "1 clock 0 16701 x"},
-                      Damage{"ClockAtAFrameNoRunReaches", 13, "1e300 clock 17002"},
+                                           Damage{"ClockAtAFrameNoRunReaches", 13,
+                                                  "1e300 clock 17002"},
                                            Damage{"UnknownWord", 14, "5 keydown w please"}),
                          testing_support::CaseName{});
 

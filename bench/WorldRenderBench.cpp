@@ -185,17 +185,18 @@ bool AtTheBusiestStop() {
     return busiest >= 0 && player->enemyNumber == busiest && !player->_path->stope && !player->jump;
 }
 
-// Each world's level 3 as the bot plays it, at medium quality on the desktop context (it has
-// the counters): "load ms" is the frame that builds the world scene (read, parse, create, first
-// frame drawn); then the bot plays on until the hero stands at the level's busiest stop and the
-// fight there has begun, and from there the frames are measured as world 1's above.
+// Each world's level 3 and its boss level as the bot plays them, at medium quality on the desktop
+// context (it has the counters): "load ms" is the frame that builds the world scene (read, parse,
+// create, first frame drawn); then the bot plays on until the hero stands at the level's busiest
+// stop and the fight there has begun, and from there the frames are measured as world 1's above.
 void BM_WorldBusiestStopFrame(benchmark::State& state) {
     const std::string world = std::to_string(state.range(0));
+    const std::string level = std::to_string(state.range(1));
     const auto engine = bench::WindowedEngine();
     engine::RenderSystem* renderer = OpenWindow(*engine, true, engine::RenderQuality::Medium);
     if (!renderer) return state.SkipWithError("no window");
     const StartedWorld started(*engine, "World" + world + "V1",
-                               {"Level=3", "World=" + world, "My World=" + world});
+                               {"Level=" + level, "World=" + world, "My World=" + world});
     if (!started.started()) return state.SkipWithError("the world did not open");
     const auto loadStart = std::chrono::steady_clock::now();
     engine->Step();  // the scene is built at the end of this frame
@@ -215,8 +216,8 @@ void BM_WorldBusiestStopFrame(benchmark::State& state) {
 }
 // Sixty frames of the fight at the stop: it is over within a few seconds.
 BENCHMARK(BM_WorldBusiestStopFrame)
-    ->ArgName("world")
-    ->DenseRange(1, 8)
+    ->ArgNames({"world", "level"})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), {3, 4}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60)
     ->MeasureProcessCPUTime()

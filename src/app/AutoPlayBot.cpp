@@ -219,6 +219,8 @@ std::optional<glm::vec2> AutoPlayBot::BonusGame() const {
         // The free card, then on.
         if (!cards->_oneCard && !cards->cards.empty() && cards->cards[0])
             return ButtonIn(cards->cards[0]);
+        // The cards' coins are looked at a while before going on.
+        if (!OfferWaitedFor()) return std::nullopt;
         if (cards->continueButton) return ButtonIn(&cards->continueButton->gameObject());
         return std::nullopt;
     }

@@ -99,6 +99,13 @@ class BossFixture : public EnemyFixture {
         Create("Switches").AddComponent<game::ABTestHandler>().*flag = true;
     }
     int HeroHits() const { return (2 - game::Player::Instance->heath) / 2; }
+    // A still point on the wall that a pinned boss's hand is sprung to.
+    engine::Rigidbody& WallAnchor(const std::string& name, glm::vec3 at) {
+        engine::Rigidbody& anchor = Create(name).AddComponent<engine::Rigidbody>();
+        anchor.isKinematic = true;
+        anchor.transform().SetPosition(at);
+        return anchor;
+    }
 
     Boss* boss = nullptr;
 };
@@ -201,11 +208,8 @@ TEST_F(BossFixture, TheFourthHitMakesTheBossDizzyThenEverySecondHitAfterIt) {
 
 TEST_F(BossFixture, AWebOnADizzyBossPinsItToTheWallForGood) {
     BuildBoss("BossWalker");
-    engine::Rigidbody& right = Create("Anchor R").AddComponent<engine::Rigidbody>();
-    engine::Rigidbody& left = Create("Anchor L").AddComponent<engine::Rigidbody>();
-    right.isKinematic = left.isKinematic = true;
-    right.transform().SetPosition({1.5f, 3.0f, 4.0f});
-    left.transform().SetPosition({-1.5f, 3.0f, 4.0f});
+    engine::Rigidbody& right = WallAnchor("Anchor R", {1.5f, 3.0f, 4.0f});
+    engine::Rigidbody& left = WallAnchor("Anchor L", {-1.5f, 3.0f, 4.0f});
     boss->rightHandPoint = &right;
     boss->leftHandPoint = &left;
     Start();
@@ -248,13 +252,8 @@ TEST_P(PinnedBossTest, ThePartsStayWithinTheirJointDistances) {
     // Webbed where it stands, well in front of the wall its hands are pinned to, as in a boss
     // level.
     BuildBoss(GetParam());
-    engine::Rigidbody& right = Create("Anchor R").AddComponent<engine::Rigidbody>();
-    engine::Rigidbody& left = Create("Anchor L").AddComponent<engine::Rigidbody>();
-    right.isKinematic = left.isKinematic = true;
-    right.transform().SetPosition({1.4f, 2.6f, 12.0f});
-    left.transform().SetPosition({-1.4f, 2.6f, 12.0f});
-    boss->rightHandPoint = &right;
-    boss->leftHandPoint = &left;
+    boss->rightHandPoint = &WallAnchor("Anchor R", {1.4f, 2.6f, 12.0f});
+    boss->leftHandPoint = &WallAnchor("Anchor L", {-1.4f, 2.6f, 12.0f});
     Start();
     const RagdollJoints joints(boss->ragDoll);
     ASSERT_FALSE(joints.empty());

@@ -175,9 +175,11 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
         if (wins_ >= levels_) return std::nullopt;
         if (takeBossOffer_ && manager.level == 4 && !manager.IsInSpecialWorld)
             return BossOffer(*ui);
-        // A chest or the cards are played first.
-        if (const auto bonus = BonusGame()) return bonus;
-        return ButtonIn(ui->winPanel);
+        // The chest or the cards, once they show, are played to their own way on; turning the
+        // doubled coins down brings them.
+        if (BonusGameShown()) return BonusGame();
+        if (const auto declined = DeclineRewards()) return declined;
+        return OfferWaitedFor() ? ButtonIn(ui->winPanel) : std::nullopt;
     }
     const long frames = engine_.time().frameCount() - levelStartFrame_;
     const bool outOfTime = frames > static_cast<long>(levelSeconds * 60.0f);
@@ -220,12 +222,22 @@ std::optional<glm::vec2> AutoPlayBot::Choose(const game::GameManager& manager,
     return steady ? EnemyHead(player) : std::nullopt;
 }
 
+bool AutoPlayBot::BonusGameShown() const {
+    const game::Card* cards = game::Card::Instance.Get();
+    if (cards && cards->gameObject().activeInHierarchy()) return true;
+    for (const game::BoxPanel* chest : engine_.FindObjectsOfType<game::BoxPanel>())
+        if (chest->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
 std::optional<glm::vec2> AutoPlayBot::BonusGame() const {
     if (const game::Card* cards = game::Card::Instance.Get();
         cards && cards->gameObject().activeInHierarchy()) {
         // The free card, then on.
         if (!cards->_oneCard && !cards->cards.empty() && cards->cards[0])
             return ButtonIn(cards->cards[0]);
+        // The cards' coins are looked at a while before going on.
+        if (!OfferWaitedFor()) return std::nullopt;
         if (cards->continueButton) return ButtonIn(&cards->continueButton->gameObject());
         return std::nullopt;
     }
@@ -294,13 +306,22 @@ std::optional<glm::vec2> AutoPlayBot::BonusTarget(const game::Player& player) {
 std::optional<glm::vec2> AutoPlayBot::BossOffer(const game::UI& ui) const {
     if (Shown(ui.newsPanel)) return ButtonIn(ui.newsPanel);
     // The skin reveal's and the coin reward's no-thanks lead on to the offer.
+    if (const auto declined = DeclineRewards()) return declined;
+    return OfferWaitedFor() ? ButtonIn(ui.winPanel) : std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayBot::DeclineRewards() const {
     if (const game::SkinPanel* rewards = game::SkinPanel::Instance.Get();
         rewards && rewards->closeButton && rewards->closeButton->gameObject().activeInHierarchy())
         return ButtonIn(engine::Handle<engine::GameObject>(&rewards->closeButton->gameObject()));
-    if (Shown(ui.noButton)) return ButtonIn(ui.noButton);
+    const game::UI* ui = game::UI::Instance.Get();
+    if (ui && Shown(ui->noButton)) return ButtonIn(ui->noButton);
+    return std::nullopt;
+}
+
+bool AutoPlayBot::OfferWaitedFor() const {
     const long sinceWin = engine_.time().frameCount() - winFrame_;
-    if (sinceWin < static_cast<long>(kOfferWaitSeconds * 60.0f)) return std::nullopt;
-    return ButtonIn(ui.winPanel);
+    return sinceWin >= static_cast<long>(kOfferWaitSeconds * 60.0f);
 }
 
 std::optional<glm::vec2> AutoPlayBot::IncomingProjectile(const game::Player& player) const {

@@ -86,7 +86,12 @@ class AutoPlayBot : public engine::EngineSystem {
     std::optional<glm::vec2> BonusTarget(const game::Player& player);
     // A tap of the win panel's chest or cards while they show: a box per key or the free card,
     // then their way on.
+    bool BonusGameShown() const;
     std::optional<glm::vec2> BonusGame() const;
+    // The skin's or the doubled coins' no-thanks, while one shows.
+    std::optional<glm::vec2> DeclineRewards() const;
+    // Long enough since the win for every offer to have come.
+    bool OfferWaitedFor() const;
     // A bomb, bullet, box or arrow flying at the hero, to web out of the air.
     std::optional<glm::vec2> IncomingProjectile(const game::Player& player) const;
     // The guidance panels and the rating prompt, which freeze the game; the menu's daily

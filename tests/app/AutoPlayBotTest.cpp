@@ -87,6 +87,19 @@ TEST(AutoPlayBotTest, TheBotClosesTheClipGuideOverASecondStartsRatingPrompt) {
     EXPECT_NE(run.printed.find("bot: world 1 level 2 won"), std::string::npos) << run.printed;
 }
 
+// Holding three keys after a win, the bot turns the doubled coins down, opens a box of the chest
+// per key, closes it and plays on: the keys are spent and each box paid its coins.
+TEST(AutoPlayBotTest, TheBotOpensTheChestWithItsKeysBeforeTheNextLevel) {
+    const BotRun run =
+        RunBot("chest", "--levels 2 --scene World1V1 --set Level=3 --set Key=3", true);
+    EXPECT_EQ(run.status, 0) << run.printed;
+    EXPECT_NE(run.printed.find("bot: world 1 level 4 won"), std::string::npos) << run.printed;
+    ASSERT_TRUE(run.dump.is_object()) << run.printed;
+    EXPECT_EQ(run.dump["store"].value("Key", -1), 0);
+    // The level's 50 and three boxes of 50.
+    EXPECT_GE(run.dump["store"].value("Coin", 0), 200);
+}
+
 // The run ended well, with `level` ("world 4 level 4") among the levels won.
 void ExpectWon(const BotRun& run, const std::string& level) {
     EXPECT_EQ(run.status, 0) << run.printed;

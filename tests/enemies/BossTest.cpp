@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "enemies/EnemyFixture.h"
 #include "feedback/SoundManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
@@ -29,6 +31,40 @@ namespace {
 
 using enemies_test::EnemyFixture;
 using game::Boss;
+
+// The ragdoll's joints with their lengths as built: how far a part strays from the part its joint
+// ties it to, at worst, over some fixed steps.
+class RagdollJoints {
+  public:
+    explicit RagdollJoints(const std::vector<engine::Handle<engine::Rigidbody>>& ragdoll) {
+        for (const auto& body : ragdoll) {
+            const auto* joint = body ? body->GetComponent<engine::CharacterJoint>() : nullptr;
+            if (!joint || !joint->connectedBody) continue;
+            const engine::Transform& to = joint->connectedBody->transform();
+            ties_.push_back({&body->transform(), &to, Length(body->transform(), to)});
+        }
+    }
+    bool empty() const { return ties_.empty(); }
+    float WorstStretch(engine::Engine& engine, int frames) const {
+        float worst = 0.0f;
+        for (int frame = 0; frame < frames; ++frame) {
+            engine.Step();
+            for (const Tie& tie : ties_)
+                worst = std::max(worst, std::abs(Length(*tie.part, *tie.to) - tie.rest));
+        }
+        return worst;
+    }
+
+  private:
+    struct Tie {
+        const engine::Transform *part, *to;
+        float rest;
+    };
+    static float Length(const engine::Transform& a, const engine::Transform& b) {
+        return glm::distance(a.position(), b.position());
+    }
+    std::vector<Tie> ties_;
+};
 
 // One boss of the game's templates alone in its group, 10 units in front of the hero, with a
 // boss bar to fill.
@@ -63,6 +99,13 @@ class BossFixture : public EnemyFixture {
         Create("Switches").AddComponent<game::ABTestHandler>().*flag = true;
     }
     int HeroHits() const { return (2 - game::Player::Instance->heath) / 2; }
+    // A still point on the wall that a pinned boss's hand is sprung to.
+    engine::Rigidbody& WallAnchor(const std::string& name, glm::vec3 at) {
+        engine::Rigidbody& anchor = Create(name).AddComponent<engine::Rigidbody>();
+        anchor.isKinematic = true;
+        anchor.transform().SetPosition(at);
+        return anchor;
+    }
 
     Boss* boss = nullptr;
 };
@@ -165,11 +208,8 @@ TEST_F(BossFixture, TheFourthHitMakesTheBossDizzyThenEverySecondHitAfterIt) {
 
 TEST_F(BossFixture, AWebOnADizzyBossPinsItToTheWallForGood) {
     BuildBoss("BossWalker");
-    engine::Rigidbody& right = Create("Anchor R").AddComponent<engine::Rigidbody>();
-    engine::Rigidbody& left = Create("Anchor L").AddComponent<engine::Rigidbody>();
-    right.isKinematic = left.isKinematic = true;
-    right.transform().SetPosition({1.5f, 3.0f, 4.0f});
-    left.transform().SetPosition({-1.5f, 3.0f, 4.0f});
+    engine::Rigidbody& right = WallAnchor("Anchor R", {1.5f, 3.0f, 4.0f});
+    engine::Rigidbody& left = WallAnchor("Anchor L", {-1.5f, 3.0f, 4.0f});
     boss->rightHandPoint = &right;
     boss->leftHandPoint = &left;
     Start();
@@ -203,6 +243,31 @@ TEST_F(BossFixture, AWebOnADizzyBossPinsItToTheWallForGood) {
     EXPECT_FLOAT_EQ(boss->health, 30.0f - 16.0f - 3.0f) << "damage still counts";
     EXPECT_EQ(HeroHits(), 0);
 }
+
+// Pinned to the wall, the ragdoll hangs whole: every part keeps to the part its joint ties it to,
+// for every boss design's figure.
+class PinnedBossTest : public BossFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PinnedBossTest, ThePartsStayWithinTheirJointDistances) {
+    // Webbed where it stands, well in front of the wall its hands are pinned to, as in a boss
+    // level.
+    BuildBoss(GetParam());
+    boss->rightHandPoint = &WallAnchor("Anchor R", {1.4f, 2.6f, 12.0f});
+    boss->leftHandPoint = &WallAnchor("Anchor L", {-1.4f, 2.6f, 12.0f});
+    Start();
+    const RagdollJoints joints(boss->ragDoll);
+    ASSERT_FALSE(joints.empty());
+    boss->_dizzy = true;
+    Web("Head");
+    ASSERT_TRUE(boss->stuckInWall);
+    const float worst = joints.WorstStretch(engine, 4 * 60);
+    EXPECT_LT(worst, 0.15f) << "a part stretched from its joint by " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, PinnedBossTest,
+                         ::testing::Values("BossWalker", "BossBrute", "BossGunner", "BossJumper",
+                                           "BossFlyer", "BossIllusionist"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(BossFixture, SevenSlowingHooksStopTheBossAndAnEighthChangesNothing) {
     BuildBoss("BossWalker");
@@ -402,6 +467,18 @@ TEST_F(BossWorldTest, ABossDeathWinsTheLevelOnTheNextCheck) {
     EXPECT_TRUE(manager.win);
     StepSeconds(2.1f);
     EXPECT_TRUE(game::Player::Instance->win) << "the hero heads for the helicopter";
+}
+
+// In world 1's boss level, against its own wall anchors.
+TEST_F(BossWorldTest, APinnedBossHangsWholeFromTheLevelsWall) {
+    Boss& boss = Fight("World1V1", 1);
+    StepSeconds(1.0f);
+    const RagdollJoints joints(boss.ragDoll);
+    boss._dizzy = true;
+    boss.Stuck("Head");
+    ASSERT_TRUE(boss.stuckInWall);
+    const float worst = joints.WorstStretch(engine, 4 * 60);
+    EXPECT_LT(worst, 0.15f) << "a part stretched from its joint by " << worst;
 }
 
 TEST_F(BossWorldTest, ARevivedHeroFindsTheBossDeadAndTheFightWon) {

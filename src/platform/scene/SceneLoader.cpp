@@ -231,6 +231,17 @@ class TreeBuilder final : public ContentFieldContext {
         objectPath_ = objectPath;
         where_ = {part, detail};
     }
+    // One template under construction: its file, its root's keys and the name its paths start
+    // with.
+    struct TemplateLayer {
+        std::shared_ptr<const SceneDocument> document;
+        EntryKeys keys;
+        std::string rootName;
+    };
+    // The template an entry names, checked against self-inclusion, the nesting depth and the
+    // build budget; none (the fault logged) when it cannot be built.
+    std::shared_ptr<const SceneDocument> OpenTemplate(Element named, const std::string& parentPath,
+                                                      int depth);
     // Unknown keys of an object, reported as `part`.key (or key alone).
     void ReportUnknownKeys(const std::vector<std::string_view>& keys, std::string_view part);
     void ApplyProperties(const EntryKeys& entry, GameObject& object, const std::string& path);
@@ -290,60 +301,83 @@ GameObject* TreeBuilder::Build(Element entry, GameObject* parent, const std::str
         return nullptr;
     }
     const EntryKeys keys = ReadKeys(entry, kEntryKeys);
-    std::shared_ptr<const SceneDocument> base;
-    std::string templateName;
-    if (const std::optional<Element>& named = keys[kTemplate]) {
-        At(parentPath, "template");
-        std::string error;
-        if (!named->is_string()) {
-            Error("expected a template name");
-        } else if (templateName = Text(*named);
-                   std::ranges::find(expanding_, templateName) != expanding_.end()) {
-            // Caught here, not by the depth limit: a template holding itself twice would
-            // double at every level before reaching it.
-            Error(fmt::format("template \"{}\" includes itself", templateName));
-        } else if (depth >= kMaxTemplateDepth) {
-            Error(fmt::format("templates nest deeper than {}", kMaxTemplateDepth));
-        } else if (int& builds = templateBuilds_[templateName]; ++builds > kMaxBuildsPerTemplate) {
-            if (builds == kMaxBuildsPerTemplate + 1) {
-                Error(
-                    fmt::format("template \"{}\" is built more than {} times in one load; the "
-                                "rest are left out",
-                                templateName, kMaxBuildsPerTemplate));
-            }
-        } else {
-            base = content_.Template(templateName, error);
-            if (!base) Error(error);
+    // The entry's template, then the template that one's root is an instance of, and so on:
+    // built from the innermost out, each over the one it is an instance of.
+    std::vector<TemplateLayer> bases;
+    const auto unwind = [this, &bases] { expanding_.resize(expanding_.size() - bases.size()); };
+    for (const std::optional<Element>* named = &keys[kTemplate]; *named;
+         named = &bases.back().keys[kTemplate]) {
+        std::shared_ptr<const SceneDocument> base =
+            OpenTemplate(**named, parentPath, depth + static_cast<int>(bases.size()));
+        if (!base) {
+            unwind();
+            return nullptr;
         }
-        if (!base) return nullptr;
+        expanding_.push_back(std::string(Text(**named)));
+        const EntryKeys baseKeys = ReadKeys(base->root(), kEntryKeys);
+        bases.push_back({std::move(base), baseKeys, "GameObject"});
+        At(parentPath, "name");
+        ReadProperty(baseKeys[kName], "name", bases.back().rootName);
     }
 
-    const EntryKeys baseKeys = base ? ReadKeys(base->root(), kEntryKeys) : EntryKeys{};
-    std::string baseName = "GameObject";
+    std::string name = bases.empty() ? "GameObject" : bases.front().rootName;
     At(parentPath, "name");
-    ReadProperty(baseKeys[kName], "name", baseName);
-    std::string name = baseName;
     ReadProperty(keys[kName], "name", name);
     GameObject& object = scene_.CreateObject(std::move(name), parent);
     const std::string& path = objects_.Add(parentPath, object.name(), &object);
     ++objectsBuilt_;
     ++objectDepth_;
 
-    if (base) {
-        const TemplateScope& own = scopes_.emplace_back(TemplateScope{baseName, path, base->file});
+    for (std::size_t layer = bases.size(); layer-- > 0;) {
+        const TemplateLayer& base = bases[layer];
+        const TemplateScope& own =
+            scopes_.emplace_back(TemplateScope{base.rootName, path, base.document->file});
         scope_ = &own;
-        expanding_.push_back(templateName);
-        ApplyProperties(baseKeys, object, path);
-        AddComponents(baseKeys[kComponents], object, path, &own, false);
-        AddChildren(baseKeys[kChildren], object, path, &own, depth + 1);
+        ApplyProperties(base.keys, object, path);
+        AddComponents(base.keys[kComponents], object, path, &own, layer + 1 < bases.size());
+        AddChildren(base.keys[kChildren], object, path, &own, depth + static_cast<int>(layer) + 1);
         expanding_.pop_back();
         scope_ = scope;
     }
     ApplyProperties(keys, object, path);
-    AddComponents(keys[kComponents], object, path, scope, base != nullptr);
+    AddComponents(keys[kComponents], object, path, scope, !bases.empty());
     AddChildren(keys[kChildren], object, path, scope, depth);
     --objectDepth_;
     return &object;
+}
+
+std::shared_ptr<const SceneDocument> TreeBuilder::OpenTemplate(Element named,
+                                                               const std::string& parentPath,
+                                                               int depth) {
+    At(parentPath, "template");
+    if (!named.is_string()) {
+        Error("expected a template name");
+        return nullptr;
+    }
+    const std::string templateName(Text(named));
+    if (std::ranges::find(expanding_, templateName) != expanding_.end()) {
+        // Caught here, not by the depth limit: a template holding itself twice would double at
+        // every level before reaching it.
+        Error(fmt::format("template \"{}\" includes itself", templateName));
+        return nullptr;
+    }
+    if (depth >= kMaxTemplateDepth) {
+        Error(fmt::format("templates nest deeper than {}", kMaxTemplateDepth));
+        return nullptr;
+    }
+    if (int& builds = templateBuilds_[templateName]; ++builds > kMaxBuildsPerTemplate) {
+        if (builds == kMaxBuildsPerTemplate + 1) {
+            Error(
+                fmt::format("template \"{}\" is built more than {} times in one load; the rest "
+                            "are left out",
+                            templateName, kMaxBuildsPerTemplate));
+        }
+        return nullptr;
+    }
+    std::string error;
+    std::shared_ptr<const SceneDocument> base = content_.Template(templateName, error);
+    if (!base) Error(error);
+    return base;
 }
 
 void TreeBuilder::ReportUnknownKeys(const std::vector<std::string_view>& keys,

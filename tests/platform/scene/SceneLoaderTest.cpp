@@ -180,6 +180,28 @@ TEST_F(SceneLoaderTest, TemplateInstancesInAFileKeepTheirOwnReferences) {
     EXPECT_EQ(watcher.muzzle.Get(), level->child(0)->Find("Gun/Muzzle"));
 }
 
+// A template may itself be an instance of another: it has the other's whole figure, its own
+// fields over the other's, and references of both files into the one object.
+TEST_F(SceneLoaderTest, ATemplateThatIsAnInstanceOfAnotherBuildsOnItsWholeFigure) {
+    Load("World");
+    std::string error;
+    const engine::TemplateRef source("Sniper", scenes.content().Template("Sniper", error));
+    GameObject* sniper = scenes.Instantiate(source);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_NE(sniper, nullptr) << error;
+    EXPECT_EQ(sniper->name(), "Sniper");
+    EXPECT_EQ(sniper->tag(), "Target");
+    EXPECT_EQ(sniper->layer(), 16);
+    ASSERT_EQ(sniper->GetComponents<Mover>().size(), 1u);
+    EXPECT_EQ(sniper->GetComponent<Mover>()->speed, 9.0f);
+    const Aim& gun = *sniper->Find("Gun")->GetComponent<Aim>();
+    EXPECT_EQ(gun.owner.Get(), sniper->GetComponent<Mover>());
+    EXPECT_EQ(gun.muzzle.Get(), sniper->Find("Gun/Muzzle"));
+    const Aim& scope = *sniper->Find("Scope")->GetComponent<Aim>();
+    EXPECT_EQ(scope.owner.Get(), sniper->GetComponent<Mover>());
+    EXPECT_EQ(scope.muzzle.Get(), sniper->Find("Gun/Muzzle"));
+}
+
 TEST_F(SceneLoaderTest, InstantiatedTemplatesAreCopiesPlacedAndCreated) {
     engine::Scene& scene = Load("Everything");
     const engine::TemplateRef& enemy = scene.Find("Holder")->GetComponent<Everything>()->spawn;

@@ -122,7 +122,7 @@ TEST_F(ShopTest, TheWebPreviewShowsTheSkinShownAndThePicturesAreDrawnOnce) {
 // goes: the rigs the shop builds as it starts stay with the world, so that the skins' pictures
 // and the web preview are drawn when the player opens the shop.
 TEST_F(ShopTest, ThroughTheStartUpThePicturesAndTheWebPreviewAreDrawn) {
-    Open("", {}, {"RandomSkinUnlock=0"}, false);
+    StartUp("", {}, {"RandomSkinUnlock=0"});
     // The taps of the consent panel's 同意, the login calendar's 关闭 and the start menu's
     // 皮肤商店, on the frames a player's script taps them.
     for (const auto& [frame, at] :

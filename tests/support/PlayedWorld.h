@@ -37,6 +37,17 @@ class PlayedWorldFixture : public EngineFixture {
     // set-up; `play` then taps the play button.
     game::Player& Open(const std::string& scene, std::vector<std::string> storeSeeds = {},
                        std::vector<std::string> remoteSeeds = {}, bool play = true) {
+        StartUp(scene, std::move(storeSeeds), std::move(remoteSeeds));
+        if (play) {
+            Tap(kPlayButton);
+            StepSeconds(0.2f);  // past the hero's 0.1 s gate
+        }
+        return *game::Player::Instance;
+    }
+    // The game started on `scene` and run for a few frames; without a scene, as a player's
+    // starts: the start scene, which loads the saved world beside it.
+    void StartUp(const std::string& scene, std::vector<std::string> storeSeeds = {},
+                 std::vector<std::string> remoteSeeds = {}) {
         app::GameRun run;
         run.headless = true;
         run.contentDir = CONTENT_DIR;
@@ -46,11 +57,6 @@ class PlayedWorldFixture : public EngineFixture {
         run.remoteSeeds = std::move(remoteSeeds);
         EXPECT_TRUE(app::StartGame(engine, run));
         engine.Run(3);
-        if (play) {
-            Tap(kPlayButton);
-            StepSeconds(0.2f);  // past the hero's 0.1 s gate
-        }
-        return *game::Player::Instance;
     }
     void StepSeconds(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame)

@@ -118,6 +118,34 @@ TEST_F(ShopTest, TheWebPreviewShowsTheSkinShownAndThePicturesAreDrawnOnce) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Started as a player starts the game, the world loads beside the loading screen, which then
+// goes: the rigs the shop builds as it starts stay with the world, so that the skins' pictures
+// and the web preview are drawn when the player opens the shop.
+TEST_F(ShopTest, ThroughTheStartUpThePicturesAndTheWebPreviewAreDrawn) {
+    StartUp("", {}, {"RandomSkinUnlock=0"});
+    // The taps of the consent panel's 同意, the login calendar's 关闭 and the start menu's
+    // 皮肤商店, on the frames a player's script taps them.
+    for (const auto& [frame, at] :
+         {std::pair{60L, glm::vec2{270, 400}}, std::pair{100L, glm::vec2{270, 105}},
+          std::pair{130L, glm::vec2{270, 330}}}) {
+        while (engine.time().frameCount() < frame)
+            engine.Step();
+        Tap(at);
+    }
+    engine.Run(30);
+    ASSERT_EQ(engine.FindScene("Start"), nullptr) << "the loading screen is gone";
+    ASSERT_TRUE(shop().Previewing());
+
+    const auto* pictures = engine.FindObjectOfType<game::SkinIcons>();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_TRUE(pictures->drawn());
+    const game::Web* preview = game::Web::Instance.Get();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->view.Get(), nullptr);
+    EXPECT_TRUE(preview->view->isActiveAndEnabled()) << "the web preview's camera draws";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The page arrows turn the pages as a player taps them; the cards of the pages out of view,
 // which lie under the arrows, never take a tap.
 TEST_F(ShopTest, ThePageArrowsTurnThePagesAndHiddenCardsTakeNoTap) {

@@ -37,16 +37,17 @@ class PlayedWorldFixture : public EngineFixture {
     // set-up; `play` then taps the play button.
     game::Player& Open(const std::string& scene, std::vector<std::string> storeSeeds = {},
                        std::vector<std::string> remoteSeeds = {}, bool play = true) {
-        StartScene(scene, std::move(storeSeeds), std::move(remoteSeeds));
+        StartUp(scene, std::move(storeSeeds), std::move(remoteSeeds));
         if (play) {
             Tap(kPlayButton);
             StepSeconds(0.2f);  // past the hero's 0.1 s gate
         }
         return *game::Player::Instance;
     }
-    // Opens a scene, which need not have a hero (the start scene), and runs its set-up.
-    void StartScene(const std::string& scene, std::vector<std::string> storeSeeds = {},
-                    std::vector<std::string> remoteSeeds = {}) {
+    // The game started on `scene` and run for a few frames; without a scene, as a player's
+    // starts: the start scene, which loads the saved world beside it.
+    void StartUp(const std::string& scene, std::vector<std::string> storeSeeds = {},
+                 std::vector<std::string> remoteSeeds = {}) {
         app::GameRun run;
         run.headless = true;
         run.contentDir = CONTENT_DIR;

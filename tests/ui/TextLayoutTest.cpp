@@ -54,7 +54,7 @@ class TextLayoutTest : public testing_support::PlayedWorldFixture,
 };
 
 TEST_P(TextLayoutTest, NoTextLeavesItsRectAtEitherSizeInEitherLanguage) {
-    StartScene(GetParam());
+    StartUp(GetParam());
     StepSeconds(1.0f);
     for (engine::RectTransform* element : engine.FindObjectsOfType<engine::RectTransform>(true))
         element->gameObject().SetActive(true);

@@ -53,7 +53,7 @@ class SceneTextsTest : public testing_support::PlayedWorldFixture,
                        public testing::WithParamInterface<std::string> {};
 
 TEST_P(SceneTextsTest, EveryChineseTextOfTheSceneIsInTheTable) {
-    StartScene(GetParam());
+    StartUp(GetParam());
     StepSeconds(1.0f);
     const TextTable* table = engine.GetSystem<TextTable>();
     ASSERT_NE(table, nullptr);

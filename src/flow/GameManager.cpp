@@ -237,6 +237,9 @@ void GameManager::LoadAsynchronusy() {
     operation = scenes->LoadSceneAsync(
         AirGameVersionManager::GetIndexCurrentGameVersionSceneByIndex(engine(), world),
         engine::LoadSceneMode::Additive);
+    // The world is the active scene from its first frame: what its components make at the root
+    // as they start (the aim cue's ring, the shop's picture rigs) stays when the start scene goes.
+    if (operation) operation->becomesActive = true;
 }
 
 void GameManager::LoadingUpdate() {

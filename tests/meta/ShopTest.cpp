@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "hero/Player.h"
 #include "meta/HandLook.h"
@@ -143,6 +144,10 @@ TEST_F(ShopTest, ThroughTheStartUpThePicturesAndTheWebPreviewAreDrawn) {
     ASSERT_NE(preview, nullptr);
     ASSERT_NE(preview->view.Get(), nullptr);
     EXPECT_TRUE(preview->view->isActiveAndEnabled()) << "the web preview's camera draws";
+    // The aim cue's ring, made at the root as the world started, is still there too.
+    const auto& roots = engine.activeScene().roots();
+    EXPECT_TRUE(
+        std::ranges::any_of(roots, [](const auto& root) { return root->name() == "Aim Marker"; }));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

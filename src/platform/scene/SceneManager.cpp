@@ -252,7 +252,7 @@ void SceneManager::ReleaseDocument(SceneOperation& operation) {
 void SceneManager::Activate(SceneOperation& operation) {
     if (!operation.additive_) UnloadOthers();
     Scene& scene = engine_.CreateScene(operation.name_, operation.buildIndex_);
-    if (!operation.additive_) engine_.SetActiveScene(scene);
+    if (!operation.additive_ || operation.becomesActive) engine_.SetActiveScene(scene);
     if (operation.document_) loader_.LoadScene(*operation.document_, scene);
     ReleaseDocument(operation);
     operation.Finish(&scene);
@@ -302,7 +302,8 @@ void SceneManager::ActivateShare(SceneOperation& operation) {
     if (operation.stage_ == Stage::Replacing) {
         if (!shareDone([&](std::size_t objects) { return ReplaceShare(operation, objects); }))
             return;
-        if (scene && !operation.additive_) engine_.SetActiveScene(*scene);
+        if (scene && (!operation.additive_ || operation.becomesActive))
+            engine_.SetActiveScene(*scene);
         operation.stage_ = Stage::Creating;
     }
     if (!shareDone([&](std::size_t objects) { return operation.creation_->CreateSome(objects); }))

@@ -30,6 +30,10 @@ class SceneOperation {
     Scene* scene() const;
 
     bool allowSceneActivation = true;
+    // An additive load leaves the active scene as it was, unless this is set: then the loaded
+    // scene becomes the active one before its objects are created, so what they make at the root
+    // from their first frame lives with them, not with a scene about to go.
+    bool becomesActive = false;
     // Called once, when the operation is done.
     std::function<void(SceneOperation&)> completed;
 

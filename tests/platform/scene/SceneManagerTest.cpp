@@ -169,6 +169,33 @@ TEST_F(SceneManagerTest, AnAdditiveLoadReportsProgressOverFramesUntilActivated) 
     EXPECT_EQ(operation->scene(), &engine.activeScene());
 }
 
+// An additive load asked to become active is the active scene as its objects start: what they
+// make at the root then lives with it, and stays when the scene that loaded it goes.
+TEST_F(SceneManagerTest, AnAdditiveLoadThatBecomesActiveKeepsWhatIsMadeAtTheRoot) {
+    scenes.LoadScene("Start");
+    engine.Step();
+    auto operation = scenes.LoadSceneAsync(4, LoadSceneMode::Additive);
+    ASSERT_NE(operation, nullptr);
+    operation->becomesActive = true;
+    for (int frame = 0; frame < 2000 && !operation->isDone(); ++frame) {
+        engine.Step();
+        scenes.WaitForReads();
+    }
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_EQ(operation->scene(), &engine.activeScene());
+    ASSERT_NE(engine.FindScene("Start"), nullptr) << "the loading scene is still there";
+    const engine::GameObject* watcher = engine.Find("Watcher");
+    ASSERT_NE(watcher, nullptr);
+    const engine::Handle<engine::GameObject> copy(
+        scenes.Instantiate(*watcher, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(copy);
+
+    scenes.UnloadSceneAsync(0);
+    engine.Step();
+    EXPECT_EQ(engine.FindScene("Start"), nullptr);
+    EXPECT_TRUE(copy) << "the copy made at the root stays with the world";
+}
+
 // An asynchronous load goes live over several frames. Meanwhile the game sees none of the new
 // scene's objects before it is created, nothing of the scene starts before every object of it is
 // created, and the load is done only once it is all live.

@@ -82,10 +82,7 @@ void Shop::BuildPreview() {
         }
     }
     if (!webPreview_ && webPreview) {
-        // Under a root of the shop's own scene, not in the active one, which is the loading
-        // screen's while the world loads beside it.
-        engine::GameObject& holder = gameObject().scene().CreateObject("Web Preview Stage");
-        if (engine::GameObject* rig = scenes->Instantiate(webPreview, &holder)) {
+        if (engine::GameObject* rig = scenes->Instantiate(webPreview)) {
             webPreview_ = rig->GetComponent<Web>();
             rig->SetActive(false);
         }

@@ -41,10 +41,7 @@ bool SkinIcons::Build() {
         engine::Log::Warning("SkinIcons: no camera or hand template; the skins have no pictures");
         return false;
     }
-    // Under a root of the shop's own scene: made at the root, the rig would join the active
-    // scene, which is the loading screen's while the world loads beside it, and go with it.
-    engine::GameObject& holder = gameObject().scene().CreateObject("Skin Icon Stage");
-    engine::GameObject* eye = scenes->Instantiate(camera, stage, glm::quat(1, 0, 0, 0), &holder);
+    engine::GameObject* eye = scenes->Instantiate(camera, stage, glm::quat(1, 0, 0, 0));
     engine::GameObject* model = eye ? scenes->Instantiate(hand, eye) : nullptr;
     camera_ = eye ? eye->GetComponent<engine::Camera>() : nullptr;
     hand_ = model ? model->GetComponent<HandLook>() : nullptr;
